@@ -4,6 +4,7 @@
 #include <TeskLib/platform/Geometry.h>
 #include <TeskLib/platform/Handles.h>
 
+#include <concepts>
 #include <span>
 #include <string_view>
 
@@ -168,7 +169,10 @@ private:
 class TESKLIB_API CPaintDC : public CDC {
 public:
     explicit CPaintDC(HWND window);
-    explicit CPaintDC(const CWnd* window);
+    template <std::derived_from<CWnd> Window>
+    explicit CPaintDC(const Window* window) : CPaintDC(window ? window->GetSafeHwnd() : HWND{})
+    {
+    }
     CPaintDC(const CPaintDC&) = delete;
     CPaintDC& operator=(const CPaintDC&) = delete;
     ~CPaintDC();
@@ -185,7 +189,10 @@ private:
 class TESKLIB_API CClientDC : public CDC {
 public:
     explicit CClientDC(HWND window);
-    explicit CClientDC(const CWnd* window);
+    template <std::derived_from<CWnd> Window>
+    explicit CClientDC(const Window* window) : CClientDC(window ? window->GetSafeHwnd() : HWND{})
+    {
+    }
     explicit CClientDC(std::nullptr_t = nullptr) : CClientDC(HWND{}) {}
     CClientDC(const CClientDC&) = delete;
     CClientDC& operator=(const CClientDC&) = delete;
@@ -202,7 +209,10 @@ private:
 class TESKLIB_API CWindowDC : public CClientDC {
 public:
     explicit CWindowDC(HWND window);
-    explicit CWindowDC(const CWnd* window);
+    template <std::derived_from<CWnd> Window>
+    explicit CWindowDC(const Window* window) : CWindowDC(window ? window->GetSafeHwnd() : HWND{})
+    {
+    }
     explicit CWindowDC(std::nullptr_t = nullptr) : CWindowDC(HWND{}) {}
 };
 
