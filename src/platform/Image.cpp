@@ -124,12 +124,16 @@ Pixels Pixels::Of(HBITMAP bitmap)
 
 CBitmap Pixels::ToBitmap() const
 {
-    if (values.empty() || values.size() != static_cast<size_t>(width) * height)
-        return {};
     CBitmap bitmap = CreateDib(width, -height, 32);
-    if (bitmap)
-        std::memcpy(GetBitmapInfo(bitmap).bmBits, values.data(), std::span(values).size_bytes());
-    return bitmap;
+    return WriteTo(bitmap) ? std::move(bitmap) : CBitmap();
+}
+
+bool Pixels::WriteTo(HBITMAP bitmap) const
+{
+    if (!bitmap || values.empty() || values.size() != static_cast<size_t>(width) * height)
+        return false;
+    const BITMAPINFO given = DescribeDib(width, -height, 32);
+    return ::SetDIBits(CClientDC(), bitmap, 0, height, values.data(), &given, DIB_RGB_COLORS) != 0;
 }
 
 }  // namespace TeskLib::Platform

@@ -58,6 +58,9 @@ struct TESKLIB_API Pixels {
 
     /// A new top-down bitmap of 32 bits a pixel; null when there are no pixels.
     CBitmap ToBitmap() const;
+
+    /// Overwrites a bitmap of the same size that no context has selected.
+    bool WriteTo(HBITMAP bitmap) const;
 };
 
 }  // namespace TeskLib::Platform
