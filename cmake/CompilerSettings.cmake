@@ -5,7 +5,8 @@ if(TESKLIB_CCACHE)
     # Relative paths let several checkouts share one cache; the sloppiness lets it serve precompiled headers.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${TESKLIB_CCACHE})
+        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=locale,pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${TESKLIB_CCACHE})
 endif()
 
 add_library(tesklib_settings INTERFACE)
@@ -22,6 +23,12 @@ else()
     endif()
 endif()
 
-set(TESKLIB_PRECOMPILED_HEADERS
-    <algorithm> <array> <functional> <map> <memory> <mutex> <optional> <span> <string> <string_view> <unordered_map>
-    <vector> <windows.h> <commctrl.h>)
+# tesklib_precompile_headers(<target> [<header>...]): the usual system headers, and those given.
+function(tesklib_precompile_headers target)
+    set(headers <algorithm> <array> <functional> <map> <memory> <mutex> <optional> <span> <string> <string_view>
+        <unordered_map> <vector> <windows.h> <commctrl.h> ${ARGN})
+    target_precompile_headers(${target} PRIVATE ${headers})
+    # GCC never writes the same precompiled header twice, so ccache is given a description to go by instead.
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+        CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${headers}")
+endfunction()

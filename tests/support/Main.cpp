@@ -16,6 +16,8 @@ constexpr UINT kCrashExitCode = 3;
 
 HMODULE ModuleOf(const void* address)
 {
+    if (!address)
+        return nullptr;
     HMODULE module = nullptr;
     GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                        static_cast<const wchar_t*>(address), &module);
