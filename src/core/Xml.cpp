@@ -161,4 +161,13 @@ XmlElement ParseXml(std::string utf8)
     return Convert(*document);
 }
 
+XmlElement ParseXmlOrEmpty(std::wstring_view text)
+{
+    try {
+        return ParseXml(text);
+    } catch (const XmlError&) {
+        return {};
+    }
+}
+
 }  // namespace TeskLib

@@ -45,4 +45,7 @@ XmlElement ParseXml(std::wstring_view text);
 /// The same for UTF-8 bytes; a name or value that is not valid UTF-8 is a syntax error.
 XmlElement ParseXml(std::string utf8);
 
+/// Like ParseXml, but a text that is not well-formed gives a document without elements.
+XmlElement ParseXmlOrEmpty(std::wstring_view text);
+
 }  // namespace TeskLib

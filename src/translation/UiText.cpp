@@ -1,0 +1,153 @@
+#include "translation/UiText.h"
+
+#include "core/Text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
+namespace TeskLib {
+namespace {
+
+constexpr std::size_t kNotFound = std::wstring_view::npos;
+constexpr std::wstring_view kPlainStartTag = L"<string>";
+
+std::size_t LengthThrough(std::wstring_view text, std::wstring_view end)
+{
+    const std::size_t position = text.find(end);
+    return position == kNotFound ? text.size() : position + end.size();
+}
+
+/// The length of the tag, comment or character data that text starts with; all of text when it never ends.
+std::size_t MarkupLength(std::wstring_view text)
+{
+    if (text.starts_with(L"<!--"))
+        return LengthThrough(text, L"-->");
+    if (text.starts_with(L"<![CDATA["))
+        return LengthThrough(text, L"]]>");
+
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const wchar_t unit = text[length++];
+        if (unit == L'>')
+            break;
+        if (unit == L'"' || unit == L'\'')
+            length += LengthThrough(text.substr(length), {&unit, 1});
+    }
+    return length;
+}
+
+/// Whether tag starts with opening, and its name goes no further.
+bool IsTag(std::wstring_view tag, std::wstring_view opening)
+{
+    return tag.starts_with(opening) && tag.find_first_of(L"> \t\r\n") == opening.size();
+}
+
+/// One line, with one blank in place of each line break and the indentation around it.
+std::wstring JoinLines(std::wstring_view text)
+{
+    const std::size_t firstBreak = text.find(L'\n');
+    if (firstBreak == kNotFound)
+        return std::wstring(text);
+
+    std::wstring joined(TrimmedEnd(text.substr(0, firstBreak)));
+    for (const std::wstring& line : Split(text.substr(firstBreak + 1), L'\n'))
+        joined.append(1, L' ').append(Trimmed(line));
+    return std::wstring(TrimmedEnd(joined));
+}
+
+class UiTextRewriter {
+public:
+    UiTextRewriter(std::wstring_view text, const TSTranslationUnit::MessagesByLine& messages)
+        : rest_(text), messages_(messages)
+    {
+    }
+
+    std::wstring Rewrite() &&
+    {
+        while (!rest_.empty()) {
+            std::ranges::remove_copy(Take(rest_.find(L'<')), std::back_inserter(result_), L'\n');
+
+            const std::uint64_t line = line_;
+            const std::wstring_view tag = Take(MarkupLength(rest_));
+            if (IsTag(tag, L"<string") && !tag.ends_with(L"/>"))
+                RewriteString(tag, line);
+            else
+                result_ += tag;
+        }
+        return std::move(result_);
+    }
+
+private:
+    std::wstring_view Take(std::size_t length)
+    {
+        const std::wstring_view taken = rest_.substr(0, length);
+        rest_.remove_prefix(taken.size());
+        line_ += static_cast<std::uint64_t>(std::ranges::count(taken, L'\n'));
+        return taken;
+    }
+
+    bool IsOnLastLine() const { return LengthThrough(rest_, L"\n") == rest_.size(); }
+
+    void RewriteString(std::wstring_view startTag, std::uint64_t line)
+    {
+        const std::wstring_view rawText = Take(rest_.find(L"</string"));
+        const std::wstring_view endTag = Take(MarkupLength(rest_));
+        const std::wstring text = startTag == kPlainStartTag ? JoinLines(rawText) : std::wstring(rawText);
+
+        // A line holds one message, which belongs to the first string on it.
+        const bool ownsLine = std::exchange(lineOfLastString_, line) != line;
+        const bool translatable = IsTag(endTag, L"</string") && text.find(L'\n') == kNotFound &&
+                                  startTag.find(L"notr=\"true\"") == kNotFound && !IsOnLastLine();
+
+        const TSMessage* message = translatable ? FindBySource(text) : nullptr;
+        if (!message && translatable && ownsLine && messages_.contains(line))
+            message = &messages_.at(line);
+
+        if (message)
+            result_.append(kPlainStartTag).append(message->translation);
+        else
+            result_.append(startTag).append(text);
+        result_ += endTag;
+    }
+
+    const TSMessage* FindBySource(std::wstring_view source) const
+    {
+        const auto found =
+            std::ranges::find_if(messages_, [&](const auto& filed) { return filed.second.source == source; });
+        return found == messages_.end() ? nullptr : &found->second;
+    }
+
+    std::wstring_view rest_;
+    const TSTranslationUnit::MessagesByLine& messages_;
+    std::wstring result_;
+    std::uint64_t line_ = 1;
+    std::uint64_t lineOfLastString_ = 0;
+};
+
+}  // namespace
+
+std::wstring GetModuleNameFromUiPath(std::wstring_view path)
+{
+    const std::wstring_view below = path.substr(LengthThrough(path, L"teskresources\\"));
+    const std::size_t end = below.find(L"\\ui");
+    return std::wstring(below.substr(0, end == kNotFound ? 0 : end));
+}
+
+std::wstring GetLinguistFileName(std::wstring_view path)
+{
+    constexpr std::size_t kSuffixLength = 3;
+
+    std::wstring_view name = path.substr(path.find_last_of(L"/\\") + 1);
+    if (name.size() >= kSuffixLength)
+        name.remove_suffix(kSuffixLength);
+    return std::wstring(name);
+}
+
+std::wstring TranslateUiText(std::wstring_view text, const TSTranslationUnit::MessagesByLine& messages)
+{
+    return UiTextRewriter(text, messages).Rewrite();
+}
+
+}  // namespace TeskLib
