@@ -1,0 +1,68 @@
+#pragma once
+
+#include <TeskLib/Rect.h>
+#include <TeskLib/Size.h>
+#include <TeskLib/SizePolicy.h>
+
+namespace TeskLib {
+
+class BaseGUIObject;
+class Layout;
+class SpacerItem;
+
+/// The largest size a layout reports, in device pixels.
+int LayoutSizeCap();
+
+/// The maximum size of a widget for which none was set, in device pixels.
+int UnlimitedWidgetSize();
+
+/// One entry of a layout: a widget, a spacer or a nested layout. All lengths are device pixels.
+class LayoutItem {
+public:
+    LayoutItem() = default;
+    LayoutItem(const LayoutItem&) = delete;
+    LayoutItem& operator=(const LayoutItem&) = delete;
+    virtual ~LayoutItem() = default;
+
+    virtual Size SizeHint() = 0;
+    virtual Size MinimumSize() = 0;
+    virtual Size MaximumSize() = 0;
+    virtual Orientation ExpandingDirections() = 0;
+    virtual void SetGeometry(const Rect& rect) = 0;
+    virtual Rect GetGeometry() const = 0;
+
+    /// An empty item gets no spacing around it.
+    virtual bool IsEmpty() const = 0;
+
+    /// Drops what a layout has worked out; with update it also asks for a layout pass.
+    virtual void Invalidate(bool /*update*/) {}
+
+    virtual BaseGUIObject* GetWidget() const { return nullptr; }
+    virtual Layout* GetLayout() { return nullptr; }
+    virtual SpacerItem* GetSpacerItem() { return nullptr; }
+
+    virtual bool HasHeightForWidth() { return false; }
+    virtual int HeightForWidth(int /*width*/) { return -1; }
+};
+
+/// Blank space in a layout.
+class SpacerItem final : public LayoutItem {
+public:
+    SpacerItem(int width, int height, SizePolicy::Policy horizontal, SizePolicy::Policy vertical);
+
+    Size SizeHint() override { return size_; }
+    Size MinimumSize() override;
+    Size MaximumSize() override;
+    Orientation ExpandingDirections() override { return policy_.ExpandingDirections(); }
+    void SetGeometry(const Rect& rect) override { geometry_ = rect; }
+    Rect GetGeometry() const override { return geometry_; }
+    bool IsEmpty() const override { return true; }
+    SpacerItem* GetSpacerItem() override { return this; }
+
+private:
+    Size size_;
+    SizePolicy policy_;
+    Rect geometry_;
+};
+
+}  // namespace TeskLib
