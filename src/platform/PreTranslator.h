@@ -1,0 +1,36 @@
+#pragma once
+
+#include <TeskLib/platform/Wnd.h>
+
+namespace TeskLib::Platform {
+
+/// Offers each message that the thread takes from its queue to CWnd::PreTranslateMessage.
+///
+/// The library has no message loop of its own to do that in, so it is done by a hook, which works under the host's
+/// loop and the modal loop alike. Being the only way, it cannot offer a message twice.
+class PreTranslator {
+public:
+    /// The hook is installed while any of these exists.
+    class Use {
+    public:
+        Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+        ~Use();
+    };
+
+    /// Holds pre-translation off during a loop that reads the input itself, such as a drag.
+    class Pause {
+    public:
+        Pause();
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+        ~Pause();
+    };
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
+    static bool Walk(MSG& message);
+};
+
+}  // namespace TeskLib::Platform
