@@ -1,0 +1,48 @@
+#pragma once
+
+#include <TeskLib/Export.h>
+
+#include <cstdint>
+#include <exception>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+/// A log that the host fills, kept in memory for the whole process. The library itself logs nothing. Any thread may
+/// use it; a call from inside the stream that WriteLog is writing to throws std::system_error.
+class TESKLIB_API TeskLibLogger {
+public:
+    enum class ErrorCode { Info = 0, Warning = 1, Error = 2, FatalError = 3, Exception = 4 };
+
+    static TeskLibLogger& GetInstance();
+    ~TeskLibLogger();
+
+    void Log(ErrorCode code, const std::wstring& text);
+    void LogInfo(const std::wstring& text);
+    void LogWarning(const std::wstring& text);
+    void LogError(const std::wstring& text);
+    void LogFatalError(const std::wstring& text);
+    void LogException(const std::wstring& text);
+    /// Logs exception.what(), each byte as one character.
+    void LogException(const std::exception& exception);
+
+    /// Writes one line for each entry, such as "Warning: text", by level and then in the order of logging.
+    void WriteLog(std::wostream& out);
+    void Clear();
+    std::uint64_t GetLogCount();
+
+private:
+    TeskLibLogger();
+
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+namespace TeskLib {
+
+/// Replaces the file by the text of TeskLibLogger::WriteLog: one byte for a character up to U+00FF, "\uXXXX" for any
+/// other. A failure is not reported. A narrow path is in the process's code page.
+TESKLIB_API void WriteLogToFile(const std::string& path);
+TESKLIB_API void WriteLogToFile(const std::wstring& path);
+
+}  // namespace TeskLib

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <TeskLib/Export.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace TeskLib {
+
+class BaseGUIObject;
+
+/// Names one connection of a slot to a signal. It is never 0.
+using ConnectionId = std::uint64_t;
+
+/// The part of every Signal that does not depend on its arguments. Any thread may call it, and so may a slot.
+class TESKLIB_API SignalBase {
+public:
+    SignalBase(const SignalBase&) = delete;
+    SignalBase& operator=(const SignalBase&) = delete;
+
+    /// The slot is not called again, not even by a running emission or by a call that is already queued. Returns
+    /// false when this signal has no such connection.
+    bool disconnect(ConnectionId id);
+    void disconnectAll();
+
+    /// While a signal is blocked, emit does nothing.
+    void setBlocked(bool blocked);
+
+protected:
+    /// A slot whose type only the Signal knows.
+    using ErasedSlot = std::shared_ptr<const void>;
+
+    /// The arguments of one emission.
+    class Emission {
+    public:
+        virtual void Call(const ErasedSlot& slot) const = 0;
+        /// A call of slot with copies of the arguments.
+        virtual std::function<void()> Bind(const ErasedSlot& slot) const = 0;
+
+    protected:
+        ~Emission() = default;
+    };
+
+    SignalBase();
+    ~SignalBase();
+
+    ConnectionId ConnectDirect(ErasedSlot slot);
+    ConnectionId ConnectQueued(BaseGUIObject* receiver, ErasedSlot slot);
+    void Deliver(const Emission& emission) noexcept;
+
+private:
+    class State;
+    std::shared_ptr<State> state_;
+};
+
+/// Tells any number of slots that something happened.
+///
+///     button->clicked.connect([] { ... });          // runs inside the click's handler
+///     button->clicked.connect(&dialog, [] { ... }); // runs later, from the message loop
+///
+/// A slot may connect and disconnect slots, and may destroy the signal's owner, which ends the emission. Destroying
+/// a signal also drops its queued calls.
+template <typename... Args>
+class Signal : public SignalBase {
+public:
+    using Slot = std::function<void(Args...)>;
+
+    Signal() = default;
+
+    /// Appends a slot that runs inside emit. A running emission does not call it yet.
+    ConnectionId connect(Slot slot) { return ConnectDirect(Erase(std::move(slot))); }
+
+    /// Appends a queued slot: it runs later, with copies of the arguments, on the thread of receiver's window. It is
+    /// skipped while receiver has no window, and once receiver is destroyed.
+    ConnectionId connect(BaseGUIObject* receiver, Slot slot) { return ConnectQueued(receiver, Erase(std::move(slot))); }
+
+    /// Calls or queues the slots in the order of their connection. An exception from a slot is dropped and ends the
+    /// emission. From inside one of this signal's direct slots the call does nothing; on another thread it waits for
+    /// the running emission.
+    void emit(const Args&... args) noexcept { Deliver(Arguments(args...)); }
+
+private:
+    class Arguments final : public Emission {
+    public:
+        explicit Arguments(const Args&... args) : args_(args...) {}
+
+        void Call(const ErasedSlot& slot) const override { std::apply(Restore(slot), args_); }
+
+        std::function<void()> Bind(const ErasedSlot& slot) const override
+        {
+            return [slot, copies = std::tuple<std::decay_t<Args>...>(args_)]() mutable {
+                std::apply(Restore(slot), copies);
+            };
+        }
+
+    private:
+        std::tuple<const Args&...> args_;
+    };
+
+    static ErasedSlot Erase(Slot slot) { return std::make_shared<Slot>(std::move(slot)); }
+    static const Slot& Restore(const ErasedSlot& slot) { return *static_cast<const Slot*>(slot.get()); }
+};
+
+}  // namespace TeskLib

@@ -1,0 +1,19 @@
+#pragma once
+
+// The whole public interface of the library.
+
+#include <TeskLib/Any.h>
+#include <TeskLib/Config.h>
+#include <TeskLib/Enums.h>
+#include <TeskLib/Event.h>
+#include <TeskLib/Exception.h>
+#include <TeskLib/FontData.h>
+#include <TeskLib/Geometry.h>
+#include <TeskLib/Logger.h>
+#include <TeskLib/ObjectFactory.h>
+#include <TeskLib/RGBColor.h>
+#include <TeskLib/Region.h>
+#include <TeskLib/Signal.h>
+#include <TeskLib/SizePolicy.h>
+#include <TeskLib/TeskLibUtils.h>
+#include <TeskLib/WeakLink.h>

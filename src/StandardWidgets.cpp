@@ -1,0 +1,36 @@
+#include "core/StandardWidgets.h"
+
+#include <TeskLib/TeskLib.h>
+
+namespace TeskLib {
+
+namespace {
+
+template <typename Widget>
+void Register(const char* className)
+{
+    TeskLibObjectFactory::Instance().Register(className, std::make_shared<Creator<Widget>>());
+}
+
+}  // namespace
+
+void RegisterStandardWidgets()
+{
+    // Containers
+
+    // Buttons
+
+    // Texts and decorations
+
+    // Ranges
+
+    // Text editors
+
+    // Value editors
+
+    // Combo boxes
+
+    // Item views
+}
+
+}  // namespace TeskLib
