@@ -3,6 +3,7 @@
 #include <TeskLib/Enums.h>
 #include <TeskLib/Export.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,8 @@
 namespace TeskLib {
 
 class SkinManager;
+class SkinManagerColor;
+enum class SkinMap;
 enum class SkinMode;
 
 /// The dialog font: the system's LOGFONTW with the face name as a string. The library reads the height, the
@@ -66,6 +69,8 @@ TESKLIB_API SkinMode GetGlobalSkinMode();
 /// Copies skin's colours into the global skin and makes its mode custom. Colours that SetGlobalSkinMode has loaded
 /// are locked and stay. Returns true.
 TESKLIB_API bool SetGlobalCustomSkin(const SkinManager& skin);
+/// Gives the palette-map skin its colours, by palette name. Dialogs refuse that skin until this has been called.
+TESKLIB_API void InitSkinColorByMap(SkinMap map, const std::map<std::wstring, SkinManagerColor>& colors);
 
 /// The dialog font itself, at first Tahoma at 9 points: a change made through the pointer reaches every later dialog.
 TESKLIB_API std::shared_ptr<logFont> GetFontInfo();

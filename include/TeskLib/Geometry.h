@@ -12,7 +12,7 @@ struct tagRECT;
 namespace TeskLib {
 
 namespace Platform {
-class CRect;
+struct CRect;
 }
 
 /// A position in pixels, laid out like the system's POINT.
