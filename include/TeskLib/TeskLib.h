@@ -2,6 +2,7 @@
 
 // The whole public interface of the library.
 
+#include <TeskLib/AccWrapper.h>
 #include <TeskLib/Any.h>
 #include <TeskLib/Config.h>
 #include <TeskLib/Enums.h>
