@@ -5,6 +5,7 @@
 #include <TeskLib/AccWrapper.h>
 #include <TeskLib/Any.h>
 #include <TeskLib/Config.h>
+#include <TeskLib/Encrypter.h>
 #include <TeskLib/Enums.h>
 #include <TeskLib/Event.h>
 #include <TeskLib/Exception.h>
@@ -12,9 +13,14 @@
 #include <TeskLib/Geometry.h>
 #include <TeskLib/Logger.h>
 #include <TeskLib/ObjectFactory.h>
+#include <TeskLib/Palette.h>
 #include <TeskLib/RGBColor.h>
 #include <TeskLib/Region.h>
 #include <TeskLib/Signal.h>
 #include <TeskLib/SizePolicy.h>
+#include <TeskLib/SkinManager.h>
+#include <TeskLib/SkinManagerColor.h>
+#include <TeskLib/TSTranslationUnit.h>
 #include <TeskLib/TeskLibUtils.h>
+#include <TeskLib/Translator.h>
 #include <TeskLib/WeakLink.h>

@@ -1,0 +1,61 @@
+#include "translation/LanguageFiles.h"
+
+#include "core/Files.h"
+#include "translation/TsFile.h"
+
+#include <TeskLib/Config.h>
+#include <TeskLib/Encrypter.h>
+
+#include <utility>
+
+namespace TeskLib {
+
+std::wstring ReadLanguageFile(const std::wstring& path)
+{
+    return ExpectsEncryptedLanguageFiles() ? Encrypter::ReadAndDecryptFile(path) : ReadUtf8File(path);
+}
+
+std::optional<TSTranslationUnit> LoadTsFile(const std::wstring& path, const std::wstring& module)
+{
+    return ParseTsFile(ReadLanguageFile(path), GetCurrentLanguage(), module);
+}
+
+void ReadStringsFile(const std::wstring& path, TextsById& texts)
+{
+    StringsFile file = ParseStringsFile(ReadLanguageFile(path), GetCurrentLanguage(), GetDefaultLanguage());
+    texts.merge(file.texts);
+
+    logFont& font = *GetFontInfo();
+    if (file.fontFace)
+        font.lfFaceName = *file.fontFace;
+    if (file.fontHeight)
+        font.lfHeight = *file.fontHeight;
+    if (file.fontCharset)
+        font.lfCharSet = static_cast<unsigned char>(*file.fontCharset);
+}
+
+void StringsTable::LoadFile(const std::wstring& path)
+{
+    if (files_.contains(path))
+        return;
+
+    TextsById texts;
+    ReadStringsFile(path, texts);
+    if (!texts.empty())
+        files_.emplace(path, std::move(texts));
+}
+
+void StringsTable::AppendFile(const std::wstring& targetPath, const std::wstring& sourcePath)
+{
+    ReadStringsFile(sourcePath, files_[targetPath]);
+}
+
+std::optional<std::wstring> StringsTable::Find(const std::wstring& path, const std::wstring& id) const
+{
+    const auto file = files_.find(path);
+    if (file == files_.end() || !file->second.contains(id))
+        return std::nullopt;
+    return file->second.at(id);
+}
+
+}  // namespace TeskLib
