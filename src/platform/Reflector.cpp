@@ -3,6 +3,7 @@
 #include <TeskLib/platform/Barrier.h>
 #include <TeskLib/platform/Gdi.h>
 
+#include <unordered_map>
 #include <utility>
 
 namespace TeskLib::Platform {
@@ -12,6 +13,7 @@ namespace {
 constexpr UINT_PTR kSubclassId = 1;
 
 WeakLink<CWnd> newborn;
+std::unordered_map<HWND, int> foreignParentUses;
 
 /// A measuring request names its control by id alone, and a control in a frame shares the frame's id.
 HWND FindMeasuredControl(HWND parent, int id)
@@ -76,6 +78,7 @@ std::optional<LRESULT> OfferAnything(HWND parent, UINT message, WPARAM wParam, L
 LRESULT CALLBACK ForeignParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
     if (message == WM_NCDESTROY) {
+        foreignParentUses.erase(window);
         RemoveWindowSubclass(window, ForeignParentProc, kSubclassId);
     } else if (!CWnd::FromHandlePermanent(window)) {
         const auto result =
@@ -84,13 +87,6 @@ LRESULT CALLBACK ForeignParentProc(HWND window, UINT message, WPARAM wParam, LPA
             return *result;
     }
     return DefSubclassProc(window, message, wParam, lParam);
-}
-
-/// The subclass's reference data counts the children that need it.
-DWORD_PTR CountUses(HWND window)
-{
-    DWORD_PTR uses = 0;
-    return GetWindowSubclass(window, ForeignParentProc, kSubclassId, &uses) ? uses : 0;
 }
 
 }  // namespace
@@ -135,21 +131,21 @@ Reflector::Newborn::~Newborn()
 ForeignParent::ForeignParent(HWND window) : window_(window)
 {
     // Only a window of this thread can be subclassed.
-    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
-        SetWindowSubclass(window, ForeignParentProc, kSubclassId, CountUses(window) + 1);
-    else
+    if (!window || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId())
         window_ = nullptr;
+    else if (foreignParentUses[window]++ == 0)
+        SetWindowSubclass(window, ForeignParentProc, kSubclassId, 0);
 }
 
 ForeignParent::ForeignParent(ForeignParent&& other) noexcept : window_(std::exchange(other.window_, nullptr)) {}
 
 ForeignParent::~ForeignParent()
 {
-    const DWORD_PTR uses = window_ ? CountUses(window_) : 0;
-    if (uses > 1)
-        SetWindowSubclass(window_, ForeignParentProc, kSubclassId, uses - 1);
-    else if (uses == 1)
-        RemoveWindowSubclass(window_, ForeignParentProc, kSubclassId);
+    const auto uses = foreignParentUses.find(window_);
+    if (uses == foreignParentUses.end() || --uses->second > 0)
+        return;
+    foreignParentUses.erase(uses);
+    RemoveWindowSubclass(window_, ForeignParentProc, kSubclassId);
 }
 
 }  // namespace TeskLib::Platform
