@@ -23,6 +23,7 @@ void RegisterStandardWidgets()
     // Texts and decorations
 
     // Ranges
+    Register<ProgressBar>("QProgressBar");
 
     // Text editors
 

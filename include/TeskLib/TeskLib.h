@@ -4,6 +4,7 @@
 
 #include <TeskLib/AccWrapper.h>
 #include <TeskLib/Any.h>
+#include <TeskLib/BaseGUIObject.h>
 #include <TeskLib/Config.h>
 #include <TeskLib/Encrypter.h>
 #include <TeskLib/Enums.h>
@@ -14,6 +15,7 @@
 #include <TeskLib/Logger.h>
 #include <TeskLib/ObjectFactory.h>
 #include <TeskLib/Palette.h>
+#include <TeskLib/ProgressBar.h>
 #include <TeskLib/RGBColor.h>
 #include <TeskLib/Region.h>
 #include <TeskLib/Signal.h>

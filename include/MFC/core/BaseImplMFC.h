@@ -1,0 +1,265 @@
+#pragma once
+
+#include "MFC/core/BaseImpl.h"
+#include "MFC/core/WidgetCreateInfo.h"
+
+#include <TeskLib/SkinManager.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+namespace TeskLib {
+
+class EditBalloonTip;
+class Layout;
+class WidgetItemV2;
+struct GroupInfo;
+struct UiSettings;
+
+/// Throws the OrlaneUIException of an operation that needs a window and has none.
+[[noreturn]] void ThrowControlNotValid();
+
+/// The state and the window services that all widgets share; the base of every X::impl. Made with MakeImpl.
+///
+/// An implementation is kept alive through every call from its widget and every message to its window, so `this` is
+/// always safe. The widget and the window are not: any call to the host may destroy them. See Emit and KeepAlive.
+class BaseImplMFC : public BaseImpl, public std::enable_shared_from_this<BaseImplMFC> {
+public:
+    BaseImplMFC();
+    ~BaseImplMFC() override;
+
+    /// The widget's implementation; null for null, and for a widget that has none.
+    static BaseImplMFC* Of(const BaseGUIObject* widget) { return widget ? widget->impl_.get() : nullptr; }
+
+    /// The implementation behind a widget's window; null for any other window.
+    static BaseImplMFC* FromWindow(HWND window);
+
+    /// The public widget; null in the constructor, and from the moment that the widget's destruction begins.
+    BaseGUIObject* Owner() const { return owner_; }
+
+    /// Emits one of the widget's signals. False when the widget or its window has gone, before or meanwhile.
+    template <typename Widget, typename... Args>
+    bool Emit(Signal<Args...> Widget::*signal, std::type_identity_t<Args>... args);
+
+    /// Hands an event to the widget's procedure, if there is one; true when that has handled it.
+    bool Deliver(Event& event);
+
+    // The window.
+
+    /// Creates the window under parent, as the creation record describes it.
+    virtual bool Create(HWND parent) = 0;
+    WidgetCreateInfo& GetCreateInfo() { return createInfo_; }
+    void SetCreateInfo(const WidgetCreateInfo& info) { createInfo_ = info; }
+
+    /// Null while there is no window.
+    HWND Handle();
+    /// The window object, or "Control is not valid." while there is no window.
+    CWnd& CheckedWindow();
+
+    void Show(bool show, bool updateLayout) override;
+    bool IsVisible() override;
+    void Enable(bool enable, bool remember) override;
+    bool IsEnabled() override;
+    int GetLogicalPixelsX() override;
+    int GetLogicalPixelsY() override;
+    Rect GetWindowRect() override;
+    Rect GetClientRect() override;
+    Point ScreenToClient(Point point) override;
+    Point ClientToScreen(Point point) override;
+    int GetFrameWidth() override;
+    int GetWidthForText(const std::wstring& text, const FontData* font) override;
+    unsigned SetTimer(unsigned id, unsigned elapse) override;
+    void KillTimer(unsigned id) override;
+    void Update(const Region& region) override;
+    void Update() override;
+    void Repaint(const Region& region) override;
+    void Repaint() override;
+    void SetAcceptDrops(bool accept) override;
+    bool IsAcceptDrops() override { return acceptDrops_; }
+    void SetTrackMouseEvent() override;
+    bool IsMouseTracked() override { return mouseTracked_; }
+    void SetMouseTracked(bool tracked) override { mouseTracked_ = tracked; }
+
+    /// The extent of one line of text in the window's font; 0 x 0 without a window.
+    CSize MeasureText(std::wstring_view text);
+
+    bool ShowBalloonTipEx(const std::wstring& text, BalloonTipIconType icon, bool above, bool persistent) override;
+    bool ShowBalloonTipEx(const std::wstring& text, const unsigned char* icon, int length, bool above,
+                          bool persistent) override;
+    bool ShowBalloonTipEx(const std::wstring& text, const std::wstring& iconPath, bool above, bool persistent) override;
+    bool HideBalloonTipEx() override;
+    bool IsBalloonTipDisplayed() override;
+
+    // The widget tree. It owns nothing, and either end of a link may die first.
+
+    BaseGUIObject* GetParentObject() const { return parentObject_; }
+    void SetParentObject(BaseGUIObject* parent);
+    /// A copy, so that it can be walked while the host is called; a child that dies meanwhile turns null.
+    std::vector<WeakLink<BaseGUIObject>> GetChildObjects() const;
+
+    // The skin.
+
+    SkinManager& GetSkinManager() { return skin_; }
+    COLORREF Color(Palette entry) const { return skin_.GetColor(entry); }
+    virtual bool SetSkinMode(SkinMode mode, bool redraw);
+    /// Applies the palette to the window again.
+    virtual void UpdateColors() {}
+    void OnColorChanged() override {}
+    /// Makes a widget that is not one of a dialog's elements follow the skin of the dialog that parentWindow lies in.
+    void InheritParentSkin(HWND parentWindow);
+
+    // Geometry and layout.
+
+    Size IdealSize() override;
+    Size MinimumIdealSize() override;
+    Size MinimumSize() override { return minimumSize_; }
+    Size MaximumSize() override { return maximumSize_; }
+    void SetMinimumSize(const Size& size) override;
+    void SetMaximumSize(const Size& size) override;
+    SizePolicy GetSizePolicy() override { return sizePolicy_; }
+    void SetSizePolicy(const SizePolicy& policy) override { sizePolicy_ = policy; }
+    void MoveWindow(int x, int y, int width, int height, bool repaint) override;
+    virtual void Resize(int width, int height);
+    virtual Rect GetLayoutRect();
+    virtual Rect GetContentsRect();
+    virtual void SetContentsMargins(int left, int top, int right, int bottom);
+    virtual bool HasHeightForWidth();
+    virtual int HeightForWidth(int width);
+    virtual void UpdateLayout();
+    /// Tells the layouts that the widget's size hints, policy or visibility have changed.
+    void UpdateGeometry();
+
+    /// The layout of the widgets inside this one, or null.
+    Layout* TopLayout() const { return topLayout_.get(); }
+    void SetTopLayout(std::unique_ptr<Layout> layout);
+    /// Fits the top layout to a client area of a new size.
+    virtual void LayOutForSize(const Size& size);
+    /// Answers WM_LAYOUT_REQUEST; false without a top layout.
+    bool AnswerLayoutRequest();
+    /// The window has been moved, sized or replaced, so the next MoveWindow must reach it.
+    void ForgetGeometry() { cachedGeometry_.reset(); }
+
+    /// Whether a dialog has created the window; until then, changes of size do not reach the enclosing layouts.
+    bool created = false;
+    /// Whether the dialog has sent the first ShowEvent.
+    bool showEventSent = false;
+
+    // What the .ui loader tells some kinds of widget.
+
+    virtual void ApplyUiSettings(const UiSettings&) {}
+    virtual void AdoptUiChild(const std::shared_ptr<BaseGUIObject>&) {}
+    virtual void JoinRadioGroup(std::shared_ptr<GroupInfo>) {}
+
+    // What the event translation and the widget tree ask of some kinds of widget.
+
+    /// Whether the space bar types a character here.
+    virtual bool IsTextInput() const { return false; }
+    /// Runs before a FocusOut event is delivered.
+    virtual void BeforeFocusOutEvent() {}
+    /// The widget's own event procedure has consumed the press of Ctrl+V.
+    virtual void OnPasteKeyConsumed() {}
+    /// One of the widget's windows has finished a WM_PASTE.
+    virtual void OnPasted() {}
+    /// Show has been called on one of the widgets in this one.
+    virtual void OnChildShown(BaseGUIObject&) {}
+
+protected:
+    /// The window that is being replaced. It exists until its successor is complete.
+    struct OldWindow {
+        HWND handle;
+        HWND parent;
+        CRect rect;  ///< In the parent's coordinates.
+        UINT id;
+        DWORD style;
+        DWORD exStyle;
+    };
+
+    /// Replaces the window, for the sake of a style that the system fixes at creation. create makes the new window on
+    /// the same window object and copies what is particular to the control; the text, rectangle, font, tab place,
+    /// enabled and visible state, focus, drops and events are carried over here. No destroyed signal is emitted.
+    /// False, with the old window in place, when there is no window or create fails.
+    bool RecreateWindow(const std::function<bool(const OldWindow&)>& create);
+
+    /// The widget has been destroyed during a call or a message that still holds this object. Hides the window.
+    virtual void OnOutlivingOwner();
+
+    /// The minimum or maximum size has changed.
+    virtual void OnSizeLimitsChanged() {}
+
+private:
+    friend class BaseGUIObject;
+    friend class WidgetItemV2;
+    friend struct ImplDeleter;
+
+    void LoseOwner(BaseGUIObject& owner, bool outlivesOwner) noexcept;
+    void LeaveParentObject(const BaseGUIObject& owner);
+
+    BaseGUIObject* owner_ = nullptr;
+    WeakLink<BaseGUIObject> parentObject_;
+    std::vector<BaseGUIObject*> children_;  ///< Each takes itself out before it dies.
+    WidgetCreateInfo createInfo_;
+    SkinManager skin_;
+    bool mouseTracked_ = true;
+    bool acceptDrops_ = false;
+    bool enabledState_ = true;
+    std::shared_ptr<EditBalloonTip> balloonTip_;
+
+    std::unique_ptr<Layout> topLayout_;
+    Size minimumSize_{0, 0};
+    Size maximumSize_;
+    SizePolicy sizePolicy_;
+    std::optional<Rect> cachedGeometry_;
+};
+
+/// Guards a stretch of code that calls the host. It keeps the implementation and its window object alive, and tests
+/// true for as long as the widget, and its window if it had one, are still there.
+class KeepAlive {
+public:
+    explicit KeepAlive(BaseImplMFC& impl) : impl_(impl), kept_(impl.weak_from_this().lock()), hadWindow_(impl.Handle())
+    {
+    }
+
+    explicit operator bool() const { return impl_.Owner() && (!hadWindow_ || impl_.Handle()); }
+
+private:
+    BaseImplMFC& impl_;
+    std::shared_ptr<BaseImplMFC> kept_;
+    bool hadWindow_;
+};
+
+template <typename Widget, typename... Args>
+bool BaseImplMFC::Emit(Signal<Args...> Widget::*signal, std::type_identity_t<Args>... args)
+{
+    const KeepAlive alive(*this);
+    if (owner_)
+        (static_cast<Widget*>(owner_)->*signal).emit(std::forward<Args>(args)...);
+    return static_cast<bool>(alive);
+}
+
+/// Destroys the window while its implementation is still whole, so that its last messages find their fonts, images
+/// and records in place.
+struct ImplDeleter {
+    void operator()(BaseImplMFC* impl) const noexcept;
+};
+
+template <typename Impl, typename... Args>
+std::shared_ptr<Impl> MakeImpl(Args&&... args)
+{
+    return std::shared_ptr<Impl>(new Impl(std::forward<Args>(args)...), ImplDeleter());
+}
+
+/// An implementation with one window object, which is constructed from a reference to it.
+template <typename WindowClass>
+class WidgetImpl : public BaseImplMFC {
+public:
+    CWnd* GetPlatformWindow() override { return window_.get(); }
+    WindowClass& Window() const { return *window_; }
+
+private:
+    const std::shared_ptr<WindowClass> window_ = std::make_shared<WindowClass>(*this);
+};
+
+}  // namespace TeskLib

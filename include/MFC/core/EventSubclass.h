@@ -1,0 +1,23 @@
+#pragma once
+
+#include "MFC/Platform.h"
+
+namespace TeskLib {
+
+class BaseGUIObject;
+
+/// Sent by a modal loop each time that it has emptied the queue.
+constexpr UINT WM_KICKIDLE = 0x36A;
+
+/// The lParam of a WM_PAINT that asks for no painting, but tells a window and its parents that there has been some.
+constexpr LPARAM kPostPaint = 1;
+
+/// Subclasses window with EventSubclassProc, which turns its messages into events for widget, emits the widget's
+/// destroyed signal, and runs queued slots and layout requests. The widget may die before the window. Installing
+/// again changes only the widget.
+void InstallEventSubclass(HWND window, BaseGUIObject* widget);
+
+/// True when the window had the subclass. It removes itself when the window is destroyed.
+bool RemoveEventSubclass(HWND window);
+
+}  // namespace TeskLib

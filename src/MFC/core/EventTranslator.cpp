@@ -1,0 +1,171 @@
+#include "MFC/core/EventTranslator.h"
+
+#include "MFC/core/EventSubclass.h"
+#include "layout/Layout.h"
+
+#include <shellapi.h>
+
+namespace TeskLib {
+
+namespace {
+
+std::vector<std::wstring> DroppedPaths(HDROP drop)
+{
+    constexpr UINT kCount = 0xFFFFFFFF;
+    std::vector<std::wstring> paths(DragQueryFileW(drop, kCount, nullptr, 0));
+    for (UINT index = 0; index < paths.size(); ++index) {
+        std::wstring& path = paths[index];
+        path.resize(DragQueryFileW(drop, index, nullptr, 0));
+        DragQueryFileW(drop, index, path.data(), static_cast<UINT>(path.size() + 1));
+    }
+    return paths;
+}
+
+}  // namespace
+
+EventTranslator::EventTranslator(BaseImplMFC& impl, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    : impl_(impl), alive_(impl), window_(window), message_(message), wParam_(wParam), lParam_(lParam)
+{
+}
+
+bool EventTranslator::HasProcedure() const
+{
+    return impl_.Owner() && impl_.Owner()->EventProcedure();
+}
+
+bool EventTranslator::Deliver(Event&& event)
+{
+    return impl_.Deliver(event);
+}
+
+bool EventTranslator::Translate(Size& previousSize)
+{
+    switch (message_) {
+    case WM_DESTROY:
+        if (window_ == impl_.Handle())
+            impl_.Emit(&BaseGUIObject::destroyed, impl_.Owner());
+        return false;
+    case WM_SIZE:
+        return OnSize(previousSize);
+    case WM_MOVING:
+        return lParam_ && Deliver(MovingEvent(reinterpret_cast<RECT*>(lParam_)));
+    case WM_SHOWWINDOW:
+        return wParam_ ? Deliver(ShowEvent()) : Deliver(HideEvent());
+    case WM_WINDOWPOSCHANGED:
+        return OnWindowPosChanged();
+    case WM_DPICHANGED:
+        return Deliver(DpiChangeEvent(HIWORD(wParam_)));
+    case WM_LAYOUT_REQUEST:
+        return impl_.AnswerLayoutRequest() && Deliver(LayoutsUpdatedEvent());
+
+    case WM_ACTIVATE:
+        // The high word is set for a minimised window, which gets neither event.
+        if (wParam_ == WA_INACTIVE)
+            return Deliver(WindowDeactivateEvent());
+        return (wParam_ == WA_ACTIVE || wParam_ == WA_CLICKACTIVE) && Deliver(WindowActivateEvent());
+    case WM_SETFOCUS:
+        return Deliver(FocusEvent(Event::Type::FocusIn));
+    case WM_KILLFOCUS:
+        if (HasProcedure())
+            impl_.BeforeFocusOutEvent();
+        return Deliver(FocusEvent(Event::Type::FocusOut));
+
+    case WM_PAINT:
+        return OnPaint();
+    case WM_CTLCOLORSTATIC:
+    case WM_KICKIDLE:
+        SendPostPaint(window_);
+        SendPostPaint(GetParent(window_));
+        return false;
+
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        return OnKey();
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+        return wParam_ == VK_MENU && OnKey();
+    case WM_CHAR:
+        return OnChar();
+    case WM_GETDLGCODE:
+        return OnTabQuery();
+
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MOUSEHOVER:
+        return OnMouse();
+    case WM_MOUSEWHEEL:
+        return OnMouseWheel();
+    case WM_MOUSELEAVE:
+        if (HasProcedure())
+            impl_.SetMouseTracked(false);
+        return Deliver(MouseLeaveEvent());
+    case WM_CONTEXTMENU:
+        return OnContextMenu();
+    case WM_DROPFILES:
+        return OnDropFiles();
+
+    case WM_TIMER:
+        return Deliver(TimerEvent(static_cast<int>(wParam_)));
+    default:
+        return false;
+    }
+}
+
+bool EventTranslator::OnSize(Size& previousSize)
+{
+    const Size size(LOWORD(lParam_), HIWORD(lParam_));
+    if (impl_.TopLayout())
+        impl_.LayOutForSize(size);
+    return HasProcedure() && Deliver(ResizeEvent(std::exchange(previousSize, size), size));
+}
+
+bool EventTranslator::OnWindowPosChanged()
+{
+    const UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam_)->flags;
+    return ((flags & SWP_SHOWWINDOW) && Deliver(ShowEvent())) || ((flags & SWP_HIDEWINDOW) && Deliver(HideEvent()));
+}
+
+bool EventTranslator::OnPaint()
+{
+    if (lParam_ == kPostPaint || (lParam_ != 0 && HasProcedure())) {
+        Deliver(PostPaintEvent());
+        SendPostPaint(GetParent(window_));
+        return true;
+    }
+    if (!HasProcedure())
+        return false;
+    const bool painted = Deliver(PaintEvent());
+    SendPostPaint(window_);
+    return painted;
+}
+
+void EventTranslator::SendPostPaint(HWND window) const
+{
+    if (window)
+        SendMessageW(window, WM_PAINT, 0, kPostPaint);
+}
+
+bool EventTranslator::OnDropFiles()
+{
+    if (!HasProcedure())
+        return false;
+    const auto drop = reinterpret_cast<HDROP>(wParam_);
+    POINT position{};
+    DragQueryPoint(drop, &position);
+    std::vector<std::wstring> paths = DroppedPaths(drop);
+    DragFinish(drop);
+    Deliver(DropEvent(position, std::move(paths)));
+    // The handle is spent, so the window must not see it whatever the procedure answered.
+    return true;
+}
+
+bool EventTranslator::OnContextMenu()
+{
+    return Deliver(ContextMenuEvent());
+}
+
+}  // namespace TeskLib
