@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/LayoutItem.h"
+#include "layout/LayoutMargins.h"
 
 #include <TeskLib/TeskObject.h>
 #include <TeskLib/WeakLink.h>
@@ -13,6 +14,9 @@ namespace TeskLib {
 
 class BaseImplMFC;
 
+/// Posted to a widget whose top-level layout needs a pass: WM_APP + 2.
+inline constexpr unsigned WM_LAYOUT_REQUEST = 0x8002;
+
 /// What activating a top-level layout does to the limits of its widget.
 enum class SizeConstraint {
     SetDefaultConstraint = 0,  ///< A dialog gets the layout's minimum wherever it has none of its own.
@@ -21,22 +25,6 @@ enum class SizeConstraint {
     SetFixedSize = 3,  ///< The window is resized to the layout's size hint.
     SetMaximumSize = 4,
     SetMinAndMaxSize = 5,
-};
-
-/// The space a layout keeps free around its items, in device pixels. A negative margin stands for the default.
-struct LayoutMargins {
-    int left = -1;
-    int top = -1;
-    int right = -1;
-    int bottom = -1;
-
-    /// The size of the whole, for content of this size.
-    Size Around(const Size& content) const;
-
-    /// What is left of rect for the content.
-    Rect Inside(const Rect& rect) const;
-
-    friend bool operator==(const LayoutMargins&, const LayoutMargins&) = default;
 };
 
 /// The base of the box and grid layouts: ties a tree of items to the widget it arranges.
@@ -152,25 +140,27 @@ protected:
 private:
     friend class BaseImplMFC;
 
-    /// Makes this the top-level layout of widget, or, with null, a layout without a parent.
-    void SetOwningWidget(BaseGUIObject* widget);
+    /// Makes this the top-level layout of a widget, or, with null, a layout without a parent.
+    void SetOwner(BaseImplMFC* owner);
 
     BaseGUIObject* OwningWidget() const;
     Layout* ParentLayout() const;
     Layout* EnclosingLayout() const;
+    static Layout* TopLayoutOf(const BaseGUIObject* widget);
     Layout& RequestingLayout();
     void PostRequest();
 
     template <typename Visit>
     void ForEachInTree(const Visit& visit);
     void MarkActivated();
-    static void ActivateBelow(BaseGUIObject& widget);
-    void ApplySizeConstraint(BaseGUIObject& widget);
+    static void ActivateBelow(BaseImplMFC& impl);
+    void ApplySizeConstraint();
 
     LayoutMargins WidgetMargins() const;
     BaseGUIObject* VisibleMenuBar() const;
     int MenuBarHeightForWidth(int width) const;
 
+    BaseImplMFC* owner_ = nullptr;  ///< Owns this layout; null unless it is top-level.
     int spacing_ = -1;
     LayoutMargins margins_;
     SizeConstraint constraint_ = SizeConstraint::SetDefaultConstraint;
@@ -178,7 +168,6 @@ private:
     Rect geometry_;
     unsigned placements_ = 0;
     bool geometryDirty_ = true;
-    bool topLevel_ = false;
     bool activated_ = true;
     bool activating_ = false;
     bool requestPending_ = false;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <TeskLib/Rect.h>
-#include <TeskLib/Size.h>
+#include <TeskLib/Geometry.h>
 #include <TeskLib/SizePolicy.h>
 
 namespace TeskLib {

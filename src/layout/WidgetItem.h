@@ -46,7 +46,6 @@ protected:
 private:
     ItemSizes Sizes() { return IsEmpty() ? ItemSizes{} : Measure(); }
 
-    WeakLink<BaseGUIObject> widget_;
     WeakLink<BaseImplMFC> impl_;
 };
 

@@ -2,12 +2,15 @@
 
 #include "MFC/core/BaseImpl.h"
 #include "MFC/core/WidgetCreateInfo.h"
+#include "layout/LayoutItem.h"
+#include "layout/LayoutMargins.h"
 
 #include <TeskLib/SkinManager.h>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -18,6 +21,14 @@ class Layout;
 class WidgetItemV2;
 struct GroupInfo;
 struct UiSettings;
+
+/// The size limits that a .ui file gives a widget, in device pixels.
+struct GivenLimits {
+    std::optional<int> minimumWidth;
+    std::optional<int> minimumHeight;
+    std::optional<int> maximumWidth;
+    std::optional<int> maximumHeight;
+};
 
 /// Throws the OrlaneUIException of an operation that needs a window and has none.
 [[noreturn]] void ThrowControlNotValid();
@@ -119,6 +130,8 @@ public:
     Size MaximumSize() override { return maximumSize_; }
     void SetMinimumSize(const Size& size) override;
     void SetMaximumSize(const Size& size) override;
+    /// Stores the limits as they are, a minimum of 0 included, as the widget's own. No layout hears of it.
+    void SetGivenLimits(const GivenLimits& limits);
     SizePolicy GetSizePolicy() override { return sizePolicy_; }
     void SetSizePolicy(const SizePolicy& policy) override { sizePolicy_ = policy; }
     void MoveWindow(int x, int y, int width, int height, bool repaint) override;
@@ -135,6 +148,15 @@ public:
     /// The layout of the widgets inside this one, or null.
     Layout* TopLayout() const { return topLayout_.get(); }
     void SetTopLayout(std::unique_ptr<Layout> layout);
+    std::unique_ptr<Layout> TakeTopLayout();
+    /// The widgets that a container places by itself, whose layouts are activated along with the enclosing one.
+    virtual std::span<const WeakLink<BaseGUIObject>> Pages() const { return {}; }
+    /// The window that stands for the widget in its parent: its own, unless that lies in a frame.
+    virtual CWnd* OuterWindow() { return GetPlatformWindow(); }
+    /// A layout gives the widget this place, in the coordinates of the unscrolled parent.
+    virtual void PlaceInLayout(const Rect& rect);
+    /// Places what lies in the widget. Runs after every MoveWindow, whether or not that moved the window.
+    virtual void ArrangeContents();
     /// Fits the top layout to a client area of a new size.
     virtual void LayOutForSize(const Size& size);
     /// Answers WM_LAYOUT_REQUEST; false without a top layout.
@@ -186,16 +208,24 @@ protected:
     /// The widget has been destroyed during a call or a message that still holds this object. Hides the window.
     virtual void OnOutlivingOwner();
 
+    const LayoutMargins& ContentsMargins() const { return contentsMargins_; }
+
     /// The minimum or maximum size has changed.
     virtual void OnSizeLimitsChanged() {}
 
 private:
     friend class BaseGUIObject;
+    friend class Layout;
     friend class WidgetItemV2;
     friend struct ImplDeleter;
 
     void LoseOwner(BaseGUIObject& owner, bool outlivesOwner) noexcept;
     void LeaveParentObject(const BaseGUIObject& owner);
+
+    /// Sets a minimum that comes from the layout, which the next activation may change again.
+    void ImposeMinimumSize(const Size& size);
+    /// The contents rectangle, as it would be if no window were scrolled.
+    Rect LayoutArea();
 
     BaseGUIObject* owner_ = nullptr;
     WeakLink<BaseGUIObject> parentObject_;
@@ -208,9 +238,14 @@ private:
     std::shared_ptr<EditBalloonTip> balloonTip_;
 
     std::unique_ptr<Layout> topLayout_;
-    Size minimumSize_{0, 0};
-    Size maximumSize_;
-    SizePolicy sizePolicy_;
+    WeakLink<WidgetItemV2> layoutItem_;
+    LayoutMargins contentsMargins_{0, 0, 0, 0};
+    Size minimumSize_;
+    Size maximumSize_{UnlimitedWidgetSize(), UnlimitedWidgetSize()};
+    bool ownMinimumWidth_ = false;
+    bool ownMinimumHeight_ = false;
+    bool changedSincePlaced_ = false;
+    SizePolicy sizePolicy_{SizePolicy::Policy::Preferred, SizePolicy::Policy::Preferred};
     std::optional<Rect> cachedGeometry_;
 };
 

@@ -1,0 +1,214 @@
+#include "MFC/platform/SplitterWnd.h"
+
+#include <TeskLib/platform/Gdi.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace TeskLib::Platform {
+
+namespace {
+
+/// The widest that a window can be.
+constexpr int kWidest = 32767;
+
+bool CreateContainer(CWnd& object, const RECT& rect, HWND parent, UINT id, DWORD style = 0)
+{
+    const wchar_t* className = AfxRegisterWndClass(0, LoadCursorW(nullptr, IDC_ARROW));
+    return object.CreateChild(className, {}, WS_VISIBLE | style, rect, parent, id, WS_EX_CONTROLPARENT);
+}
+
+CBrush MakeHalftoneBrush()
+{
+    constexpr std::array<WORD, 8> kPattern{0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+    const CBitmap bitmap(CreateBitmap(8, 8, 1, 1, kPattern.data()));
+    return CBrush(CreatePatternBrush(bitmap));
+}
+
+}  // namespace
+
+bool CFrameWnd::Create(const RECT& rect, HWND parent)
+{
+    return CreateContainer(*this, rect, parent, 0);
+}
+
+void CFrameWnd::OnSize(UINT, int width, int height)
+{
+    if (const HWND content = GetDlgItem(GetSafeHwnd(), kFirstPaneId))
+        ::MoveWindow(content, 0, 0, width, height, TRUE);
+}
+
+bool CView::Create(HWND splitter, UINT id)
+{
+    return CreateContainer(*this, CRect(), splitter, id);
+}
+
+bool CSplitterWnd::CreateStatic(const CFrameWnd& frame)
+{
+    // Without WS_CLIPCHILDREN, so that the tracker can be drawn across the panes.
+    return CreateContainer(*this, frame.GetClientRect(), frame.GetSafeHwnd(), kFirstPaneId);
+}
+
+bool CSplitterWnd::CreateView(std::shared_ptr<CView> pane, int idealWidth)
+{
+    if (!pane->Create(GetSafeHwnd(), kFirstPaneId + GetColumnCount()))
+        return false;
+    columns_.push_back({std::move(pane), idealWidth});
+    return true;
+}
+
+void CSplitterWnd::PostNcDestroy()
+{
+    drag_.reset();
+    columns_.clear();
+}
+
+void CSplitterWnd::SetColumnInfo(int column, int idealWidth, int minimumWidth)
+{
+    columns_.at(column).idealWidth = idealWidth;
+    columns_.at(column).minimumWidth = minimumWidth;
+}
+
+void CSplitterWnd::SetBarWidth(int width)
+{
+    barWidth_ = std::clamp(width, 0, kWidest);
+}
+
+int CSplitterWnd::RoomFor(int column) const
+{
+    const int barsAfter = GetColumnCount() - 1 - column;
+    return std::max(GetClientRect().Width() - columns_[column].left - barsAfter * barWidth_, 0);
+}
+
+void CSplitterWnd::RecalcLayout()
+{
+    int left = 0;
+    for (int index = 0; index < GetColumnCount(); ++index) {
+        Column& column = columns_[index];
+        column.left = left;
+        column.width = RoomFor(index);
+        if (index + 1 < GetColumnCount()) {
+            column.width = std::min(column.width, column.idealWidth);
+            if (column.width < column.minimumWidth)
+                column.width = 0;
+        }
+        left += column.width + barWidth_;
+    }
+
+    // Moving a pane runs the host's code, which may destroy this window and so take the columns away.
+    const int height = GetClientRect().Height();
+    for (const Column& column : std::vector(columns_))
+        column.pane->MoveWindow(column.left, 0, column.width, height);
+    for (int index = 0; index + 1 < GetColumnCount(); ++index)
+        InvalidateRect(BarRect(BarLeftAfter(index)), false);
+}
+
+CRect CSplitterWnd::BarRect(int left) const
+{
+    return {left, 0, left + barWidth_, GetClientRect().Height()};
+}
+
+std::optional<int> CSplitterWnd::HitTest(CPoint point) const
+{
+    for (int index = 0; index + 1 < GetColumnCount(); ++index) {
+        if (BarRect(BarLeftAfter(index)).PtInRect(point))
+            return index;
+    }
+    return std::nullopt;
+}
+
+LRESULT CSplitterWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CAPTURECHANGED)
+        StopTracking();
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CSplitterWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    for (int index = 0; index + 1 < GetColumnCount(); ++index)
+        OnDrawSplitter(dc, BarRect(BarLeftAfter(index)));
+}
+
+void CSplitterWnd::OnSize(UINT, int, int)
+{
+    RecalcLayout();
+}
+
+bool CSplitterWnd::OnSetCursor(HWND under, UINT hitTest)
+{
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    if (under != GetSafeHwnd() || !HitTest(ScreenToClient(cursor)))
+        return CWnd::OnSetCursor(under, hitTest);
+    SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+    return true;
+}
+
+void CSplitterWnd::OnLButtonDown(UINT, CPoint point)
+{
+    const std::optional<int> column = HitTest(point);
+    if (!column || drag_)
+        return;
+    // A paint that came later would spoil the inverted tracker.
+    RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (*column >= GetColumnCount())
+        return;
+    SetCapture(GetSafeHwnd());
+    const int barLeft = BarLeftAfter(*column);
+    drag_ = Drag{*column, static_cast<int>(point.x) - barLeft, barLeft};
+    ShowTracker(!TracksLive());
+}
+
+void CSplitterWnd::OnMouseMove(UINT, CPoint point)
+{
+    if (!drag_)
+        return;
+    const int lowest = columns_[drag_->column].left;
+    const int barLeft = std::clamp<int>(point.x - drag_->grabOffset, lowest, lowest + RoomFor(drag_->column));
+    if (barLeft == drag_->barLeft)
+        return;
+    ShowTracker(false);
+    drag_->barLeft = barLeft;
+    if (TracksLive())
+        MoveBar(*drag_);
+    else
+        ShowTracker(true);
+}
+
+void CSplitterWnd::OnLButtonUp(UINT, CPoint)
+{
+    if (const std::optional<Drag> drag = StopTracking()) {
+        ReleaseCapture();
+        MoveBar(*drag);
+    }
+}
+
+void CSplitterWnd::ShowTracker(bool show)
+{
+    if (!drag_ || std::exchange(drag_->inverted, show) == show)
+        return;
+    const CBrush halftone = MakeHalftoneBrush();
+    const CClientDC dc(this);
+    const SelectObjectGuard selected(dc, halftone);
+    const CRect bar = BarRect(drag_->barLeft);
+    PatBlt(dc, bar.left, bar.top, bar.Width(), bar.Height(), PATINVERT);
+}
+
+void CSplitterWnd::MoveBar(const Drag& drag)
+{
+    Column& column = columns_.at(drag.column);
+    column.idealWidth = drag.barLeft - column.left;
+    RecalcLayout();
+    RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+std::optional<CSplitterWnd::Drag> CSplitterWnd::StopTracking()
+{
+    ShowTracker(false);
+    return std::exchange(drag_, std::nullopt);
+}
+
+}  // namespace TeskLib::Platform
