@@ -1,0 +1,180 @@
+#include <TeskLib/TeskLibUtils.h>
+
+#include "MFC/Platform.h"
+#include "MFC/core/RoundRect.h"
+
+#include <TeskLib/SkinManager.h>
+#include <TeskLib/platform/Gdi.h>
+#include <TeskLib/platform/Wnd.h>
+
+#include <vsstyle.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace TeskLib {
+
+namespace {
+
+constexpr int kWindows11Radius = 2;
+
+struct BoxColors {
+    Palette fill;
+    Palette border;
+};
+
+bool IsOfClass(const CWnd& wnd, const wchar_t* className)
+{
+    return ::lstrcmpiW(TeskLibUtils::GetWindowClassName(wnd.GetSafeHwnd()).c_str(), className) == 0;
+}
+
+/// A palette colour keeps 255 minus its alpha in the top byte.
+Gdiplus::Color WithOwnAlpha(COLORREF color)
+{
+    return ToArgb(color) ^ (color & 0xFF000000);
+}
+
+CRect ButtonBoxRect(const CWnd& button, HDC dc)
+{
+    CSize size;
+    const UniqueTheme theme(::OpenThemeData(button.GetSafeHwnd(), L"BUTTON"));
+    if (!theme || FAILED(::GetThemePartSize(theme, dc, BP_CHECKBOX, CBS_CHECKEDNORMAL, nullptr, TS_TRUE, &size))) {
+        size = {::GetSystemMetrics(SM_CXMENUCHECK) - ::GetSystemMetrics(SM_CXEDGE) - ::GetSystemMetrics(SM_CXBORDER),
+                ::GetSystemMetrics(SM_CYMENUCHECK) - ::GetSystemMetrics(SM_CYEDGE) - ::GetSystemMetrics(SM_CYBORDER)};
+    }
+    return {CPoint(0, (button.GetClientRect().Height() - size.cy) / 2), size};
+}
+
+COLORREF BackgroundColor(const CWnd& wnd, const SkinManager& skin, bool onSelectedRow)
+{
+    if (onSelectedRow)
+        return skin.GetColor(Palette::TreeSelection);
+    if (IsOfClass(wnd, WC_TREEVIEWW)) {
+        // A tree that was given no colour answers with none, and shows the system's.
+        const auto color = static_cast<COLORREF>(wnd.Send(TVM_GETBKCOLOR));
+        return color == CLR_NONE ? ::GetSysColor(COLOR_WINDOW) : color;
+    }
+    if (IsOfClass(wnd, WC_LISTVIEWW))
+        return static_cast<COLORREF>(wnd.Send(LVM_GETBKCOLOR));
+    return skin.GetColor(Palette::DialogBackground);
+}
+
+BoxColors ChooseColors(bool enabled, bool marked, bool light, bool hovered, bool onSelectedRow)
+{
+    using enum Palette;
+    if (!enabled)
+        return marked ? BoxColors{CheckDisabledFill, CheckDisabledFill}
+                      : BoxColors{CheckDisabledBackground, ButtonDisabledBorder};
+    if (light)
+        return marked ? BoxColors{CheckFill, CheckFill}
+                      : BoxColors{hovered ? ButtonBackground : CheckBackground, ControlFrame};
+    if (!marked)
+        return {DialogBackground, hovered ? ButtonActiveBorder : ButtonBorder};
+    const Palette fill = hovered ? ButtonHoverBackground : CheckFill;
+    return {fill, onSelectedRow ? ButtonBorder : fill};
+}
+
+void DrawMark(Gdiplus::Graphics& graphics, CSize box, CheckBoxStates state, COLORREF color)
+{
+    const double scale = TeskLibUtils::GetScaleFactor();
+    const int inset = static_cast<int>(std::ceil(scale));
+    const int middle = (box.cy + 1) / 2;
+    const int step = std::max<int>(box.cx / 5 - 1, 2);
+    const int left = inset + step;
+    const int right = box.cx - step - inset - 1;
+    Gdiplus::Pen pen(ToArgb(color), static_cast<float>(std::floor(scale)));
+
+    if (state == CheckBoxStates::Indeterminate) {
+        graphics.DrawLine(&pen, left + 1, middle, right - 1, middle);
+    } else if (state == CheckBoxStates::Checked) {
+        const Gdiplus::Point tick[] = {{left, middle - 1}, {left + step, middle - 1 + step}, {right, middle - 1 - step}};
+        pen.SetStartCap(Gdiplus::LineCapRound);
+        pen.SetEndCap(Gdiplus::LineCapRound);
+        // The second stroke strengthens the anti-aliased edges.
+        graphics.DrawLines(&pen, tick, std::size(tick));
+        graphics.DrawLines(&pen, tick, std::size(tick));
+    }
+}
+
+bool HidesMnemonics(const CWnd& wnd)
+{
+    const auto isOn = [](UINT setting) {
+        BOOL value = TRUE;
+        return !::SystemParametersInfoW(setting, 0, &value, 0) || value;
+    };
+    return !isOn(SPI_GETKEYBOARDPREF) && !isOn(SPI_GETKEYBOARDCUES) &&
+           (::SendMessageW(wnd.GetParent(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) != 0;
+}
+
+void DrawCaption(const CWnd& wnd, CDC& dc, const SkinManager& skin, int boxRight, int clientHeight)
+{
+    const std::wstring text = wnd.GetText();
+    if (text.empty())
+        return;
+    const SelectObjectGuard font(dc, wnd.GetFont());
+    CRect rect = dc.CalcTextRect(text, CRect(), 0);
+    rect.MoveToXY(boxRight + dc.GetTextExtent(L"0").cx / 2, (clientHeight - rect.Height()) / 2);
+    dc.SetTextColor(skin.GetColor(wnd.IsWindowEnabled() ? Palette::LabelText : Palette::LabelDisabledText));
+    dc.SetBkMode(skin.GetSkinMode() == SkinMode::Light ? OPAQUE : TRANSPARENT);
+    dc.DrawTextW(text, rect, DT_SINGLELINE | (HidesMnemonics(wnd) ? DT_HIDEPREFIX : 0));
+}
+
+}  // namespace
+
+bool TeskLibUtils::DrawCheckBox(CWnd* wnd, CDC* dc, SkinManager* skin, int state, bool hovered, bool selected,
+                                CRect rect, int radius)
+{
+    if (!wnd || !skin || (!dc && !wnd->GetSafeHwnd()))
+        return false;
+    std::optional<CClientDC> own;
+    if (!dc)
+        dc = &own.emplace(wnd);
+    if (!dc->GetSafeHdc())
+        return false;
+    if (radius == 0 && IsWindows11(GetOsInfo()))
+        radius = kWindows11Radius;
+
+    const SaveDCGuard saved(*dc);
+    const bool isButton = IsOfClass(*wnd, WC_BUTTONW);
+    if (isButton) {
+        dc->FillSolidRect(wnd->GetClientRect(), skin->GetColor(Palette::DialogBackground));
+        rect = ButtonBoxRect(*wnd, *dc);
+    }
+    ::SelectClipRgn(*dc, nullptr);
+
+    const CheckBoxStates mark = MFCChBStateToChBState(state);
+    const bool onSelectedRow = selected && IsOfClass(*wnd, WC_TREEVIEWW) && (wnd->GetStyle() & TVS_FULLROWSELECT);
+    const BoxColors colors = ChooseColors(wnd->IsWindowEnabled(), mark != CheckBoxStates::Unchecked,
+                                          skin->GetSkinMode() == SkinMode::Light, hovered, onSelectedRow);
+    const CRect box(CPoint(), rect.Size());
+    const CBitmap bitmap(*dc, box.Size());
+    CMemoryDC offScreen(bitmap, *dc);
+    offScreen.FillSolidRect(box, BackgroundColor(*wnd, *skin, onSelectedRow));
+    {
+        Gdiplus::Graphics graphics(offScreen.GetSafeHdc());
+        FillRoundRect(graphics, Gdiplus::SolidBrush(WithOwnAlpha(skin->GetColor(colors.fill))), ToGdiplusRect(box),
+                      WithOwnAlpha(skin->GetColor(colors.border)).GetValue(), radius, radius, radius, radius);
+        DrawMark(graphics, box.Size(), mark, skin->GetColor(Palette::CheckMark));
+    }
+    // A tick points the same way in every reading direction.
+    dc->BitBlt(rect, offScreen, {}, SRCCOPY | NOMIRRORBITMAP);
+
+    DrawCaption(*wnd, *dc, *skin, rect.right, isButton ? wnd->GetClientRect().Height() : 0);
+    return true;
+}
+
+int TeskLibUtils::ChBStateToMFCChBState(CheckBoxStates state)
+{
+    if (state == CheckBoxStates::Checked)
+        return BST_CHECKED;
+    return state == CheckBoxStates::Indeterminate ? BST_INDETERMINATE : BST_UNCHECKED;
+}
+
+CheckBoxStates TeskLibUtils::MFCChBStateToChBState(int state)
+{
+    if (state == BST_CHECKED)
+        return CheckBoxStates::Checked;
+    return state == BST_INDETERMINATE ? CheckBoxStates::Indeterminate : CheckBoxStates::Unchecked;
+}
+
+}  // namespace TeskLib

@@ -1,0 +1,180 @@
+#include "MFC/core/EditBalloonTip.h"
+
+#include "MFC/platform/IconInfo.h"
+
+#include <TeskLib/Messages.h>
+#include <TeskLib/TeskLibConfig.h>
+#include <TeskLib/TeskLibUtils.h>
+
+#include <algorithm>
+
+namespace TeskLib {
+
+namespace {
+
+constexpr UINT_PTR kShowTimer = 100;
+constexpr UINT_PTR kHideTimer = 103;
+constexpr UINT kShowDelay = 100;
+constexpr UINT kHideDelay = 3000;
+
+constexpr int kFontHeight = 12;
+constexpr CSize kPadding{12, 10};
+constexpr int kIconGap = 5;
+constexpr int kTailSize = 25;
+
+CFont MakeFont()
+{
+    const auto configured = GetFontInfo();
+    LOGFONTW description{.lfHeight = static_cast<LONG>(TeskLibUtils::GetScaleFactor() * kFontHeight),
+                         .lfWeight = FW_NORMAL,
+                         .lfCharSet = static_cast<BYTE>(configured->charSet),
+                         .lfPitchAndFamily = FF_SWISS};
+    SetFaceName(description, configured->faceName);
+    return CFont(description);
+}
+
+bool IsRightToLeft()
+{
+    return GetReadingDirection() == ReadingDirection::RightToLeft;
+}
+
+}  // namespace
+
+bool EditBalloonTip::EnsureWindow(HWND owner)
+{
+    if (GetSafeHwnd())
+        return true;
+    font_ = MakeFont();
+    return CreateEx(IsRightToLeft() ? WS_EX_LAYOUTRTL : 0, AfxRegisterWndClass(0), kWindowText, WS_POPUP, CRect(),
+                    owner);
+}
+
+void EditBalloonTip::Show(Content content)
+{
+    content_ = std::move(content);
+    // The hot spot of an icon is its centre.
+    const CPoint centre = IconInfo(content_.icon).hotspot;
+    iconSize_ = {static_cast<int>(2 * centre.x * content_.iconScale),
+                 static_cast<int>(2 * centre.y * content_.iconScale)};
+    Hide();
+    KillTimers();
+    Invalidate();
+    SetTimer(kShowTimer, kShowDelay);
+    shown_ = true;
+}
+
+void EditBalloonTip::Hide()
+{
+    CPoint cursor;
+    if (!shown_ || (::GetCursorPos(&cursor) && cursor == content_.anchor))
+        return;
+    KillTimers();
+    ShowWindow(SW_HIDE);
+    shown_ = false;
+}
+
+void EditBalloonTip::KillTimers()
+{
+    KillTimer(kShowTimer);
+    KillTimer(kHideTimer);
+}
+
+LRESULT EditBalloonTip::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_BALLOONTIP_MOVEBY)
+        return CWnd::WindowProc(message, wParam, lParam);
+    const CPoint oldMinusNew(static_cast<LPARAM>(wParam));
+    CRect rect = GetWindowRect();
+    rect.OffsetRect(-oldMinusNew.x, -oldMinusNew.y);
+    content_.anchor.Offset(-oldMinusNew.x, -oldMinusNew.y);
+    MoveWindow(rect);
+    return 0;
+}
+
+void EditBalloonTip::OnDestroy()
+{
+    KillTimers();
+    shown_ = false;
+    Default();
+}
+
+void EditBalloonTip::OnTimer(UINT_PTR id)
+{
+    if (id == kShowTimer)
+        Appear();
+    else if (id == kHideTimer)
+        Hide();
+}
+
+void EditBalloonTip::Appear()
+{
+    KillTimer(kShowTimer);
+    const CClientDC dc(this);
+    const SelectObjectGuard font(dc, font_);
+    const CSize body = MeasureBody(dc);
+    const int height = body.cy + kTailSize;
+    const bool tailOnRight = content_.above != IsRightToLeft();
+    const int x = content_.anchor.x - (tailOnRight ? body.cx - kPadding.cx : kPadding.cx);
+    const int y = content_.anchor.y - (content_.above ? height - kPadding.cy : 0);
+    SetWindowPos(HWND_TOP, x, y, body.cx, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+
+    CRgn shape = MakeShape(body);
+    if (::SetWindowRgn(GetSafeHwnd(), shape, TRUE))
+        std::ignore = shape.Detach();  // The window owns it now.
+    if (!content_.persistent)
+        SetTimer(kHideTimer, kHideDelay);
+}
+
+CSize EditBalloonTip::MeasureBody(const CDC& dc) const
+{
+    CRect body = dc.CalcTextRect(content_.text, CRect(), DT_NOPREFIX);
+    body.InflateRect(kPadding.cx, kPadding.cy);
+    if (content_.icon)
+        body.right += kIconGap + iconSize_.cx;
+    return {body.Width(), std::max<int>(body.Height(), iconSize_.cy + kPadding.cy)};
+}
+
+CRgn EditBalloonTip::MakeShape(CSize body) const
+{
+    const LONG side = body.cx - kPadding.cx;
+    const LONG base = body.cy - kPadding.cy;
+    const POINT pointingDown[] = {{side, base}, {side, base + kTailSize}, {side - kTailSize, base}};
+    const POINT pointingUp[] = {{kPadding.cx, 0}, {kPadding.cx, kTailSize}, {kPadding.cx + kTailSize, kTailSize}};
+    const CRgn tail(::CreatePolygonRgn(content_.above ? pointingDown : pointingUp, 3, ALTERNATE));
+
+    const int top = content_.above ? 0 : kTailSize;
+    CRgn shape(::CreateRoundRectRgn(0, top, body.cx, top + body.cy, kPadding.cx, kPadding.cy));
+    shape.CombineRgn(shape, tail, RGN_OR);
+    return shape;
+}
+
+void EditBalloonTip::OnPaint()
+{
+    CPaintDC dc(this);
+    const SelectObjectGuard font(dc, font_);
+    const CRgn shape = MakeShape(MeasureBody(dc));
+    ::FillRgn(dc, shape, CBrush(background_));
+    ::FrameRgn(dc, shape, CBrush(::GetSysColor(COLOR_SCROLLBAR)), 3, 3);
+    ::FrameRgn(dc, shape, CBrush(textColor_), 1, 1);
+    DrawContent(dc);
+}
+
+void EditBalloonTip::DrawContent(CDC& dc) const
+{
+    const int bodyTop = content_.above ? 0 : kTailSize;
+    CRect text = GetClientRect();
+    text.DeflateRect(kPadding.cx + (content_.icon ? kIconGap + iconSize_.cx : 0), bodyTop + kPadding.cy, 0, 0);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(textColor_);
+    dc.DrawTextW(content_.text, text, DT_NOPREFIX);
+    if (!content_.icon)
+        return;
+
+    const int lineHeight = dc.CalcTextRect(content_.text, CRect(), DT_SINGLELINE).Height();
+    const int centred = text.top + (lineHeight - iconSize_.cy) / 2;
+    const int iconTop = centred > bodyTop ? centred : bodyTop + kPadding.cy / 2;
+    ::DrawIconEx(dc, kPadding.cx, iconTop, content_.icon, iconSize_.cx, iconSize_.cy, 0, nullptr,
+                 DI_NORMAL | DI_NOMIRROR);
+}
+
+}  // namespace TeskLib
