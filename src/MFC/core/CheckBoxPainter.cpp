@@ -115,7 +115,7 @@ void DrawCaption(const CWnd& wnd, CDC& dc, const SkinManager& skin, int boxRight
     CRect rect = dc.CalcTextRect(text, CRect(), 0);
     rect.MoveToXY(boxRight + dc.GetTextExtent(L"0").cx / 2, (clientHeight - rect.Height()) / 2);
     dc.SetTextColor(skin.GetColor(wnd.IsWindowEnabled() ? Palette::LabelText : Palette::LabelDisabledText));
-    dc.SetBkMode(skin.GetSkinMode() == SkinMode::Light ? OPAQUE : TRANSPARENT);
+    dc.SetBkMode(skin.GetSkinMode() == SkinMode::Default ? OPAQUE : TRANSPARENT);
     dc.DrawTextW(text, rect, DT_SINGLELINE | (HidesMnemonics(wnd) ? DT_HIDEPREFIX : 0));
 }
 
@@ -145,7 +145,7 @@ bool TeskLibUtils::DrawCheckBox(CWnd* wnd, CDC* dc, SkinManager* skin, int state
     const CheckBoxStates mark = MFCChBStateToChBState(state);
     const bool onSelectedRow = selected && IsOfClass(*wnd, WC_TREEVIEWW) && (wnd->GetStyle() & TVS_FULLROWSELECT);
     const BoxColors colors = ChooseColors(wnd->IsWindowEnabled(), mark != CheckBoxStates::Unchecked,
-                                          skin->GetSkinMode() == SkinMode::Light, hovered, onSelectedRow);
+                                          skin->GetSkinMode() == SkinMode::Default, hovered, onSelectedRow);
     const CRect box(CPoint(), rect.Size());
     const CBitmap bitmap(*dc, box.Size());
     CMemoryDC offScreen(bitmap, *dc);
