@@ -5,7 +5,7 @@
 #include <TeskLib/FontData.h>
 #include <TeskLib/Geometry.h>
 #include <TeskLib/SizePolicy.h>
-#include <TeskLib/platform/Win32.h>
+#include <TeskLib/platform/Geometry.h>
 
 #include <cstdint>
 #include <string>
@@ -14,11 +14,15 @@
 namespace TeskLib {
 
 namespace Platform {
+class CDC;
+class CImageList;
 class CString;
 class CWnd;
 template <typename T>
 class CComPtr;
 }  // namespace Platform
+
+class SkinManager;
 
 /// The version of the running system.
 struct OsInfo {
@@ -127,6 +131,60 @@ public:
     /// Reads a plug-in's version file. Returns false, and leaves info alone, when the file cannot be read or holds
     /// none of the values. Throws a std::exception when it is not well-formed XML.
     static bool GetPluginVersionInfo(const std::wstring& path, PluginVersionInfo& info);
+
+    // Pictures. A handle that is returned is new and the caller's to delete; one that is passed stays the caller's.
+
+    /// The format that a file extension stands for, with or without its dot and in any letter case.
+    static ImageTypes WstrToImageType(std::wstring extension);
+    /// "GIF", "JPG", "PNG" or "ICO"; "BMP" for every other type.
+    static std::string ImageTypeToStr(ImageTypes type);
+    /// The whole file, to be freed with delete[]. Null, and a size of 0, when it cannot be read to its end.
+    static unsigned char* LoadImageBuffer(const std::wstring& path, int* size);
+    /// Decodes a picture file in memory. Of an icon file it takes the image that is iconSize wide, else the widest
+    /// narrower one, else the first.
+    static HBITMAP GetBitmap(const unsigned char* data, int size, ImageTypes type, int iconSize);
+    /// The first image of an icon file in memory.
+    static HICON GetIconFromBuffer(const unsigned char* data, int size);
+
+    /// The icon's colour bitmap; its mask when it has none.
+    static HBITMAP HIconToHBitmap(HICON icon);
+    /// The icon with 32 bits a pixel. hasAlpha tells whether the alpha is the icon's own or was made from its mask.
+    /// Null for a cursor and for a monochrome icon.
+    static HBITMAP HIconToHBitmapAlpha(HICON icon, bool& hasAlpha);
+    /// An icon that is opaque wherever the bitmap's alpha does not say otherwise.
+    static HICON HBitmatToHIcon(HBITMAP bitmap);
+    static bool DrawIconFromImageList(Platform::CDC* dc, Platform::CImageList* list, int index, POINT at);
+    /// The same, but not flipped in a right-to-left context.
+    static bool DrawIconFromImageListNoMirror(Platform::CDC* dc, Platform::CImageList* list, int index, POINT at);
+
+    /// A copy with left and right exchanged.
+    static HBITMAP MirrorBitmap(HBITMAP bitmap);
+    /// A copy in the size that mode makes of target. For a "ComboBoxEx32" window the height is always the source's
+    /// times the scale factor. Null when the size of an opaque picture changes and wnd has no window.
+    static HBITMAP ScaleBitmap(HBITMAP source, ScalePicture mode, RECT target, Platform::CWnd* wnd,
+                               bool useSourceAlpha);
+    /// A copy of 32 bits a pixel in this size, blended onto transparent black.
+    static HBITMAP StretchAlphaBitmap(HBITMAP source, int width, int height, bool useSourceAlpha);
+    /// Whether the bitmap has 32 bits a pixel and some alpha below 255.
+    static bool ContainsTransparency(HBITMAP bitmap);
+
+    /// Gives every pixel this colour, in place, keeps its alpha and returns bitmap itself. 0 stands for shades of
+    /// grey, not black. Null below 24 bits a pixel; nothing changes when wnd has no window.
+    static HBITMAP ReplaceColor(Platform::CWnd* wnd, HBITMAP bitmap, COLORREF color);
+    static HBITMAP ReplaceColorToGray(Platform::CWnd* wnd, HBITMAP bitmap);
+    /// A light grey copy; null below 24 bits a pixel.
+    static HBITMAP MakeBitmapDisabled(HDC dc, HBITMAP bitmap);
+
+    // Check boxes
+
+    /// Draws a check box in the colours of skin, on dc or else on the window's own context. A button window is painted
+    /// whole, with its caption; for a tree or a list the box fills rect. state is a CheckBoxStates value, and selected
+    /// tells that the box lies on a selected row of a tree.
+    static bool DrawCheckBox(Platform::CWnd* wnd, Platform::CDC* dc, SkinManager* skin, int state, bool hovered,
+                             bool selected, Platform::CRect rect, int radius);
+    /// Convert to and from the BST_ values; anything unknown counts as unchecked.
+    static int ChBStateToMFCChBState(CheckBoxStates state);
+    static CheckBoxStates MFCChBStateToChBState(int state);
 
     // Accessibility
 

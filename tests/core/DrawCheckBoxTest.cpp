@@ -1,5 +1,5 @@
 #include <TeskLib/SkinManager.h>
-#include <TeskLib/TeskLibConfig.h>
+#include <TeskLib/Config.h>
 #include <TeskLib/TeskLibUtils.h>
 #include <TeskLib/platform/Image.h>
 #include <TeskLib/platform/Wnd.h>
@@ -20,6 +20,7 @@ class DrawCheckBoxTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        GetFontInfo();  // The configuration starts GDI+.
         // Every entry gets a colour of its own, so that a pixel tells which one was used.
         for (unsigned entry = 0; entry < kPaletteSize; ++entry)
             skin[static_cast<Palette>(entry)] = RGB(2 * entry, 255 - entry, 40);

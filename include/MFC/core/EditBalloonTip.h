@@ -9,6 +9,9 @@
 
 namespace TeskLib {
 
+/// Moves a tip with its dialog. wParam packs the dialog's old position minus its new one, as two signed words.
+constexpr UINT WM_BALLOONTIP_MOVEBY = WM_USER + 400;
+
 /// A widget's balloon tip: a pop-up with an icon, a text and a tail that touches the widget's top corner.
 class EditBalloonTip : public CWnd {
 public:
@@ -19,7 +22,6 @@ public:
         std::wstring text;
         UniqueIcon icon;
         double iconScale = 1;
-        CPoint anchor;  ///< On the screen.
         bool above = true;
         bool persistent = false;
     };
@@ -27,7 +29,7 @@ public:
     /// Makes the window unless it exists; it goes when the owner's top-level window does.
     bool EnsureWindow(HWND owner);
     /// The tip counts as shown at once, and appears after a short delay.
-    void Show(Content content);
+    void Show(const CWnd& widget, Content content);
     /// Does nothing while the cursor rests on the anchor.
     void Hide();
     bool IsShown() const { return shown_; }
@@ -47,6 +49,7 @@ private:
     void DrawContent(CDC& dc) const;
 
     Content content_;
+    CPoint anchor_;  ///< The point of the screen that the tail touches.
     CSize iconSize_;
     CFont font_;
     COLORREF background_ = ::GetSysColor(COLOR_WINDOW);

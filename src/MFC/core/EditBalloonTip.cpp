@@ -1,9 +1,9 @@
 #include "MFC/core/EditBalloonTip.h"
 
 #include "MFC/platform/IconInfo.h"
+#include "core/ReadingDirection.h"
 
-#include <TeskLib/Messages.h>
-#include <TeskLib/TeskLibConfig.h>
+#include <TeskLib/Config.h>
 #include <TeskLib/TeskLibUtils.h>
 
 #include <algorithm>
@@ -27,15 +27,18 @@ CFont MakeFont()
     const auto configured = GetFontInfo();
     LOGFONTW description{.lfHeight = static_cast<LONG>(TeskLibUtils::GetScaleFactor() * kFontHeight),
                          .lfWeight = FW_NORMAL,
-                         .lfCharSet = static_cast<BYTE>(configured->charSet),
+                         .lfCharSet = configured->lfCharSet,
                          .lfPitchAndFamily = FF_SWISS};
-    SetFaceName(description, configured->faceName);
+    SetFaceName(description, configured->lfFaceName);
     return CFont(description);
 }
 
-bool IsRightToLeft()
+CPoint AnchorOf(const CWnd& widget)
 {
-    return GetReadingDirection() == ReadingDirection::RightToLeft;
+    // Mapping a rectangle keeps its left edge on the left, also for a mirrored window.
+    CRect client = widget.GetClientRect();
+    ::MapWindowPoints(widget.GetSafeHwnd(), HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+    return {IsRightToLeft() ? client.right : client.left, client.top};
 }
 
 }  // namespace
@@ -49,8 +52,9 @@ bool EditBalloonTip::EnsureWindow(HWND owner)
                     owner);
 }
 
-void EditBalloonTip::Show(Content content)
+void EditBalloonTip::Show(const CWnd& widget, Content content)
 {
+    anchor_ = AnchorOf(widget);
     content_ = std::move(content);
     // The hot spot of an icon is its centre.
     const CPoint centre = IconInfo(content_.icon).hotspot;
@@ -66,7 +70,7 @@ void EditBalloonTip::Show(Content content)
 void EditBalloonTip::Hide()
 {
     CPoint cursor;
-    if (!shown_ || (::GetCursorPos(&cursor) && cursor == content_.anchor))
+    if (!shown_ || (::GetCursorPos(&cursor) && cursor == anchor_))
         return;
     KillTimers();
     ShowWindow(SW_HIDE);
@@ -86,7 +90,7 @@ LRESULT EditBalloonTip::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const CPoint oldMinusNew(static_cast<LPARAM>(wParam));
     CRect rect = GetWindowRect();
     rect.OffsetRect(-oldMinusNew.x, -oldMinusNew.y);
-    content_.anchor.Offset(-oldMinusNew.x, -oldMinusNew.y);
+    anchor_.Offset(-oldMinusNew.x, -oldMinusNew.y);
     MoveWindow(rect);
     return 0;
 }
@@ -114,8 +118,8 @@ void EditBalloonTip::Appear()
     const CSize body = MeasureBody(dc);
     const int height = body.cy + kTailSize;
     const bool tailOnRight = content_.above != IsRightToLeft();
-    const int x = content_.anchor.x - (tailOnRight ? body.cx - kPadding.cx : kPadding.cx);
-    const int y = content_.anchor.y - (content_.above ? height - kPadding.cy : 0);
+    const int x = anchor_.x - (tailOnRight ? body.cx - kPadding.cx : kPadding.cx);
+    const int y = anchor_.y - (content_.above ? height - kPadding.cy : 0);
     SetWindowPos(HWND_TOP, x, y, body.cx, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
 
     CRgn shape = MakeShape(body);
