@@ -1,5 +1,5 @@
-#include <TeskLib/SkinManager.h>
 #include <TeskLib/Config.h>
+#include <TeskLib/SkinManager.h>
 #include <TeskLib/TeskLibUtils.h>
 #include <TeskLib/platform/Image.h>
 #include <TeskLib/platform/Wnd.h>

@@ -34,7 +34,8 @@ UniqueIcon LoadSystemIcon(BalloonTipIconType type)
         return {};
     }
     UniqueIcon icon;
-    ::LoadIconWithScaleDown(nullptr, name, ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), icon.Put());
+    ::LoadIconWithScaleDown(nullptr, name, ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
+                            icon.Put());
     return icon;
 }
 

@@ -87,7 +87,8 @@ void DrawMark(Gdiplus::Graphics& graphics, CSize box, CheckBoxStates state, COLO
     if (state == CheckBoxStates::Indeterminate) {
         graphics.DrawLine(&pen, left + 1, middle, right - 1, middle);
     } else if (state == CheckBoxStates::Checked) {
-        const Gdiplus::Point tick[] = {{left, middle - 1}, {left + step, middle - 1 + step}, {right, middle - 1 - step}};
+        const Gdiplus::Point tick[] = {
+            {left, middle - 1}, {left + step, middle - 1 + step}, {right, middle - 1 - step}};
         pen.SetStartCap(Gdiplus::LineCapRound);
         pen.SetEndCap(Gdiplus::LineCapRound);
         // The second stroke strengthens the anti-aliased edges.

@@ -111,8 +111,9 @@ HBITMAP TeskLibUtils::HIconToHBitmapAlpha(HICON icon, bool& hasAlpha)
 
     hasAlpha = std::ranges::any_of(picture.values, [](std::uint32_t pixel) { return (pixel & kAlphaMask) != 0; });
     if (!hasAlpha) {
-        std::ranges::transform(picture.values, mask.values, picture.values.begin(),
-                               [](std::uint32_t pixel, std::uint32_t masked) { return masked ? pixel : pixel | kAlphaMask; });
+        std::ranges::transform(
+            picture.values, mask.values, picture.values.begin(),
+            [](std::uint32_t pixel, std::uint32_t masked) { return masked ? pixel : pixel | kAlphaMask; });
     }
     return picture.WriteTo(result) ? result.Detach() : nullptr;
 }

@@ -38,7 +38,9 @@ bool HoldsIconImage(Bytes bytes)
         tableEntries = 1u << header.biBitCount;
     if (header.biCompression == BI_BITFIELDS)
         tableEntries += 3;
-    const auto rowBytes = [&header](std::uint64_t bitsPerPixel) { return (header.biWidth * bitsPerPixel + 31) / 32 * 4; };
+    const auto rowBytes = [&header](std::uint64_t bitsPerPixel) {
+        return (header.biWidth * bitsPerPixel + 31) / 32 * 4;
+    };
     // The height counts the rows of the colours and those of the mask.
     const std::uint64_t rows = header.biHeight / 2;
     return sizeof header + tableEntries * sizeof(RGBQUAD) + rows * (rowBytes(header.biBitCount) + rowBytes(1)) <=
