@@ -1,0 +1,130 @@
+#include "loader/UiLoader.h"
+
+#include "core/Xml.h"
+#include "loader/UiProperties.h"
+
+namespace TeskLib {
+
+namespace {
+
+// These call each other once per level of the document, whose depth ParseXml has bounded.
+std::optional<UINode> ReadWidget(const XmlElement& element);
+std::optional<UINode> ReadLayout(const XmlElement& element);
+
+bool Attach(std::optional<UINode> child, UINode& parent, UiCell cell = {})
+{
+    if (!child)
+        return false;
+    child->cell = cell;
+    parent.children.push_back(std::move(*child));
+    return true;
+}
+
+UINode NamedNode(const XmlElement& element)
+{
+    UINode node;
+    if (const std::wstring* className = element.FindAttribute(L"class"))
+        node.className = *className;
+    else if (element.name == L"spacer")
+        node.className = element.name;
+    if (const std::wstring* name = element.FindAttribute(L"name"))
+        node.name = *name;
+    return node;
+}
+
+UiCell ReadItemPosition(const XmlElement& item)
+{
+    const auto read = [&](std::wstring_view name, int absent) {
+        const std::wstring* text = item.FindAttribute(name);
+        return text ? ToInteger(*text) : absent;
+    };
+    return {read(L"row", 0), read(L"column", 0), read(L"rowspan", 1), read(L"colspan", 1)};
+}
+
+bool ReadWidgetItem(const XmlElement& item, UINode& node)
+{
+    const XmlElement* property = item.FindChild(L"property");
+    if (!property || property->attributes.empty())
+        return false;
+    const XmlAttribute& first = property->attributes.front();
+    const XmlElement* text = property->FindChild(L"string");
+    if (first.name != L"name" || first.value != L"text" || !text)
+        return false;
+    node.items.push_back(text->text);
+    return true;
+}
+
+bool ReadLayoutItem(const XmlElement& item, UINode& layout)
+{
+    if (item.children.empty())
+        return true;
+    const XmlElement& content = item.children.front();
+    if (content.name == L"widget" || content.name == L"spacer")
+        return Attach(ReadWidget(content), layout, ReadItemPosition(item));
+    if (content.name == L"layout")
+        return Attach(ReadLayout(content), layout, ReadItemPosition(item));
+    return true;
+}
+
+/// The children that mean the same in a widget and in a layout.
+bool ReadCommonChild(const XmlElement& child, UINode& node)
+{
+    if (child.name == L"property")
+        return ReadProperty(child, node);
+    if (child.name == L"widget")
+        return Attach(ReadWidget(child), node);
+    if (child.name == L"layout")
+        return Attach(ReadLayout(child), node);
+    return true;
+}
+
+std::optional<UINode> ReadWidget(const XmlElement& element)
+{
+    UINode node = NamedNode(element);
+    for (const XmlElement& child : element.children) {
+        if (child.name == L"attribute")
+            ReadAttribute(child, node);
+        else if (!(child.name == L"item" ? ReadWidgetItem(child, node) : ReadCommonChild(child, node)))
+            return std::nullopt;
+    }
+    return node;
+}
+
+std::optional<UINode> ReadLayout(const XmlElement& element)
+{
+    UINode node = NamedNode(element);
+    for (const XmlAttribute& attribute : element.attributes)
+        ReadLayoutAttribute(attribute, node);
+
+    std::span<const XmlElement> children = element.children;
+    // Existing files are laid out without a widget or layout that stands first and outside an item.
+    if (!children.empty() && children.front().name != L"property" && children.front().name != L"item")
+        children = children.subspan(1);
+    for (const XmlElement& child : children) {
+        if (!(child.name == L"item" ? ReadLayoutItem(child, node) : ReadCommonChild(child, node)))
+            return std::nullopt;
+    }
+    return node;
+}
+
+}  // namespace
+
+bool UILoader::Parse(std::wstring_view text)
+{
+    const XmlElement document = ParseXml(text);
+    const XmlElement* ui = document.FindChild(L"ui");
+    const XmlElement* dialog = ui ? ui->FindChild(L"widget") : nullptr;
+    if (!dialog)
+        return false;
+
+    root = ReadWidget(*dialog);
+    if (const XmlElement* list = ui->FindChild(L"tabstops")) {
+        for (const XmlElement& stop : list->children) {
+            if (stop.name == L"tabstop" && !stop.text.empty())
+                tabStops.push_back(stop.text);
+        }
+    }
+    return true;
+}
+
+}  // namespace TeskLib

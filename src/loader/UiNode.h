@@ -1,0 +1,107 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TeskLib {
+
+/// The values that a node can hold. One property of the document may fill several, and two may share one.
+enum class UiSlot {
+    X,
+    Y,
+    Width,
+    Height,
+    MinHeight,
+    MinWidth,
+    MaxHeight,
+    MaxWidth,
+    Title,
+    RowStretch,
+    ColumnStretch,
+    RowMinimumHeight,
+    ColumnMinimumWidth,
+    Stretch,
+    Text,
+    FocusPolicy,
+    Buddy,
+    HSizeType,
+    VSizeType,
+    HorStretch,
+    VerStretch,
+    Value,
+    Minimum,
+    Maximum,
+    CurrentIndex,
+    Orientation,
+    StandardButtons,
+    Alignment,
+    WordWrap,
+    ReadOnly,
+    EchoMode,
+    Frame,
+    MinimumContentsLength,
+    SelectionMode,
+    SizeType,
+    Spacing,
+    LeftMargin,
+    RightMargin,
+    TopMargin,
+    BottomMargin,
+    SizeConstraint,
+    SortingEnabled,
+    FrameShape,
+    VerticalSpacing,
+    HorizontalSpacing,
+    Default,
+    // Filled by "attribute" elements, which describe a widget's place in its container or group.
+    ButtonGroup,
+    PageTitle,
+    HeaderVisible,
+};
+
+/// Where an item lies in a grid.
+struct UiCell {
+    int row = 0;
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+};
+
+/// A "widget", "spacer" or "layout" element of a .ui document. Values stay as they were written until they are asked
+/// for as numbers, which throws std::invalid_argument for a text that does not begin with a number in range.
+struct UINode {
+    std::wstring className;  ///< "spacer" for a spacer.
+    std::wstring name;
+    std::map<UiSlot, std::wstring> values;
+    std::vector<std::wstring> items;  ///< The entries of a list or combo box.
+    std::vector<UINode> children;
+    UiCell cell;
+
+    bool Has(UiSlot slot) const { return values.contains(slot); }
+
+    /// Empty when the value is absent.
+    const std::wstring& Text(UiSlot slot) const;
+
+    /// Whether part occurs anywhere in the value.
+    bool Mentions(UiSlot slot, std::wstring_view part) const;
+
+    std::optional<int> Integer(UiSlot slot) const;
+    std::optional<double> Real(UiSlot slot) const;
+    std::vector<int> IntegerList(UiSlot slot) const;
+};
+
+bool IsInteger(std::wstring_view text);
+
+/// The integer at the start of text. Throws std::invalid_argument unless IsInteger(text).
+int ToInteger(std::wstring_view text);
+
+/// The integers between the commas; one trailing comma is allowed. Throws as ToInteger does.
+std::vector<int> ParseIntList(std::wstring_view text);
+
+/// The form in which names are looked up: the low byte of each unit.
+std::string NarrowName(std::wstring_view name);
+
+}  // namespace TeskLib
