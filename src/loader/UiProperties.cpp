@@ -1,6 +1,6 @@
 #include "loader/UiProperties.h"
 
-#include <TeskLib/Enums.h>
+#include <TeskLib/StandardButton.h>
 
 #include <utility>
 

@@ -1,0 +1,99 @@
+#include "MFC/loader/DialogBuilder.h"
+
+#include "MFC/loader/DialogTemplate.h"
+#include "MFC/loader/TabOrder.h"
+#include "MFC/loader/UiValues.h"
+#include "MFC/loader/WidgetNodes.h"
+#include "core/ReadingDirection.h"
+#include "loader/UiLoader.h"
+
+#include <TeskLib/BaseGUIObject.h>
+#include <TeskLib/Config.h>
+#include <TeskLib/Exception.h>
+#include <TeskLib/TeskLibUtils.h>
+#include <TeskLib/platform/Module.h>
+#include <TeskLib/platform/Wnd.h>
+
+namespace TeskLib {
+
+namespace {
+
+constexpr DWORD kResizableFlag = 0x2;
+
+/// The creation flags that stand for the extended styles of the same values.
+constexpr DWORD kExtendedStyleFlags = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_CONTEXTHELP;
+
+constexpr const char* kErrorSource = "src\\MFC\\DialogImplMFC";
+
+CFont MakeDialogFont(const logFont& configured)
+{
+    LOGFONTW description{.lfHeight = configured.lfHeight, .lfWidth = configured.lfWidth};
+    description.lfCharSet = configured.lfCharSet;
+    SetFaceName(description, configured.lfFaceName);
+    CFont font;
+    font.CreatePointFontIndirect(description);
+    return font;
+}
+
+/// The root's geometry is the one place where a value that is no number does not fail the load.
+int IntegerOrZero(const UINode& root, UiSlot slot)
+{
+    return IsInteger(root.Text(slot)) ? ToInteger(root.Text(slot)) : 0;
+}
+
+/// Registers the system's dialog class under another name.
+bool RegisterDialogClass(const std::wstring& name)
+{
+    const ActivationScope commonControls;
+    WNDCLASSW windowClass{};
+    if (name.empty() || !::GetClassInfoW(AfxGetInstanceHandle(), L"#32770", &windowClass))
+        return false;
+    windowClass.hInstance = AfxGetInstanceHandle();
+    windowClass.lpszClassName = name.c_str();
+    return AfxRegisterClass(windowClass);
+}
+
+std::vector<BYTE> MakeTemplate(const UINode& root, DWORD style, DWORD exStyle, const std::wstring& windowClassName)
+{
+    DLGTEMPLATE header{.style = style, .dwExtendedStyle = exStyle};
+    header.x = static_cast<short>(IntegerOrZero(root, UiSlot::X));
+    std::wstring title = root.Text(UiSlot::Title);
+    if (GetLayoutRTL() || IsRightToLeft()) {
+        header.dwExtendedStyle |= WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
+        title = TeskLibUtils::WrapRtl(TeskLibUtils::RemoveBidiControlChars(title));
+    }
+    return BuildDialogTemplate(header, RegisterDialogClass(windowClassName) ? windowClassName : std::wstring(), title,
+                               GetFontInfo()->lfFaceName);
+}
+
+}  // namespace
+
+void BuildDialog(const std::wstring& document, BaseGUIObject& dialog, DWORD style, const std::wstring& windowClassName,
+                 DialogContents& contents)
+{
+    contents.font = MakeDialogFont(*GetFontInfo());
+
+    UILoader loader;
+    if (!loader.Parse(document))
+        throw OrlaneUIException(kErrorSource, 216, "Could not load and parse UI file");
+    if (!loader.root || loader.root->className != L"QDialog")
+        throw OrlaneUIException(kErrorSource, 224, "Cannot to parse UI tree.");
+    const UINode& root = *loader.root;
+
+    contents.resizable = (style & kResizableFlag) != 0;
+    contents.style = style & ~(kResizableFlag | kExtendedStyleFlags);
+    contents.designWidth = ScaledLength(IntegerOrZero(root, UiSlot::Width));
+    contents.designHeight = ScaledLength(IntegerOrZero(root, UiSlot::Height));
+    ApplySizeLimits(root, dialog);
+    if (root.Has(UiSlot::Title))
+        dialog.SetName(root.Text(UiSlot::Title));
+
+    const ButtonGroups buttonGroups = BuildChildren(root, dialog, contents);
+    ApplyTabOrder(contents.elements, loader.tabStops);
+    AssignControlIds(contents.elements, buttonGroups);
+
+    contents.templateBytes = MakeTemplate(root, contents.style | (contents.scrollable ? WS_HSCROLL | WS_VSCROLL : 0),
+                                          style & kExtendedStyleFlags, windowClassName);
+}
+
+}  // namespace TeskLib

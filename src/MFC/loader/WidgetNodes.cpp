@@ -1,0 +1,192 @@
+#include "MFC/loader/WidgetNodes.h"
+
+#include "MFC/core/BaseImplMFC.h"
+#include "MFC/loader/LayoutNodes.h"
+#include "MFC/loader/UiValues.h"
+#include "layout/WidgetItem.h"
+
+#include <TeskLib/BaseGUIObject.h>
+#include <TeskLib/ObjectFactory.h>
+#include <TeskLib/TeskLibUtils.h>
+
+namespace TeskLib {
+
+namespace {
+
+using GuiType = BaseGUIObject::GuiType;
+
+/// What a node is built into.
+struct Parent {
+    const UINode* node;     ///< Null directly below the root.
+    BaseGUIObject& widget;  ///< The nearest widget above, which may be the dialog.
+    Layout* layout;         ///< Null unless node is a layout.
+
+    bool IsDialog() const { return widget.Type() == GuiType::Dialog; }
+    BaseImplMFC& Impl() const { return *BaseImplMFC::Of(&widget); }
+};
+
+/// Where the positions of the children count from, in the units of the document.
+CPoint OriginIn(const Parent& parent)
+{
+    if (parent.IsDialog())
+        return {};
+    const double scale = TeskLibUtils::GetScaleFactor();
+    if (parent.widget.Type() == GuiType::ChildDialog)
+        return {static_cast<int>(scale), static_cast<int>(scale)};
+    const RECT& rect = parent.Impl().GetCreateInfo().rect;
+    return {static_cast<int>(rect.left / scale), static_cast<int>(rect.top / scale)};
+}
+
+/// A width or height, which a node without one takes from its parent.
+std::optional<int> Extent(const UINode& node, const Parent& parent, UiSlot slot)
+{
+    if (node.Has(slot) || !parent.node)
+        return node.Integer(slot);
+    return parent.node->Integer(slot).value_or(0);
+}
+
+/// In device pixels; empty for a widget that the document does not place.
+RECT InitialRect(const UINode& node, const Parent& parent)
+{
+    const CPoint origin = OriginIn(parent);
+    const long long x = static_cast<long long>(origin.x) + node.Integer(UiSlot::X).value_or(0);
+    const long long y = static_cast<long long>(origin.y) + node.Integer(UiSlot::Y).value_or(0);
+    const std::optional<int> width = Extent(node, parent, UiSlot::Width);
+    const std::optional<int> height = Extent(node, parent, UiSlot::Height);
+    const bool positioned = (node.Has(UiSlot::X) || origin.x != 0) && (node.Has(UiSlot::Y) || origin.y != 0);
+    if (!positioned || !width || !height)
+        return {};
+    return {ScaledLength(x), ScaledLength(y), ScaledLength(x + *width), ScaledLength(y + *height)};
+}
+
+const std::wstring& Caption(const UINode& node)
+{
+    if (node.className == L"QGroupBox")
+        return node.Text(UiSlot::Title);
+    return node.Text(node.Text(UiSlot::Text).empty() ? UiSlot::PageTitle : UiSlot::Text);
+}
+
+/// The name of the widget whose window is to be the parent of the node's; empty for the dialog's.
+std::wstring ParentWindowName(const UINode& node, const Parent& parent)
+{
+    // The dialog's name is its title, which a widget may happen to be called too.
+    if (parent.IsDialog())
+        return {};
+    const GuiType type = parent.widget.Type();
+    const bool isPage = node.className == L"QWidget" && (type == GuiType::TabView || type == GuiType::Splitter);
+    const bool isSibling = isPage || type == GuiType::GroupBox;
+    return isSibling ? parent.Impl().GetCreateInfo().parentName : parent.widget.GetName();
+}
+
+void FillCreateInfo(const UINode& node, const Parent& parent, WidgetCreateInfo& info)
+{
+    info.text = Caption(node);
+    info.parentName = ParentWindowName(node, parent);
+    info.ownerName = parent.node ? parent.node->name : std::wstring();
+    info.rect = InitialRect(node, parent);
+    info.style = (info.style | ClassStyleBits(node)) & ~RefusedStyleBits(node);
+    info.buddy = node.Text(UiSlot::Buddy);
+    info.items = node.items;
+    info.value = node.Real(UiSlot::Value);
+    info.minimum = node.Real(UiSlot::Minimum);
+    info.maximum = node.Real(UiSlot::Maximum);
+    info.isDefault = node.className == L"QPushButton" && node.Text(UiSlot::Default) == L"true";
+}
+
+class NodeBuilder {
+public:
+    explicit NodeBuilder(DialogContents& contents) : contents_(contents) {}
+
+    void BuildChildren(const UINode& node, const Parent& parent)
+    {
+        for (const UINode& child : node.children)
+            BuildNode(child, child.cell, parent);
+    }
+
+    ButtonGroups TakeButtonGroups() { return std::move(buttonGroups_); }
+
+private:
+    void BuildNode(const UINode& node, const UiCell& cell, const Parent& parent)
+    {
+        if (auto layout = MakeLayout(node))
+            BuildLayoutNode(node, std::move(layout), cell, parent);
+        else if (const auto widget = TeskLibObjectFactory::Instance().Create(NarrowName(node.className)))
+            BuildWidgetNode(node, widget, cell, parent);
+        else if (node.className == L"spacer")
+            BuildSpacerNode(node, cell, parent);
+    }
+
+    void BuildLayoutNode(const UINode& node, std::unique_ptr<Layout> owned, const UiCell& cell, const Parent& parent)
+    {
+        Layout& layout = *owned;
+        if (parent.layout)
+            AddToLayout(*parent.layout, std::move(owned), cell);
+        else if (!parent.Impl().TopLayout())
+            parent.Impl().SetTopLayout(std::move(owned));
+        else
+            return;  // A widget has room for one layout.
+        ApplyLayoutProperties(node, layout);
+        BuildChildren(node, {&node, parent.widget, &layout});
+        ApplyLayoutLists(node, layout);
+    }
+
+    static void BuildSpacerNode(const UINode& node, const UiCell& cell, const Parent& parent)
+    {
+        if (auto spacer = parent.layout ? MakeSpacer(node, *parent.node) : nullptr)
+            AddToLayout(*parent.layout, std::move(spacer), cell);
+    }
+
+    void BuildWidgetNode(const UINode& node, const std::shared_ptr<BaseGUIObject>& widget, const UiCell& cell,
+                         const Parent& parent)
+    {
+        if (widget->Type() == GuiType::ScrollArea) {
+            // The whole dialog scrolls instead, and the content takes the place of the area.
+            contents_.scrollable = true;
+            for (const UINode& child : node.children)
+                BuildNode(child, cell, parent);
+            return;
+        }
+
+        // A host may have registered a class that has nothing to make a window with.
+        BaseImplMFC* impl = BaseImplMFC::Of(widget.get());
+        if (!impl)
+            return;
+        widget->SetName(node.name);
+        FillCreateInfo(node, parent, impl->GetCreateInfo());
+        ApplySizeLimits(node, *widget);
+        if (const auto policy = ReadSizePolicy(node))
+            widget->SetSizePolicy(*policy);
+        if (const std::wstring& group = node.Text(UiSlot::ButtonGroup); !group.empty())
+            buttonGroups_.emplace(widget.get(), group);
+        contents_.elements.push_back({node.name, widget});
+
+        if (parent.layout)
+            AddToLayout(*parent.layout, std::make_unique<WidgetItemV2>(*widget, parent.layout), cell);
+        impl->SetParentObject(&parent.widget);
+        parent.Impl().AdoptUiChild(widget);
+        impl->ApplyUiSettings(ReadUiSettings(node));
+        BuildChildren(node, {&node, *widget, nullptr});
+    }
+
+    DialogContents& contents_;
+    ButtonGroups buttonGroups_;
+};
+
+}  // namespace
+
+ButtonGroups BuildChildren(const UINode& root, BaseGUIObject& dialog, DialogContents& contents)
+{
+    NodeBuilder builder(contents);
+    builder.BuildChildren(root, {nullptr, dialog, nullptr});
+    return builder.TakeButtonGroups();
+}
+
+void ApplySizeLimits(const UINode& node, BaseGUIObject& widget)
+{
+    BaseImplMFC::Of(&widget)->SetGivenLimits({.minimumWidth = ScaledLength(node, UiSlot::MinWidth),
+                                              .minimumHeight = ScaledLength(node, UiSlot::MinHeight),
+                                              .maximumWidth = ScaledLength(node, UiSlot::MaxWidth),
+                                              .maximumHeight = ScaledLength(node, UiSlot::MaxHeight)});
+}
+
+}  // namespace TeskLib
