@@ -1,6 +1,6 @@
 #include "MFC/loader/UiValues.h"
 
-#include "core/Numbers.h"
+#include "core/Dpi.h"
 
 #include <TeskLib/TeskLibUtils.h>
 
@@ -50,8 +50,7 @@ DWORD StyleBitsOfClass(const UINode& node)
 
 int ScaledLength(long long length)
 {
-    const auto bounded = static_cast<double>(std::clamp(length, -kLargestLength, kLargestLength));
-    return SaturatingCast<int>(bounded * TeskLibUtils::GetScaleFactor());
+    return Scaled(static_cast<double>(std::clamp(length, -kLargestLength, kLargestLength)));
 }
 
 std::optional<int> ScaledLength(const UINode& node, UiSlot slot)

@@ -3,11 +3,11 @@
 #include "MFC/core/BaseImplMFC.h"
 #include "MFC/loader/LayoutNodes.h"
 #include "MFC/loader/UiValues.h"
+#include "core/Dpi.h"
 #include "layout/WidgetItem.h"
 
 #include <TeskLib/BaseGUIObject.h>
 #include <TeskLib/ObjectFactory.h>
-#include <TeskLib/TeskLibUtils.h>
 
 namespace TeskLib {
 
@@ -30,11 +30,10 @@ CPoint OriginIn(const Parent& parent)
 {
     if (parent.IsDialog())
         return {};
-    const double scale = TeskLibUtils::GetScaleFactor();
     if (parent.widget.Type() == GuiType::ChildDialog)
-        return {static_cast<int>(scale), static_cast<int>(scale)};
+        return {Scaled(1), Scaled(1)};
     const RECT& rect = parent.Impl().GetCreateInfo().rect;
-    return {static_cast<int>(rect.left / scale), static_cast<int>(rect.top / scale)};
+    return {Unscaled(rect.left), Unscaled(rect.top)};
 }
 
 /// A width or height, which a node without one takes from its parent.
