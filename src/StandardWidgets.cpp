@@ -21,6 +21,9 @@ void RegisterStandardWidgets()
     // Buttons
 
     // Texts and decorations
+    Register<DrawElement>("DrawElement");
+    Register<GroupBox>("QGroupBox");
+    Register<Line>("Line");
 
     // Ranges
     Register<ProgressBar>("QProgressBar");

@@ -7,6 +7,7 @@
 #include <TeskLib/BaseGUIObject.h>
 #include <TeskLib/ColorDlg.h>
 #include <TeskLib/Config.h>
+#include <TeskLib/DrawElement.h>
 #include <TeskLib/Encrypter.h>
 #include <TeskLib/Enums.h>
 #include <TeskLib/Event.h>
@@ -15,6 +16,8 @@
 #include <TeskLib/FileDialogExCustom.h>
 #include <TeskLib/FontData.h>
 #include <TeskLib/Geometry.h>
+#include <TeskLib/GroupBox.h>
+#include <TeskLib/Line.h>
 #include <TeskLib/Logger.h>
 #include <TeskLib/MessageBox.h>
 #include <TeskLib/ObjectFactory.h>

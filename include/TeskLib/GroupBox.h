@@ -1,0 +1,25 @@
+#pragma once
+
+#include <TeskLib/BaseGUIObject.h>
+
+namespace TeskLib {
+
+/// A frame with a caption around other widgets; "QGroupBox" in a .ui file. Showing or hiding it does the same to every
+/// widget in it.
+class TESKLIB_API GroupBox : public BaseGUIObject {
+public:
+    class impl;
+
+    GroupBox();
+    ~GroupBox() override;
+
+    /// The caption, for which the box keeps room above its contents. An empty one does not give that room back.
+    /// Without the window there is no caption, and none can be set.
+    void SetText(const std::wstring& caption);
+    std::wstring GetText() const;
+
+    /// The colours of the frame and of the caption, as COLORREFs. They do not show in the light skin.
+    void SetColors(unsigned long frame, unsigned long text);
+};
+
+}  // namespace TeskLib

@@ -1,0 +1,91 @@
+#include "MFC/controls/GroupBoxImplMFC.h"
+
+#include <TeskLib/Config.h>
+#include <TeskLib/TeskLibUtils.h>
+
+namespace TeskLib {
+
+namespace {
+
+/// The window has no font yet when it is created, so the configured one is measured.
+int CaptionHeight()
+{
+    const auto configured = GetFontInfo();
+    LOGFONTW description{.lfHeight = configured->lfHeight, .lfCharSet = configured->lfCharSet};
+    SetFaceName(description, configured->lfFaceName);
+    CFont font;
+    font.CreatePointFontIndirect(description);
+    const CClientDC screen;
+    const SelectObjectGuard selected(screen, font);
+    return screen.GetTextExtent(L"Test").cy;
+}
+
+}  // namespace
+
+GroupBox::impl::impl()
+{
+    GetCreateInfo().style = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
+}
+
+bool GroupBox::impl::Create(HWND parent)
+{
+    const WidgetCreateInfo& info = GetCreateInfo();
+    const bool success = Window().CreateChild(WC_BUTTONW, info.text, info.style, info.rect, parent, info.id);
+    MakeRoomForCaption();
+    return success;
+}
+
+void GroupBox::impl::Show(bool show, bool updateLayout)
+{
+    BaseImplMFC::Show(show, updateLayout);
+    for (BaseGUIObject* child : GetChildObjects()) {
+        if (child && child->GetPlatformHandle() && child->IsVisible() != show)
+            child->Show(show, true);
+    }
+}
+
+Rect GroupBox::impl::GetContentsRect()
+{
+    const Rect inside = BaseImplMFC::GetContentsRect();
+    CRect rect = inside.PlatformRect();
+    ::MapWindowPoints(Handle(), Window().GetParent(), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+void GroupBox::impl::OnColorChanged()
+{
+    // Raising the flag calls the child's OnColorChanged, which carries the change on into nested boxes.
+    for (BaseGUIObject* child : GetChildObjects()) {
+        if (BaseImplMFC* childImpl = Of(child))
+            childImpl->GetSkinManager().SetColorChangeFlag(true);
+    }
+}
+
+void GroupBox::impl::UpdateColors()
+{
+    Window().Invalidate();
+}
+
+void GroupBox::impl::SetText(const std::wstring& caption)
+{
+    Window().SetText(caption);
+    MakeRoomForCaption();
+    Window().RedrawParent();
+}
+
+void GroupBox::impl::SetColors(COLORREF frame, COLORREF text)
+{
+    GetSkinManager()[Palette::GroupBoxFrame] = frame;
+    GetSkinManager()[Palette::GroupBoxText] = text;
+    UpdateColors();
+}
+
+void GroupBox::impl::MakeRoomForCaption()
+{
+    if (Window().GetText().empty())
+        return;
+    const int frame = static_cast<int>(TeskLibUtils::GetScaleFactor());
+    SetContentsMargins(frame, CaptionHeight() + frame, frame, frame);
+}
+
+}  // namespace TeskLib

@@ -1,0 +1,71 @@
+#include "MFC/controls/GroupBoxMFC.h"
+
+#include <TeskLib/TeskLibUtils.h>
+
+#include <cmath>
+
+namespace TeskLib {
+
+namespace {
+
+constexpr int kCaptionIndent = 9;
+constexpr int kGapBeforeCaption = 2;
+constexpr COLORREF kLightFrame = RGB(0xDC, 0xDC, 0xDC);
+
+}  // namespace
+
+void GroupBoxMFC::RedrawParent()
+{
+    if (const HWND parent = GetParent())
+        ::RedrawWindow(parent, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void GroupBoxMFC::OnPaint()
+{
+    GetSkinManager().UpdateCustomColors();
+    const std::wstring caption = GetText();
+    if (IsLight() && !caption.empty()) {
+        Default();
+        return;
+    }
+
+    CPaintDC dc(this);
+    if (caption.empty())
+        dc.FrameRect(GetClientRect(), CBrush(IsLight() ? kLightFrame : Color(Palette::GroupBoxFrame)));
+    else
+        DrawCaptionedFrame(dc, caption);
+}
+
+void GroupBoxMFC::OnEnable(bool)
+{
+    // The system's button answers by drawing its own frame and caption at once, past OnPaint.
+    if (IsLight() && !GetText().empty())
+        Default();
+}
+
+bool GroupBoxMFC::IsLight() const
+{
+    return GetSkinManager().GetSkinMode() == SkinMode::Default;
+}
+
+void GroupBoxMFC::DrawCaptionedFrame(CDC& dc, const std::wstring& caption) const
+{
+    const SelectObjectGuard font(dc, GetFont());
+    const CPen pen(PS_SOLID, 0, Color(Palette::GroupBoxFrame));
+    const SelectObjectGuard selected(dc, pen);
+
+    const CRect client = GetClientRect();
+    const CSize extent = dc.GetTextExtent(caption);
+    const LONG top = extent.cy / 2;
+    const LONG right = client.right - 1;
+    const LONG bottom = client.bottom - std::lround(TeskLibUtils::GetScaleFactor());
+    const POINT frame[] = {{kCaptionIndent + extent.cx, top}, {right, top}, {right, bottom}, {0, bottom}, {0, top},
+                           {kCaptionIndent - kGapBeforeCaption, top}};
+    dc.Polyline(frame);
+
+    dc.SetTextColor(Color(Palette::GroupBoxText));
+    dc.SetBkMode(TRANSPARENT);
+    dc.DrawTextW(caption, CRect(kCaptionIndent, 0, client.right, client.bottom), DT_SINGLELINE);
+}
+
+}  // namespace TeskLib
