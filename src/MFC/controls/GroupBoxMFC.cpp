@@ -59,8 +59,9 @@ void GroupBoxMFC::DrawCaptionedFrame(CDC& dc, const std::wstring& caption) const
     const LONG top = extent.cy / 2;
     const LONG right = client.right - 1;
     const LONG bottom = client.bottom - std::lround(TeskLibUtils::GetScaleFactor());
-    const POINT frame[] = {{kCaptionIndent + extent.cx, top}, {right, top}, {right, bottom}, {0, bottom}, {0, top},
-                           {kCaptionIndent - kGapBeforeCaption, top}};
+    const POINT frame[] = {
+        {kCaptionIndent + extent.cx, top},        {right, top}, {right, bottom}, {0, bottom}, {0, top},
+        {kCaptionIndent - kGapBeforeCaption, top}};
     dc.Polyline(frame);
 
     dc.SetTextColor(Color(Palette::GroupBoxText));

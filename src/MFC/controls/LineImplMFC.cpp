@@ -29,7 +29,8 @@ Size Line::impl::IdealSize()
 void Line::impl::UpdateColors()
 {
     // RDW_FRAME does not reach a window without a client area.
-    Window().SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    Window().SetWindowPos(nullptr, 0, 0, 0, 0,
+                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 bool Line::impl::IsVertical()

@@ -4,6 +4,9 @@
 #include "core/Numbers.h"
 
 #include <TeskLib/TeskLibUtils.h>
+#include <TeskLib/platform/Module.h>
+
+#include <bit>
 
 namespace TeskLib {
 
@@ -33,9 +36,15 @@ UniqueIcon LoadSystemIcon(BalloonTipIconType type)
     default:
         return {};
     }
+
+    // Only common controls 6 have the function, and the compiler's import library does not list it.
+    const ActivationScope commonControls6;
+    const UniqueLibrary library(::LoadLibraryW(L"comctl32.dll"));
+    const auto load =
+        std::bit_cast<decltype(&::LoadIconWithScaleDown)>(::GetProcAddress(library, "LoadIconWithScaleDown"));
     UniqueIcon icon;
-    ::LoadIconWithScaleDown(nullptr, name, ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
-                            icon.Put());
+    if (load)
+        load(nullptr, name, ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), icon.Put());
     return icon;
 }
 
