@@ -7,6 +7,7 @@
 #include <TeskLib/BaseGUIObject.h>
 #include <TeskLib/ColorDlg.h>
 #include <TeskLib/Config.h>
+#include <TeskLib/Dialog.h>
 #include <TeskLib/DrawElement.h>
 #include <TeskLib/Encrypter.h>
 #include <TeskLib/Enums.h>

@@ -119,6 +119,8 @@ public:
     /// Applies the palette to the window again.
     virtual void UpdateColors() {}
     void OnColorChanged() override {}
+    /// Tells a widget inside this one that the colours it follows have changed.
+    static void PassOnColorChange(BaseGUIObject& widget);
     /// Makes a widget that is not one of a dialog's elements follow the skin of the dialog that parentWindow lies in.
     void InheritParentSkin(HWND parentWindow);
 
@@ -130,6 +132,8 @@ public:
     Size MaximumSize() override { return maximumSize_; }
     void SetMinimumSize(const Size& size) override;
     void SetMaximumSize(const Size& size) override;
+    /// Sets a minimum that comes from the layout, which the next activation may change again.
+    void ImposeMinimumSize(const Size& size);
     /// Stores the limits as they are, a minimum of 0 included, as the widget's own. No layout hears of it.
     void SetGivenLimits(const GivenLimits& limits);
     SizePolicy GetSizePolicy() override { return sizePolicy_; }
@@ -174,6 +178,19 @@ public:
     virtual void ApplyUiSettings(const UiSettings&) {}
     virtual void AdoptUiChild(const std::shared_ptr<BaseGUIObject>&) {}
     virtual void JoinRadioGroup(std::shared_ptr<GroupInfo>) {}
+
+    // What the dialog asks of some kinds of widget.
+
+    /// All the dialog's widgets have their windows and font. A container with pages shows its first one.
+    virtual void OnDialogWindowsCreated() {}
+    /// All the pages of a container have been shown; it hides those that are not current.
+    virtual void ShowCurrentPageAgain() {}
+    /// A tab view that holds the page with this window goes to its next or previous tab, and answers true.
+    virtual bool SwitchTabFrom(HWND /*page*/, bool /*backwards*/) { return false; }
+    /// A child dialog takes on the colour of the dialog that it lies in.
+    virtual void FollowDialogBackground(int /*color*/) {}
+    /// Whether the dialog may move the keyboard focus to the widget.
+    virtual bool TakesDialogFocus() const { return true; }
 
     // What the event translation and the widget tree ask of some kinds of widget.
 
@@ -222,8 +239,6 @@ private:
     void LoseOwner(BaseGUIObject& owner, bool outlivesOwner) noexcept;
     void LeaveParentObject(const BaseGUIObject& owner);
 
-    /// Sets a minimum that comes from the layout, which the next activation may change again.
-    void ImposeMinimumSize(const Size& size);
     /// The contents rectangle, as it would be if no window were scrolled.
     Rect LayoutArea();
 

@@ -6,9 +6,6 @@ namespace TeskLib {
 
 class BaseGUIObject;
 
-/// Sent by a modal loop each time that it has emptied the queue.
-constexpr UINT WM_KICKIDLE = 0x36A;
-
 /// The lParam of a WM_PAINT that asks for no painting, but tells a window and its parents that there has been some.
 constexpr LPARAM kPostPaint = 1;
 

@@ -16,6 +16,7 @@ class BaseGUIObject;
 struct DialogElement {
     std::wstring name;
     std::shared_ptr<BaseGUIObject> widget;
+    bool replaced = false;  ///< An embedded dialog has taken its place, so it gets no window any more.
 };
 
 /// The widgets of a dialog in tab order, which is also the order in which their windows are made.
@@ -32,6 +33,12 @@ struct DialogContents {
     bool scrollable = false;          ///< The document has a scroll area, so the whole dialog scrolls.
     std::vector<BYTE> templateBytes;  ///< A DLGTEMPLATE without controls.
 };
+
+/// Whether the configuration asks for dialogs that are laid out from right to left.
+bool IsDialogMirrored();
+
+/// A dialog's title as its caption shows it: in a mirrored dialog, with just the marks of the reading direction.
+std::wstring DirectedTitle(const std::wstring& title);
 
 /// Builds the widgets and layouts of a .ui document into contents. The dialog, whose GetBaseImpl must already work,
 /// gets its name (the title), its size limits and its top layout, and becomes the parent object of the top widgets.

@@ -95,6 +95,12 @@ bool BaseImplMFC::SetSkinMode(SkinMode mode, bool redraw)
     return loaded;
 }
 
+void BaseImplMFC::PassOnColorChange(BaseGUIObject& widget)
+{
+    if (BaseImplMFC* impl = Of(&widget))
+        impl->skin_.SetColorChangeFlag(true);
+}
+
 void BaseImplMFC::InheritParentSkin(HWND parentWindow)
 {
     // A widget directly in a dialog belongs to that one; any other to the outermost window around it.

@@ -3,6 +3,8 @@
 #include "MFC/core/EventSubclass.h"
 #include "layout/Layout.h"
 
+#include <TeskLib/platform/Dialog.h>
+
 #include <shellapi.h>
 
 namespace TeskLib {

@@ -57,16 +57,24 @@ std::vector<BYTE> MakeTemplate(const UINode& root, DWORD style, DWORD exStyle, c
 {
     DLGTEMPLATE header{.style = style, .dwExtendedStyle = exStyle};
     header.x = static_cast<short>(IntegerOrZero(root, UiSlot::X));
-    std::wstring title = root.Text(UiSlot::Title);
-    if (GetLayoutRTL() || IsRightToLeft()) {
+    if (IsDialogMirrored())
         header.dwExtendedStyle |= WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
-        title = TeskLibUtils::WrapRtl(TeskLibUtils::RemoveBidiControlChars(title));
-    }
+    const std::wstring title = DirectedTitle(root.Text(UiSlot::Title));
     return BuildDialogTemplate(header, RegisterDialogClass(windowClassName) ? windowClassName : std::wstring(), title,
                                GetFontInfo()->lfFaceName);
 }
 
 }  // namespace
+
+bool IsDialogMirrored()
+{
+    return GetLayoutRTL() || IsRightToLeft();
+}
+
+std::wstring DirectedTitle(const std::wstring& title)
+{
+    return IsDialogMirrored() ? TeskLibUtils::WrapRtl(TeskLibUtils::RemoveBidiControlChars(title)) : title;
+}
 
 void BuildDialog(const std::wstring& document, BaseGUIObject& dialog, DWORD style, const std::wstring& windowClassName,
                  DialogContents& contents)

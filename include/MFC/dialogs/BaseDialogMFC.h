@@ -1,0 +1,65 @@
+#pragma once
+
+#include "MFC/core/WidgetWindow.h"
+#include "MFC/dialogs/ScrollState.h"
+
+#include <TeskLib/Dialog.h>
+#include <TeskLib/platform/Dialog.h>
+
+#include <optional>
+
+namespace TeskLib {
+
+/// The window of every Dialog.
+class BaseDialogMFC : public WidgetWindow<CDialogEx, Dialog::impl> {
+public:
+    using WidgetWindow::WidgetWindow;
+
+    /// Gives the window this client size, as far as the screen allows a dialog that scrolls.
+    void ResizeClient(CSize size);
+
+    bool PreTranslateMessage(MSG& message) override;
+
+    CursorTypes cursorType = CursorTypes::Default;
+    bool tabWindow = false;  ///< Wheel messages count as handled.
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override {}
+    void OnCancel() override;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnDestroy() override;
+    void OnNcPaint() override;
+    void OnSize(UINT type, int width, int height) override;
+    void OnMove(int x, int y) override;
+    bool OnSetCursor(HWND under, UINT hitTest) override;
+    bool OnMouseWheel(UINT keys, int delta, CPoint screenPoint) override;
+    void OnHScroll(UINT code, int position, HWND bar) override;
+    void OnVScroll(UINT code, int position, HWND bar) override;
+    HBRUSH OnCtlColor(CDC& dc, HWND control, UINT kind) override;
+
+private:
+    void ApplyRequestedStyle();
+    void TakeDesignSize();
+    bool FillWithWidgets(const KeepAlive& alive);
+    void WarmUp() const;
+
+    /// What the frame of the present style adds to the client size.
+    CSize FrameSize() const;
+    CSize DesignSize() const;
+    void SetOuterSize(CSize size);
+    void LimitSize(MINMAXINFO& limits) const;
+    void ApplyScrollLimits(CSize frame);
+    void ScrollByCode(int direction, UINT code, HWND bar);
+
+    bool DrawsOwnFrame() const;
+    bool SwitchTabFrom(HWND page) const;
+    LRESULT OnCopyData(const COPYDATASTRUCT* data);
+
+    std::optional<ScrollState> scrollState_;  ///< From the moment that a dialog with a scroll area has its size.
+    bool resizing_ = false;
+    CPoint lastPosition_;
+};
+
+}  // namespace TeskLib

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "MFC/Platform.h"
+
+namespace TeskLib {
+
+/// Scrolls the children of a window, whose content may be larger than its client area, with the window's own bars.
+class ScrollState {
+public:
+    /// The window has both bars and has not been scrolled.
+    explicit ScrollState(HWND window);
+
+    /// Gives each bar the range that the content needs at the window's present size, or removes the bar.
+    void UpdateScrollBars(SIZE content);
+
+    /// Acts on the line, page and thumb codes of WM_HSCROLL or WM_VSCROLL. scrollBar is the sending control, if any.
+    void ScrollByCode(int bar, UINT code, HWND scrollBar);
+
+    /// Returns false when there is nothing to scroll vertically.
+    bool ScrollByWheel(int delta);
+
+private:
+    struct Axis {
+        int bar = SB_HORZ;
+        int content = 0;
+        int page = 0;  ///< The visible part of the content; 0 while all of it fits.
+        int position = 0;
+        bool shown = true;
+    };
+
+    void SetScrollBar(Axis& axis, int available, int content);
+    void MoveContent(Axis& axis, int position);
+
+    HWND window_;
+    Axis horizontal_{SB_HORZ};
+    Axis vertical_{SB_VERT};
+};
+
+}  // namespace TeskLib

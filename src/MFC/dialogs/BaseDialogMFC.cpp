@@ -1,0 +1,364 @@
+#include "MFC/dialogs/BaseDialogMFC.h"
+
+#include "MFC/core/EditBalloonTip.h"
+#include "MFC/core/EventSubclass.h"
+#include "MFC/dialogs/DialogFrame.h"
+#include "MFC/dialogs/DialogImplMFC.h"
+#include "MFC/dialogs/WidgetWindows.h"
+#include "core/Numbers.h"
+#include "core/TeskLibConfig.h"
+#include "layout/Layout.h"
+
+#include <TeskLib/TeskLibUtils.h>
+#include <TeskLib/platform/Barrier.h>
+
+#include <algorithm>
+#include <array>
+#include <thread>
+
+namespace TeskLib {
+namespace {
+
+constexpr DWORD kWarmUpPauseMs = 500;
+constexpr size_t kWarmUpThreads = 10;
+
+CSize OuterSize(const Size& client, CSize frame)
+{
+    return {SaturatingCast<int>(static_cast<long long>(client.width) + frame.cx),
+            SaturatingCast<int>(static_cast<long long>(client.height) + frame.cy)};
+}
+
+/// Keeps one dimension of a scrolling dialog, and the largest client size that it may get, within limit.
+void FitToScreen(LONG& outer, int& maximum, int frame, double limit)
+{
+    if (outer > limit) {
+        outer = SaturatingCast<int>(std::max<double>(limit, frame));
+        maximum = outer - frame;
+    } else if (maximum > limit - frame) {
+        maximum = SaturatingCast<int>(limit - frame);
+    }
+}
+
+}  // namespace
+
+bool BaseDialogMFC::OnInitDialog()
+{
+    Dialog::impl& impl = Impl();
+    const KeepAlive alive(impl);
+    scrollState_.reset();
+
+    WarmUp();
+    impl.OwningDialog()->SetTopLevelDlg(this);
+    ApplyRequestedStyle();
+    const CSize designFrame = FrameSize();
+    TakeDesignSize();
+    if (!FillWithWidgets(alive))
+        return false;
+
+    impl.AnnounceDefaultButton();
+    ModifyStyle(WS_THICKFRAME, impl.Contents().resizable ? WS_THICKFRAME : 0, SWP_FRAMECHANGED);
+    ApplyScrollLimits(designFrame);
+    if (!alive)
+        return false;
+
+    impl.RecreateSkinObjects();
+    WarmUp();
+    if (!(impl.Contents().style & Dialog::kNotCentered))
+        CenterWindow();
+    return !impl.GetFocusedCtrlPtr();
+}
+
+void BaseDialogMFC::ApplyRequestedStyle()
+{
+    // The system gives every overlapped window a whole caption, whatever was asked for.
+    const DWORD border = Impl().Contents().style & WS_CAPTION;
+    if (border != WS_CAPTION)
+        ModifyStyle(WS_CAPTION, border == WS_DLGFRAME ? 0 : WS_BORDER, SWP_FRAMECHANGED);
+    if (IsDialogMirrored())
+        ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+}
+
+void BaseDialogMFC::TakeDesignSize()
+{
+    CSize frame = FrameSize();
+    if (GetSkinManager().GetSkinMode() != SkinMode::Default)
+        frame = {0, frame.cy - 2 * GetSystemMetrics(SM_CYFRAME)};
+    SetOuterSize(OuterSize(DesignSize(), frame));
+}
+
+/// Each step may call the host, which may end the dialog. False when it has.
+bool BaseDialogMFC::FillWithWidgets(const KeepAlive& alive)
+{
+    Dialog::impl& impl = Impl();
+    CreateChildWindows(impl.Contents().elements, *this, GetSafeHwnd(), impl.Contents().font);
+    if (!alive)
+        return false;
+
+    Dialog& dialog = *impl.OwningDialog();
+    InstallEventSubclass(GetSafeHwnd(), &dialog);
+    // In a second run the layout still counts as activated.
+    impl.UpdateLayout();
+    Layout::ActivateAll(dialog);
+
+    // The window is not visible yet; the update below serves for the skin as well.
+    if (alive)
+        Barrier([&] { dialog.SetSkinMode(TeskLibConfig::Instance().globalSkin.GetSkinMode(), false); });
+    if (alive)
+        Barrier([&] { dialog.InitializeControls(); });
+    if (alive)
+        impl.UpdateWindow();
+    if (alive)
+        impl.SendInitialShowEvents();
+    return static_cast<bool>(alive);
+}
+
+void BaseDialogMFC::WarmUp() const
+{
+    if (!Impl().OwningDialog()->SupportPerformanceTest())
+        return;
+    Sleep(kWarmUpPauseMs);
+    Barrier([] {
+        std::array<std::jthread, kWarmUpThreads> threads;
+        for (std::jthread& thread : threads)
+            thread = std::jthread([] {});
+    });
+    Sleep(kWarmUpPauseMs);
+}
+
+bool BaseDialogMFC::PreTranslateMessage(MSG& message)
+{
+    // A copy, as the function may replace itself.
+    if (const auto function = Impl().OwningDialog()->PreTranslateMessage()) {
+        if (const int answer = function(&message); answer == 0 || answer == 1)
+            return answer == 1;
+    }
+    return CDialogEx::PreTranslateMessage(message);
+}
+
+void BaseDialogMFC::OnCancel()
+{
+    if (GetStyle() & WS_SYSMENU)
+        Impl().Done(static_cast<int>(Dialog::DoneState::Cancel));
+}
+
+LRESULT BaseDialogMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_DIALOG_DONE:
+        Impl().Done(static_cast<int>(Dialog::DoneState::OK));
+        return 0;
+    case WM_DIALOG_NEXTTAB:
+        return SwitchTabFrom(reinterpret_cast<HWND>(wParam));
+    case WM_COPYDATA:
+        return OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+    case WM_GETMINMAXINFO:
+        LimitSize(*reinterpret_cast<MINMAXINFO*>(lParam));
+        return 0;
+    case WM_NCACTIVATE:
+        if (!DrawsOwnFrame())
+            break;
+        OnNcPaint();
+        return TRUE;
+    case WM_SETTEXT:
+    case WM_SETICON: {
+        // The system answers these by drawing its own caption, without a WM_NCPAINT.
+        const LRESULT result = Default();
+        if (DrawsOwnFrame())
+            DialogFrame(*this).Paint(GetSkinManager());
+        return result;
+    }
+    case WM_NCLBUTTONDOWN:
+        if (DrawsOwnFrame() && DialogFrame(*this).IsOnCloseButton(CPoint(lParam)))
+            return Send(WM_CLOSE);
+        break;
+    default:
+        break;
+    }
+    return CDialogEx::WindowProc(message, wParam, lParam);
+}
+
+void BaseDialogMFC::OnDestroy()
+{
+    Default();
+    ClearBackgroundColor();
+}
+
+bool BaseDialogMFC::SwitchTabFrom(HWND page) const
+{
+    const bool backwards = GetAsyncKeyState(VK_SHIFT) < 0;
+    return page && std::ranges::any_of(Impl().Widgets(), [&](const auto& widget) {
+        return BaseImplMFC::Of(widget.get())->SwitchTabFrom(page, backwards);
+    });
+}
+
+LRESULT BaseDialogMFC::OnCopyData(const COPYDATASTRUCT* data)
+{
+    const LRESULT result = Default();
+    if (data) {
+        CopyDataStruct copy{data->dwData, data->cbData, data->lpData};
+        Impl().Emit(&Dialog::copyDataReceived, &copy);
+    }
+    return result;
+}
+
+void BaseDialogMFC::OnMove(int x, int y)
+{
+    const WPARAM offset = MAKEWPARAM(lastPosition_.x - x, lastPosition_.y - y);
+    lastPosition_ = {x, y};
+
+    const wchar_t* balloonClass = AfxRegisterWndClass(0);
+    for (HWND balloon = nullptr; (balloon = FindWindowExW(nullptr, balloon, balloonClass, EditBalloonTip::kWindowText));) {
+        if (GetWindow(balloon, GW_OWNER) == GetSafeHwnd())
+            PostMessageW(balloon, WM_BALLOONTIP_MOVEBY, offset, 0);
+    }
+}
+
+bool BaseDialogMFC::OnSetCursor(HWND under, UINT hitTest)
+{
+    if (cursorType == CursorTypes::Default)
+        return CDialogEx::OnSetCursor(under, hitTest);
+    const HCURSOR custom = cursorType == CursorTypes::Arrow ? Impl().images.CustomCursor() : nullptr;
+    SetCursor(custom ? custom : LoadCursorW(nullptr, TeskLibUtils::GetPlattformCursorType(cursorType)));
+    return true;
+}
+
+HBRUSH BaseDialogMFC::OnCtlColor(CDC& dc, HWND control, UINT kind)
+{
+    if (kind == CTLCOLOR_DLG || kind == CTLCOLOR_BTN)
+        return GetBackgroundBrush();
+    if (kind != CTLCOLOR_STATIC)
+        return CDialogEx::OnCtlColor(dc, control, kind);
+
+    if (HasWindowClass(control, WC_COMBOBOXW) || HasWindowClass(control, WC_BUTTONW) ||
+        HasWindowClass(control, TRACKBAR_CLASSW)) {
+        dc.SetBkMode(TRANSPARENT);
+        return GetBackgroundBrush();
+    }
+
+    // A label always chooses its text colour, but its background only when one was set for it.
+    const HBRUSH brush = CDialogEx::OnCtlColor(dc, control, kind);
+    BaseImplMFC* child = BaseImplMFC::FromWindow(control);
+    const bool isLabel = child && child->Owner() && child->Owner()->Type() == BaseGUIObject::GuiType::Label;
+    return isLabel && !child->GetSkinManager()[Palette::LabelBackground].IsChanged() ? GetBackgroundBrush() : brush;
+}
+
+bool BaseDialogMFC::DrawsOwnFrame() const
+{
+    const SkinMode mode = GetSkinManager().GetSkinMode();
+    return mode == SkinMode::Dark || mode == SkinMode::Custom;
+}
+
+void BaseDialogMFC::OnNcPaint()
+{
+    // Scroll bars belong to the frame, and only the system can draw them.
+    const bool hasBars = (GetStyle() & (WS_HSCROLL | WS_VSCROLL)) != 0;
+    const bool hasOwnFrame = (GetStyle() & WS_CAPTION) && DrawsOwnFrame();
+    if (!hasOwnFrame || hasBars || GetSkinManager().GetSkinMode() == SkinMode::Custom)
+        Default();
+    if (DrawsOwnFrame()) {
+        GetSkinManager().UpdateCustomColors();
+        DialogFrame(*this).Paint(GetSkinManager());
+    }
+}
+
+CSize BaseDialogMFC::FrameSize() const
+{
+    CRect frame;
+    AdjustWindowRect(&frame, GetStyle(), FALSE);
+    return frame.Size();
+}
+
+CSize BaseDialogMFC::DesignSize() const
+{
+    return {Impl().Contents().designWidth, Impl().Contents().designHeight};
+}
+
+void BaseDialogMFC::SetOuterSize(CSize size)
+{
+    SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void BaseDialogMFC::LimitSize(MINMAXINFO& limits) const
+{
+    const CSize frame = FrameSize();
+    const CSize smallest = OuterSize(Impl().MinimumSize(), frame);
+    const CSize largest = OuterSize(Impl().MaximumSize(), frame);
+    limits.ptMinTrackSize = {smallest.cx, smallest.cy};
+    limits.ptMaxTrackSize = {largest.cx, largest.cy};
+    limits.ptMaxSize = {std::min(limits.ptMaxSize.x, largest.cx), std::min(limits.ptMaxSize.y, largest.cy)};
+}
+
+void BaseDialogMFC::ResizeClient(CSize size)
+{
+    const CSize frame = FrameSize();
+    const bool wasResizing = std::exchange(resizing_, true);
+    SetOuterSize(OuterSize(size, frame));
+    resizing_ = wasResizing;
+    ApplyScrollLimits(frame);
+}
+
+void BaseDialogMFC::ApplyScrollLimits(CSize frame)
+{
+    Dialog::impl& impl = Impl();
+    if (!impl.Contents().scrollable || !GetSafeHwnd())
+        return;
+
+    const CSize current = GetWindowRect().Size();
+    CSize outer = current;
+    Size maximum = impl.MaximumSize();
+    if (current.cx < DesignSize().cx) {
+        outer.cy += GetSystemMetrics(SM_CYHSCROLL);
+        maximum.height = std::max<int>(maximum.height, outer.cy);
+    }
+    if (current.cy < DesignSize().cy) {
+        outer.cx += GetSystemMetrics(SM_CXVSCROLL);
+        maximum.width = std::max<int>(maximum.width, outer.cx);
+    }
+
+    CRect desktop;
+    ::GetWindowRect(GetDesktopWindow(), &desktop);
+    FitToScreen(outer.cx, maximum.width, frame.cx, desktop.Width() * impl.ScreenFraction());
+    FitToScreen(outer.cy, maximum.height, frame.cy, desktop.Height() * impl.ScreenFraction());
+    impl.SetMaximumSize(maximum);
+    impl.ImposeMinimumSize(impl.MinimumSize().GetDeflated(maximum));
+    SetOuterSize(outer);
+
+    if (!scrollState_)
+        scrollState_.emplace(GetSafeHwnd());
+    scrollState_->UpdateScrollBars(DesignSize());
+}
+
+void BaseDialogMFC::OnSize(UINT type, int, int)
+{
+    Default();
+    if (scrollState_ && !resizing_ && type != SIZE_MINIMIZED)
+        scrollState_->UpdateScrollBars(DesignSize());
+}
+
+bool BaseDialogMFC::OnMouseWheel(UINT, int delta, CPoint)
+{
+    const bool handledByDefault = Default() != 0;
+    if (scrollState_)
+        return scrollState_->ScrollByWheel(delta) || tabWindow;
+    return handledByDefault || tabWindow;
+}
+
+void BaseDialogMFC::OnHScroll(UINT code, int, HWND bar)
+{
+    ScrollByCode(SB_HORZ, code, bar);
+}
+
+void BaseDialogMFC::OnVScroll(UINT code, int, HWND bar)
+{
+    ScrollByCode(SB_VERT, code, bar);
+}
+
+void BaseDialogMFC::ScrollByCode(int direction, UINT code, HWND bar)
+{
+    Default();
+    // Sliders and spin buttons send the same messages.
+    if (scrollState_ && (!bar || HasWindowClass(bar, WC_SCROLLBARW)))
+        scrollState_->ScrollByCode(direction, code, bar);
+}
+
+}  // namespace TeskLib

@@ -1,0 +1,308 @@
+#include "MFC/dialogs/DialogImplMFC.h"
+
+#include "layout/Layout.h"
+
+#include <TeskLib/Encrypter.h>
+#include <TeskLib/Event.h>
+#include <TeskLib/Exception.h>
+#include <TeskLib/Translator.h>
+#include <TeskLib/platform/Barrier.h>
+
+#include <algorithm>
+
+namespace TeskLib {
+namespace {
+
+using GuiType = BaseGUIObject::GuiType;
+
+constexpr int kFailed = -1;
+constexpr int kRefuseToEnd = -1;
+
+/// A default button that no control can be, so that Enter presses nothing.
+constexpr int kNoDefaultButton = 0x7FFFFFFF;
+
+int ControlIdOf(BaseGUIObject& widget)
+{
+    const HWND window = widget.GetPlatformHandle();
+    return window ? GetDlgCtrlID(window) : static_cast<int>(BaseImplMFC::Of(&widget)->GetCreateInfo().id);
+}
+
+}  // namespace
+
+Dialog::impl::impl(HWND parent, double screenFraction)
+    : window_(std::make_shared<BaseDialogMFC>(*this)), creationParent_(parent), screenFraction_(screenFraction)
+{
+}
+
+void Dialog::impl::Load(const std::wstring& uiPath, DWORD style, const std::wstring& windowClassName)
+{
+    failed_ = !Barrier([&] {
+        std::wstring document = Translator::GetInstance().TranslateUIFile(uiPath);
+        if (document.empty())
+            document = Encrypter::ReadAndDecryptFile(uiPath);
+        BuildDialog(document, *Owner(), style, windowClassName, contents_);
+    });
+}
+
+int Dialog::impl::DoModal()
+{
+    const auto window = window_;
+    if (!window)
+        return 0;
+    if (failed_)
+        return kFailed;
+    if (!window->InitModalIndirect(contents_.templateBytes, creationParent_))
+        throw OrlaneUIException("src\\MFC\\DialogImplMFC", 239, "Cannot create dialog from dialog template data.");
+    return window->DoModal();
+}
+
+void Dialog::impl::DoModeless(HWND parent)
+{
+    if (parent)
+        creationParent_ = parent;
+    if (const auto window = window_; window && !failed_)
+        window->CreateIndirect(contents_.templateBytes, parent);
+}
+
+void Dialog::impl::Done(int state)
+{
+    if (!window_ || !Owner())
+        return;
+    if (!Handle())
+        throw OrlaneUIException("include\\MFC\\DialogImplMFC", 338, "Invalid Control!");
+
+    const KeepAlive alive(*this);
+    if (OwningDialog()->FilterDone(state) == kRefuseToEnd || !alive)
+        return;
+    if (OwningDialog()->IsModalMode())
+        window_->EndDialog(state);
+    else
+        window_->DestroyWindow();
+}
+
+void Dialog::impl::OnOutlivingOwner()
+{
+    if (window_)
+        window_->EndDialog(kFailed);
+}
+
+void Dialog::impl::Show(bool show, bool)
+{
+    if (!window_) {
+        ShowEmbeddedWidgets(show, false);
+        return;
+    }
+    ShowWindowAndLayOut(show);
+    window_->UpdateWindow();
+}
+
+void Dialog::impl::ShowButKeepHiddenChildren(bool show)
+{
+    if (window_)
+        ShowWindowAndLayOut(show);
+    else
+        ShowEmbeddedWidgets(show, true);
+}
+
+void Dialog::impl::ShowWindowAndLayOut(bool show)
+{
+    const bool wasVisible = (window_->GetStyle() & WS_VISIBLE) != 0;
+    window_->ShowWindow(show ? SW_SHOWNORMAL : SW_HIDE);
+    // A hidden dialog does not answer layout requests.
+    if (show && !wasVisible && Owner() && Handle())
+        Layout::ActivateAll(*Owner());
+}
+
+void Dialog::impl::Enable(bool enable, bool remember)
+{
+    if (window_) {
+        BaseImplMFC::Enable(enable, remember);
+        return;
+    }
+    for (const auto& widget : Widgets()) {
+        if (widget->GetPlatformHandle())
+            widget->Enable(enable, remember);
+    }
+}
+
+Rect Dialog::impl::GetLayoutRect()
+{
+    if (!window_)
+        return {};
+    const Rect client = BaseImplMFC::GetLayoutRect();
+    if (!contents_.scrollable)
+        return client;
+
+    const auto lessBar = [](int content, int visible, int barMetric) {
+        return visible < content ? content - GetSystemMetrics(barMetric) : content;
+    };
+    return {client.left, client.top, lessBar(contents_.designWidth, client.Width(), SM_CXHSCROLL),
+            lessBar(contents_.designHeight, client.Height(), SM_CYVSCROLL)};
+}
+
+void Dialog::impl::Resize(int width, int height)
+{
+    if (!Handle())
+        return;
+    const CSize outerSizeBefore = window_->GetWindowRect().Size();
+    contents_.designWidth = width;
+    contents_.designHeight = height;
+    window_->ResizeClient({width, height});
+    if (outerSizeBefore != CSize(width, height))
+        Emit(&Dialog::sizeChanged);
+}
+
+void Dialog::impl::LayOutForSize(const Size& size)
+{
+    if (!keepsLayoutOnResize_)
+        BaseImplMFC::LayOutForSize(size);
+}
+
+void Dialog::impl::OnSizeLimitsChanged()
+{
+    // The system asks for the limits whenever the window is sized, also to the size that it has.
+    if (Handle()) {
+        const CSize size = window_->GetWindowRect().Size();
+        window_->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+std::vector<std::shared_ptr<BaseGUIObject>> Dialog::impl::Widgets() const
+{
+    std::vector<std::shared_ptr<BaseGUIObject>> widgets;
+    widgets.reserve(contents_.elements.size());
+    for (const DialogElement& element : contents_.elements)
+        widgets.push_back(element.widget);
+    return widgets;
+}
+
+std::shared_ptr<BaseGUIObject> Dialog::impl::GetElementByName(const std::wstring& name) const
+{
+    const auto found = std::ranges::find(contents_.elements, name, &DialogElement::name);
+    return found == contents_.elements.end() ? nullptr : found->widget;
+}
+
+std::shared_ptr<BaseGUIObject> Dialog::impl::GetFocusedCtrlPtr() const
+{
+    const HWND focus = GetFocus();
+    if (!focus)
+        return nullptr;
+
+    for (const DialogElement& element : contents_.elements) {
+        if (element.widget->GetPlatformHandle() == focus)
+            return element.widget;
+    }
+
+    // A link inside a label stands for the label.
+    for (const BaseGUIObject* extra : extraObjects_) {
+        if (!extra || extra->Type() != GuiType::HyperLinkElement || extra->GetPlatformHandle() != focus)
+            continue;
+        if (const BaseGUIObject* label = BaseImplMFC::Of(extra)->GetParentObject(); label && label->Type() == GuiType::Label)
+            return GetElementByName(label->GetName());
+    }
+    return nullptr;
+}
+
+Dialog::impl& Dialog::impl::OutermostDialog()
+{
+    impl* dialog = this;
+    while (dialog->parentDialog_)
+        dialog = dialog->parentDialog_;
+    return *dialog;
+}
+
+void Dialog::impl::SetFocusToCtrl(BaseGUIObject* widget)
+{
+    BaseImplMFC* target = BaseImplMFC::Of(widget);
+    const HWND window = target && target->TakesDialogFocus() ? target->Handle() : nullptr;
+    if (const CWnd* dialog = OutermostDialog().Window())
+        dialog->Send(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(window), TRUE);
+}
+
+void Dialog::impl::SetDefaultButton(BaseGUIObject* button)
+{
+    ShareDefaultButtonId(button ? ControlIdOf(*button) : kNoDefaultButton);
+}
+
+void Dialog::impl::ShareDefaultButtonId(int id)
+{
+    defaultButtonId_ = id;
+    if (parentDialog_ && id != kNoDefaultButton)
+        parentDialog_->ShareDefaultButtonId(id);
+    else if (window_)
+        window_->Send(DM_SETDEFID, id);
+}
+
+void Dialog::impl::AnnounceDefaultButton()
+{
+    if (defaultButtonId_)
+        ShareDefaultButtonId(*defaultButtonId_);
+    else if (BaseGUIObject* button = ChooseDefaultButton())
+        SetDefaultButton(button);
+}
+
+BaseGUIObject* Dialog::impl::ChooseDefaultButton() const
+{
+    BaseGUIObject* firstButton = nullptr;
+    for (const DialogElement& element : contents_.elements) {
+        BaseGUIObject* widget = element.widget.get();
+        if (widget->Type() != GuiType::Button || element.replaced)
+            continue;
+        if (BaseImplMFC::Of(widget)->GetCreateInfo().isDefault)
+            return widget;
+        if (!firstButton)
+            firstButton = widget;
+    }
+    // A page does not take the default from the dialog around it unless its file says so.
+    return parentDialog_ ? nullptr : firstButton;
+}
+
+void Dialog::impl::SendInitialShowEvents()
+{
+    for (const auto& widget : Widgets()) {
+        BaseImplMFC& widgetImpl = *BaseImplMFC::Of(widget.get());
+        if (!std::exchange(widgetImpl.showEventSent, true)) {
+            ShowEvent event;
+            widgetImpl.Deliver(event);
+        }
+    }
+}
+
+void Dialog::impl::AddExtraObject(BaseGUIObject& widget)
+{
+    std::erase_if(extraObjects_, [](const BaseGUIObject* extra) { return !extra; });
+    if (std::ranges::find(extraObjects_, &widget, &WeakLink<BaseGUIObject>::Get) == extraObjects_.end())
+        extraObjects_.emplace_back(&widget);
+}
+
+void Dialog::impl::RemoveExtraObject(BaseGUIObject& widget)
+{
+    std::erase_if(extraObjects_, [&](const BaseGUIObject* extra) { return extra == &widget; });
+}
+
+BaseGUIObject* Dialog::impl::FindObjectByWindow(HWND window)
+{
+    if (!window)
+        return nullptr;
+    for (const DialogElement& element : contents_.elements) {
+        if (element.widget->GetPlatformHandle() == window)
+            return element.widget.get();
+    }
+    for (BaseGUIObject* extra : extraObjects_) {
+        if (extra && extra->GetPlatformHandle() == window)
+            return extra;
+    }
+    return nullptr;
+}
+
+void Dialog::impl::RelayToDisabledButtonTips(const MSG& mouse)
+{
+    toolTips.RelayToDisabledButtons(mouse);
+}
+
+void Dialog::impl::OnWindowRecreated(BaseGUIObject& widget, HWND)
+{
+    toolTips.FollowNewWindow(widget);
+}
+
+}  // namespace TeskLib

@@ -1,0 +1,143 @@
+// How a dialog hands its colours to its widgets.
+
+#include "MFC/dialogs/DialogImplMFC.h"
+#include "core/TeskLibConfig.h"
+
+#include <TeskLib/TeskLibUtils.h>
+
+#include <unordered_set>
+
+namespace TeskLib {
+namespace {
+
+constexpr COLORREF kRgbMask = 0x00FFFFFF;
+
+void JoinSkin(BaseGUIObject& widget, const SkinManager* parent, SkinMode mode)
+{
+    BaseImplMFC& impl = *BaseImplMFC::Of(&widget);
+    impl.GetSkinManager().ResetInitilization();
+    impl.GetSkinManager().InitSkinManager(parent, mode);
+    impl.UpdateColors();
+}
+
+}  // namespace
+
+bool Dialog::impl::SetSkinMode(SkinMode mode, bool redraw)
+{
+    const SkinManager* paletteMap = mode == SkinMode::XML ? &TeskLibConfig::Instance().paletteMapSkin : nullptr;
+    if (paletteMap && !paletteMap->IsFilledFromMap())
+        return false;
+
+    SkinManager& skin = GetSkinManager();
+    skin.ResetInitilization();
+    if (!skin.InitSkinManager(TeskLibUtils::IsSystemHighContrastMode() ? nullptr : paletteMap, mode)) {
+        skin.ResetInitilization();
+        return false;
+    }
+    if (window_)
+        RecreateSkinObjects();
+    PropagateSkin(mode, SkinSource::InitializedParent);
+
+    for (const auto& extra : std::vector(extraObjects_)) {
+        if (BaseImplMFC* extraImpl = BaseImplMFC::Of(extra)) {
+            extraImpl->GetSkinManager().InitSkinManager(paletteMap, mode);
+            if (!redraw)
+                extraImpl->UpdateColors();
+        }
+    }
+    if (redraw)
+        UpdateWindow();
+    return true;
+}
+
+void Dialog::impl::PropagateSkin(SkinMode mode, SkinSource source)
+{
+    const auto widgets = Widgets();
+    std::unordered_set<const BaseGUIObject*> pending;
+    for (const auto& widget : widgets)
+        pending.insert(widget.get());
+
+    const auto joinAfterParents = [&](const auto& self, BaseGUIObject* widget) -> void {
+        if (!pending.erase(widget))
+            return;
+        BaseGUIObject* parent = BaseImplMFC::Of(widget)->GetParentObject();
+        self(self, parent);
+
+        const SkinManager* parentSkin = parent ? &parent->GetSkinManager() : nullptr;
+        const bool follows = parentSkin && (source == SkinSource::AnyParent || parentSkin->IsInitDone());
+        JoinSkin(*widget, follows ? parentSkin : nullptr, mode);
+    };
+    for (const auto& widget : widgets)
+        joinAfterParents(joinAfterParents, widget.get());
+}
+
+void Dialog::impl::SetCustomSkin(const SkinManager& skin, bool redraw)
+{
+    GetSkinManager().SetCustomSkin(skin);
+    if (window_)
+        RecreateSkinObjects();
+    if (redraw)
+        UpdateWindow();
+}
+
+void Dialog::impl::RecreateSkinObjects()
+{
+    SetBackgroundColor(static_cast<int>(Color(Palette::DialogBackground)));
+    window_->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void Dialog::impl::SetBackgroundColor(int color)
+{
+    const COLORREF rgb = static_cast<COLORREF>(color) & kRgbMask;
+    GetSkinManager()[Palette::DialogBackground] = rgb;
+    ColorChildDialogs(color);
+    if (window_)
+        window_->SetBackgroundColor(rgb);
+}
+
+void Dialog::impl::ColorChildDialogs(int color)
+{
+    for (const DialogElement& element : contents_.elements) {
+        if (element.widget->Type() != GuiType::ChildDialog)
+            continue;
+        BaseImplMFC& child = *BaseImplMFC::Of(element.widget.get());
+        child.FollowDialogBackground(color);
+        child.GetSkinManager()[Palette::DialogBackground] = static_cast<COLORREF>(color) & kRgbMask;
+    }
+}
+
+std::vector<WeakLink<BaseGUIObject>> Dialog::impl::SkinFollowers() const
+{
+    std::vector<WeakLink<BaseGUIObject>> followers;
+    followers.reserve(contents_.elements.size() + extraObjects_.size());
+    for (const DialogElement& element : contents_.elements)
+        followers.emplace_back(element.widget.get());
+    followers.insert(followers.end(), extraObjects_.begin(), extraObjects_.end());
+    return followers;
+}
+
+void Dialog::impl::OnColorChanged()
+{
+    if (!window_)
+        return;
+    for (const auto& follower : SkinFollowers()) {
+        if (follower)
+            PassOnColorChange(*follower);
+    }
+}
+
+void Dialog::impl::UpdateWindow()
+{
+    for (const auto& follower : SkinFollowers()) {
+        if (follower)
+            BaseImplMFC::Of(follower)->UpdateColors();
+        if (!window_ && follower && follower->GetPlatformHandle())
+            follower->Update();
+    }
+    if (window_) {
+        window_->Invalidate();
+        window_->UpdateWindow();
+    }
+}
+
+}  // namespace TeskLib

@@ -1,0 +1,122 @@
+#include "MFC/dialogs/ScrollState.h"
+
+#include "core/Numbers.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace TeskLib {
+namespace {
+
+constexpr int kLineStep = 60;
+
+/// A notch of the wheel scrolls one step when the system is set to this many lines, as it usually is.
+constexpr UINT kWheelLinesPerStep = 3;
+
+int TrackPosition(HWND window, int bar)
+{
+    SCROLLINFO info{sizeof(info), SIF_TRACKPOS};
+    GetScrollInfo(window, bar, &info);
+    return info.nTrackPos;
+}
+
+}  // namespace
+
+ScrollState::ScrollState(HWND window) : window_(window) {}
+
+void ScrollState::UpdateScrollBars(SIZE content)
+{
+    RECT client{};
+    GetClientRect(window_, &client);
+    const auto style = GetWindowLongPtrW(window_, GWL_STYLE);
+    const int widthWithoutBar = client.right + (style & WS_VSCROLL ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+    const int heightWithoutBar = client.bottom + (style & WS_HSCROLL ? GetSystemMetrics(SM_CYHSCROLL) : 0);
+
+    SetScrollBar(horizontal_, widthWithoutBar, content.cx);
+    SetScrollBar(vertical_, heightWithoutBar, content.cy);
+}
+
+void ScrollState::SetScrollBar(Axis& axis, int available, int content)
+{
+    const bool fits = available >= content;
+    if (fits && !axis.shown)
+        return;
+
+    int position = 0;
+    if (!fits && axis.page > 0) {
+        const auto proportional = static_cast<long long>(axis.position) * available / axis.page;
+        position = std::min(SaturatingCast<int>(proportional), content - available - 1);
+    }
+    axis.shown = !fits;
+    axis.content = content;
+    axis.page = fits ? 0 : available;
+
+    // The children move first: a bar that comes or goes resizes the client area, and the layout pass that follows puts
+    // them where the new position wants them.
+    MoveContent(axis, position);
+    const SCROLLINFO info{sizeof(info), SIF_ALL, 0, fits ? 0 : content - 1, static_cast<UINT>(axis.page), position};
+    SetScrollInfo(window_, axis.bar, &info, TRUE);
+}
+
+void ScrollState::ScrollByCode(int bar, UINT code, HWND scrollBar)
+{
+    Axis& axis = bar == SB_HORZ ? horizontal_ : vertical_;
+    if (axis.page == 0)
+        return;
+
+    long long target = axis.position;
+    switch (code) {
+    case SB_LINEUP:
+        target -= kLineStep;
+        break;
+    case SB_LINEDOWN:
+        target += kLineStep;
+        break;
+    case SB_PAGEUP:
+        target -= axis.page;
+        break;
+    case SB_PAGEDOWN:
+        target += axis.page;
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        target = scrollBar ? TrackPosition(scrollBar, SB_CTL) : TrackPosition(window_, bar);
+        break;
+    default:
+        return;
+    }
+
+    const int position = std::clamp(SaturatingCast<int>(target), 0, axis.content - axis.page);
+    if (position == axis.position)
+        return;
+    SetScrollPos(window_, bar, position, TRUE);
+    MoveContent(axis, position);
+}
+
+bool ScrollState::ScrollByWheel(int delta)
+{
+    if (vertical_.page == 0)
+        return false;
+
+    UINT lines = kWheelLinesPerStep;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    if (lines == WHEEL_PAGESCROLL) {
+        ScrollByCode(SB_VERT, delta > 0 ? SB_PAGEUP : SB_PAGEDOWN, nullptr);
+        return true;
+    }
+
+    const UINT steps = std::max(1U, std::abs(delta) / WHEEL_DELTA * lines / kWheelLinesPerStep);
+    for (UINT step = 0; step < steps; ++step)
+        ScrollByCode(SB_VERT, delta > 0 ? SB_LINEUP : SB_LINEDOWN, nullptr);
+    return true;
+}
+
+void ScrollState::MoveContent(Axis& axis, int position)
+{
+    const int delta = axis.position - position;
+    axis.position = position;
+    if (delta != 0)
+        ScrollWindow(window_, axis.bar == SB_HORZ ? delta : 0, axis.bar == SB_VERT ? delta : 0, nullptr, nullptr);
+}
+
+}  // namespace TeskLib

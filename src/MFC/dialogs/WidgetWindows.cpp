@@ -1,0 +1,141 @@
+#include "MFC/dialogs/WidgetWindows.h"
+
+#include "MFC/core/BaseImplMFC.h"
+#include "MFC/core/EventSubclass.h"
+
+#include <TeskLib/platform/Barrier.h>
+
+#include <unordered_set>
+
+namespace TeskLib {
+namespace {
+
+using GuiType = BaseGUIObject::GuiType;
+
+BaseGUIObject* ParentObjectOf(const BaseGUIObject& widget)
+{
+    return BaseImplMFC::Of(&widget)->GetParentObject();
+}
+
+std::vector<HWND> ChildWindowsOf(HWND parent)
+{
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    return children;
+}
+
+BOOL CALLBACK SendFont(HWND window, LPARAM font)
+{
+    SendMessageW(window, WM_SETFONT, font, FALSE);
+    return TRUE;
+}
+
+class WindowCreator {
+public:
+    WindowCreator(const ElementList& elements, HWND parent) : index_(elements), parent_(parent) {}
+
+    void CreateWithParents(const DialogElement& element)
+    {
+        BaseGUIObject& widget = *element.widget;
+        if (element.replaced || !attempted_.insert(&widget).second)
+            return;
+
+        // A splitter makes the windows of its views itself.
+        const DialogElement* container = index_.Find(ParentObjectOf(widget));
+        if (container && container->widget->Type() == GuiType::Splitter)
+            CreateWithParents(*container);
+
+        const DialogElement* parent = index_.WindowParentOf(widget);
+        if (parent)
+            CreateWithParents(*parent);
+        if (widget.GetPlatformHandle())
+            return;
+
+        const HWND parentWindow = parent ? parent->widget->GetPlatformHandle() : nullptr;
+        Barrier([&] { widget.Create(parentWindow ? parentWindow : parent_); });
+    }
+
+private:
+    ElementIndex index_;
+    HWND parent_;
+    std::unordered_set<const BaseGUIObject*> attempted_;
+};
+
+void CreateWindows(const ElementList& elements, CWnd& dialog, HWND parent)
+{
+    for (const DialogElement& element : elements)
+        element.widget->SetTopLevelDlg(&dialog);
+
+    // Group boxes come last, so that they lie behind the widgets in them.
+    WindowCreator creator(elements, parent);
+    for (const bool groupBoxes : {false, true}) {
+        for (const DialogElement& element : elements) {
+            if ((element.widget->Type() == GuiType::GroupBox) == groupBoxes)
+                creator.CreateWithParents(element);
+        }
+    }
+
+    for (const DialogElement& element : elements)
+        BaseImplMFC::Of(element.widget.get())->created = true;
+}
+
+}  // namespace
+
+ElementIndex::ElementIndex(const ElementList& elements)
+{
+    for (const DialogElement& element : elements)
+        elements_.emplace(element.widget.get(), &element);
+}
+
+const DialogElement* ElementIndex::Find(const BaseGUIObject* widget) const
+{
+    const auto found = elements_.find(widget);
+    return found == elements_.end() ? nullptr : found->second;
+}
+
+const DialogElement* ElementIndex::WindowParentOf(const BaseGUIObject& widget) const
+{
+    const std::wstring& name = BaseImplMFC::Of(&widget)->GetCreateInfo().parentName;
+    if (name.empty())
+        return nullptr;
+    const DialogElement* ancestor = Find(ParentObjectOf(widget));
+    while (ancestor && ancestor->name != name)
+        ancestor = Find(ParentObjectOf(*ancestor->widget));
+    return ancestor;
+}
+
+std::vector<HWND> CreateChildWindows(const ElementList& elements, CWnd& dialog, HWND parent, HFONT font)
+{
+    // The host may merge further elements into the list from any of the calls below.
+    const ElementList own = elements;
+
+    const std::vector<HWND> before = ChildWindowsOf(parent);
+    CreateWindows(own, dialog, parent);
+    std::vector<HWND> added = ChildWindowsOf(parent);
+    std::erase_if(added, [old = std::unordered_set(before.begin(), before.end())](HWND child) {
+        return old.contains(child);
+    });
+
+    for (const HWND child : added) {
+        SendFont(child, reinterpret_cast<LPARAM>(font));
+        EnumChildWindows(child, SendFont, reinterpret_cast<LPARAM>(font));
+    }
+
+    for (const DialogElement& element : own) {
+        if (element.widget->GetPlatformHandle())
+            Barrier([&] { BaseImplMFC::Of(element.widget.get())->OnDialogWindowsCreated(); });
+    }
+
+    for (const DialogElement& element : own) {
+        BaseGUIObject& widget = *element.widget;
+        // Child dialogs are visible from the start, except for the pages that have just been hidden.
+        if (widget.GetPlatformHandle() && widget.Type() != GuiType::ChildDialog)
+            widget.Show(true, true);
+        if (const HWND window = widget.GetPlatformHandle())
+            InstallEventSubclass(window, &widget);
+    }
+    return added;
+}
+
+}  // namespace TeskLib
