@@ -3,7 +3,6 @@
 #include "MFC/dialogs/DialogImplMFC.h"
 #include "core/TeskLibConfig.h"
 
-
 namespace TeskLib {
 
 Dialog::Dialog(const std::wstring& uiPath, HWND parent, unsigned long style, double screenFraction,

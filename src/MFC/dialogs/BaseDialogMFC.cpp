@@ -187,8 +187,8 @@ bool BaseDialogMFC::SwitchTabFrom(HWND page) const
 {
     const bool backwards = GetAsyncKeyState(VK_SHIFT) < 0;
     return page && std::ranges::any_of(Impl().Widgets(), [&](const auto& widget) {
-        return BaseImplMFC::Of(widget.get())->SwitchTabFrom(page, backwards);
-    });
+               return BaseImplMFC::Of(widget.get())->SwitchTabFrom(page, backwards);
+           });
 }
 
 LRESULT BaseDialogMFC::OnCopyData(const COPYDATASTRUCT* data)
@@ -207,7 +207,8 @@ void BaseDialogMFC::OnMove(int x, int y)
     lastPosition_ = {x, y};
 
     const wchar_t* balloonClass = AfxRegisterWndClass(0);
-    for (HWND balloon = nullptr; (balloon = FindWindowExW(nullptr, balloon, balloonClass, EditBalloonTip::kWindowText));) {
+    for (HWND balloon = nullptr;
+         (balloon = FindWindowExW(nullptr, balloon, balloonClass, EditBalloonTip::kWindowText));) {
         if (GetWindow(balloon, GW_OWNER) == GetSafeHwnd())
             PostMessageW(balloon, WM_BALLOONTIP_MOVEBY, offset, 0);
     }

@@ -95,7 +95,8 @@ void Dialog::impl::MergeInto(impl& host, BaseGUIObject& container, BaseGUIObject
     MoveTopWidgetsUnder(container, containerElement ? containerElement->name : std::wstring());
     host.contents_.elements.insert(host.contents_.elements.end(), contents_.elements.begin(), contents_.elements.end());
 
-    for (const HWND window : CreateChildWindows(contents_.elements, *host.window_, containerWindow, host.contents_.font)) {
+    for (const HWND window :
+         CreateChildWindows(contents_.elements, *host.window_, containerWindow, host.contents_.font)) {
         SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
         previous = window;
     }

@@ -18,8 +18,8 @@ CRect InteriorOf(const CWnd& window)
     WINDOWINFO info{sizeof info};
     GetWindowInfo(window.GetSafeHwnd(), &info);
     const CRect client = info.rcClient;
-    const int side = info.dwExStyle & WS_EX_LAYOUTRTL ? info.rcWindow.right - client.right
-                                                      : client.left - info.rcWindow.left;
+    const int side =
+        info.dwExStyle & WS_EX_LAYOUTRTL ? info.rcWindow.right - client.right : client.left - info.rcWindow.left;
     CRect interior(CPoint(side, client.top - info.rcWindow.top), client.Size());
     if (info.dwStyle & WS_VSCROLL)
         interior.right += GetSystemMetrics(SM_CXVSCROLL);

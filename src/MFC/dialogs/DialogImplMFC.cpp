@@ -197,7 +197,8 @@ std::shared_ptr<BaseGUIObject> Dialog::impl::GetFocusedCtrlPtr() const
     for (const BaseGUIObject* extra : extraObjects_) {
         if (!extra || extra->Type() != GuiType::HyperLinkElement || extra->GetPlatformHandle() != focus)
             continue;
-        if (const BaseGUIObject* label = BaseImplMFC::Of(extra)->GetParentObject(); label && label->Type() == GuiType::Label)
+        if (const BaseGUIObject* label = BaseImplMFC::Of(extra)->GetParentObject();
+            label && label->Type() == GuiType::Label)
             return GetElementByName(label->GetName());
     }
     return nullptr;

@@ -113,9 +113,8 @@ std::vector<HWND> CreateChildWindows(const ElementList& elements, CWnd& dialog, 
     const std::vector<HWND> before = ChildWindowsOf(parent);
     CreateWindows(own, dialog, parent);
     std::vector<HWND> added = ChildWindowsOf(parent);
-    std::erase_if(added, [old = std::unordered_set(before.begin(), before.end())](HWND child) {
-        return old.contains(child);
-    });
+    std::erase_if(added,
+                  [old = std::unordered_set(before.begin(), before.end())](HWND child) { return old.contains(child); });
 
     for (const HWND child : added) {
         SendFont(child, reinterpret_cast<LPARAM>(font));
