@@ -21,6 +21,8 @@ void RegisterStandardWidgets()
     // Buttons
 
     // Texts and decorations
+    Register<HyperLinkElement>("HyperLinkElement");
+    Register<Label>("QLabel");
     Register<DrawElement>("DrawElement");
     Register<GroupBox>("QGroupBox");
     Register<Line>("Line");

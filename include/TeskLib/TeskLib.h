@@ -18,6 +18,8 @@
 #include <TeskLib/FontData.h>
 #include <TeskLib/Geometry.h>
 #include <TeskLib/GroupBox.h>
+#include <TeskLib/HyperLinkElement.h>
+#include <TeskLib/Label.h>
 #include <TeskLib/Line.h>
 #include <TeskLib/Logger.h>
 #include <TeskLib/MessageBox.h>

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "MFC/core/WidgetWindow.h"
+
+namespace TeskLib {
+
+class HyperLinkElementImpl;
+
+/// A link's window: an owner-drawn button.
+class HyperLinkElementMFC : public WidgetWindow<CWnd, HyperLinkElementImpl> {
+public:
+    using WidgetWindow::WidgetWindow;
+
+    void SetVisited(bool visited);
+    bool GetVisited() const { return visited_; }
+    void SetUnderline(bool underline);
+    bool GetUnderline() const { return underline_; }
+
+    bool PreTranslateMessage(MSG& message) override;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnMouseMove(UINT keys, CPoint point) override;
+    void OnLButtonUp(UINT keys, CPoint point) override;
+    bool OnSetCursor(HWND under, UINT hitTest) override;
+    bool OnReflectedCommand(UINT code) override;
+    bool DrawItem(const DRAWITEMSTRUCT& item) override;
+
+private:
+    void SetHover(bool hover);
+    void ReleaseMouse();
+    Palette TextEntry() const;
+
+    bool visited_ = false;
+    bool hover_ = false;
+    bool underline_ = true;
+    bool mouseMoved_ = false;
+};
+
+}  // namespace TeskLib

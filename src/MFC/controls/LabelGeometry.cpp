@@ -1,0 +1,105 @@
+#include "MFC/controls/LabelImplMFC.h"
+
+#include "core/Dpi.h"
+
+#include <algorithm>
+
+namespace TeskLib {
+
+namespace {
+
+constexpr std::wstring_view kSampleText = L"abcdefghijklmnoprstuvwxyz";
+constexpr int kPreferredLineLength = 80;
+constexpr int kRoomWithoutLimit = 2000;
+constexpr int kLargestWidth = 16777215;
+
+}  // namespace
+
+Size Label::impl::IdealSize()
+{
+    sizeHint_ = SizeForWidth(-1);
+    return *sizeHint_;
+}
+
+Size Label::impl::MinimumIdealSize()
+{
+    if (!minimumHint_) {
+        Size minimum = IdealSize();
+        // Without word wrap, the width makes no difference to the text.
+        if (isTextLabel_ && wordWrap_)
+            minimum = {SizeForWidth(0).width, std::min(minimum.height, SizeForWidth(Scaled(kLargestWidth)).height)};
+        minimumHint_ = minimum;
+    }
+    return *minimumHint_;
+}
+
+int Label::impl::HeightForWidth(int width)
+{
+    return isTextLabel_ ? SizeForWidth(width).height : BaseImplMFC::HeightForWidth(width);
+}
+
+void Label::impl::MoveWindow(int x, int y, int width, int height, bool repaint)
+{
+    CheckedWindow();
+    Window().FitPicture({width, height});
+    if (!vCenter || !Window().ShowsText() || (Window().GetStyle() & WS_BORDER) != 0 || Window().GetText().empty()) {
+        BaseImplMFC::MoveWindow(x, y, width, height, repaint);
+    } else {
+        const CClientDC dc(&Window());
+        const SelectObjectGuard font(dc, CurrentFont());
+        const int textHeight = MeasureCaption(dc, width).cy;
+        ForgetGeometry();
+        Window().SetWindowPos(nullptr, x, y + std::max(height - textHeight, 0) / 2, width, textHeight,
+                              SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    }
+    LayoutText();
+}
+
+void Label::impl::RefreshGeometry()
+{
+    minimumHint_.reset();
+    if (isTextLabel_) {
+        SizePolicy policy = GetSizePolicy();
+        policy.SetHeightForWidth(wordWrap_);
+        SetSizePolicy(policy);
+    }
+    UpdateGeometry();
+}
+
+Size Label::impl::SizeForWidth(int width)
+{
+    const Size minimum = MinimumSize();
+    if (const auto picture = Window().GetPictureSize())
+        return minimum.GetInflated(*picture);
+    if (minimum.width > 0)
+        width = std::max(width, minimum.width);
+
+    const CClientDC dc(&Window());
+    const SelectObjectGuard font(dc, Window().GetFont());
+    if (isTextLabel_ && (width >= 0 || !wordWrap_))
+        return minimum.GetInflated(MeasureCaption(dc, width < 0 ? kRoomWithoutLimit : width));
+
+    CSize character = dc.GetTextExtent(kSampleText);
+    character.cx /= static_cast<int>(kSampleText.size());
+    return minimum.GetInflated(isTextLabel_ ? PreferredWrappedSize(dc, character) : character);
+}
+
+CSize Label::impl::MeasureCaption(const CDC& dc, int width) const
+{
+    const UINT format = DT_EDITCONTROL | PrefixFormat() | (wordWrap_ ? DT_WORDBREAK : 0);
+    return dc.CalcTextRect(Window().GetText(), {0, 0, std::max(width, 1), kRoomWithoutLimit}, format).Size();
+}
+
+/// A short text is given a narrower column, so that it makes a block and not a strip.
+CSize Label::impl::PreferredWrappedSize(const CDC& dc, CSize character)
+{
+    const int width = std::min<int>(MaximumSize().width, kPreferredLineLength * character.cx);
+    CSize size = MeasureCaption(dc, width);
+    if (size.cy < 4 * character.cy && size.cx > width / 2)
+        size = MeasureCaption(dc, width / 2);
+    if (size.cy < 2 * character.cy && size.cx > width / 4)
+        size = MeasureCaption(dc, width / 4);
+    return size;
+}
+
+}  // namespace TeskLib

@@ -1,0 +1,93 @@
+#include "MFC/controls/LabelImplMFC.h"
+
+#include "core/Numbers.h"
+#include "core/ReadingDirection.h"
+
+#include <utility>
+
+namespace TeskLib {
+
+void Label::impl::SetTextWithLink(const LinkedText& text, const std::wstring& url)
+{
+    if (!Handle())
+        return;
+
+    SetText(text.Joined(), true);
+    SetWordWrap(!ellipsis_);
+    if (text.link.empty() || !Owner() || (!link_ && !CreateLink()))
+        return;
+
+    linkedText_ = text;
+    link_->SetURL(url);
+    if (!url.empty())
+        link_->SetbDefaultClickProcess(false);
+    LayoutText();
+    ShowLink(true);
+}
+
+bool Label::impl::CreateLink()
+{
+    auto link = std::make_unique<HyperLinkElement>();
+    if (!link->Create(Handle()))
+        return false;
+
+    link->GetPlatformWindow()->SetFont(Window().GetFont());
+    Of(link.get())->SetParentObject(Owner());
+    link_ = std::move(link);
+    return true;
+}
+
+/// The Tab key stops at a label only for the sake of its link.
+void Label::impl::ShowLink(bool show)
+{
+    Window().ModifyStyle(WS_TABSTOP, show ? WS_TABSTOP : 0);
+    Window().ModifyStyleEx(WS_EX_CONTROLPARENT, show ? WS_EX_CONTROLPARENT : 0);
+    link_->GetPlatformWindow()->ShowWindow(show ? SW_SHOWNA : SW_HIDE);
+}
+
+void Label::impl::DropLinkText()
+{
+    if (ShowsLink())
+        ShowLink(false);
+    linkedText_ = {};
+}
+
+void Label::impl::LayoutText()
+{
+    if (!ShowsLink() || !link_->GetPlatformHandle())
+        return;
+
+    const CFont painterFont = NeedsOwnPainter() ? PainterFont() : CFont();
+    const CClientDC dc(&Window());
+    const SelectObjectGuard font(dc, painterFont ? painterFont.Get() : Window().GetFont());
+    // The static control wraps its text whether it is asked to or not.
+    const auto place = ellipsis_ ? FindLinkInElidedLine(linkedText_, RoomOn(dc))
+                                 : FindLinkInLines(linkedText_, RoomOn(dc), wordWrap_ || !painterFont);
+    const int height = dc.GetTextMetricsW().tmHeight;
+
+    CWnd& window = *link_->GetPlatformWindow();
+    window.EnableWindow(Window().IsWindowEnabled());
+    if (place) {
+        if (window.GetText() != place->text)
+            window.SetText(place->text);
+        const int top = SaturatingCast<short>(static_cast<long long>(place->line) * LineStep(height));
+        window.MoveWindow(LinkLeft(*place), top, place->width, height);
+    } else {
+        window.MoveWindow(0, 0, 0, height);
+    }
+    // The label paints over its child.
+    window.Invalidate();
+}
+
+int Label::impl::LinkLeft(const LinkPlace& place) const
+{
+    const int slack = Window().GetClientRect().Width() - place.lineWidth;
+    const TextAlign align = StyleAlignment();
+    const int lineStart = align == TextAlign::Center ? slack / 2 : align == TextAlign::Right ? slack : 0;
+
+    const bool mirrored = (Window().GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    const bool readsAlongAxis = IsRightToLeft() == mirrored;
+    return lineStart + (readsAlongAxis ? place.leadWidth : place.lineWidth - place.leadWidth - place.width);
+}
+
+}  // namespace TeskLib
