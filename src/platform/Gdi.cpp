@@ -5,6 +5,17 @@
 
 namespace TeskLib::Platform {
 
+namespace {
+
+void CopyArea(CDC to, HDC from, const CRect& area)
+{
+    const UnmirroredScope target(to, area);
+    const UnmirroredScope source(from, area);
+    to.BitBlt(target.Place(), from, source.Place().TopLeft());
+}
+
+}  // namespace
+
 bool CFont::CreatePointFontIndirect(const LOGFONTW& description)
 {
     constexpr int kTenthsOfPointPerInch = 720;
@@ -81,6 +92,24 @@ bool CDC::AlphaBlend(const CRect& to, HDC source, const CRect& from, BYTE opacit
                         from.Height(), {AC_SRC_OVER, 0, opacity, AC_SRC_ALPHA}) != FALSE;
 }
 
+void CDC::DrawIcon(const CRect& to, HICON icon)
+{
+    const UnmirroredScope unmirrored(dc_, to);
+    ::DrawIconEx(dc_, unmirrored.Place().left, unmirrored.Place().top, icon, to.Width(), to.Height(), 0, nullptr,
+                 DI_NORMAL | DI_NOMIRROR);
+}
+
+UnmirroredScope::UnmirroredScope(HDC dc, const CRect& place) : saved_(dc)
+{
+    POINT leftmost{CDC(dc).IsMirrored() ? place.right - 1 : place.left, place.top};
+    ::LPtoDP(dc, &leftmost, 1);
+    place_ = {leftmost, place.Size()};
+    ::SetLayout(dc, 0);
+    ::SetMapMode(dc, MM_TEXT);
+    ::SetWindowOrgEx(dc, 0, 0, nullptr);
+    ::SetViewportOrgEx(dc, 0, 0, nullptr);
+}
+
 CPaintDC::CPaintDC(HWND window) : window_(window)
 {
     if (window_)
@@ -116,20 +145,20 @@ CBufferedDC::CBufferedDC(HDC target, const RECT& area)
     if (!bitmap_ || !memory_)
         return;
     dc_ = memory_;
-    // Between two contexts of one layout BitBlt does not flip, so text and pictures arrive as they were drawn.
     SetLayout(target_.GetLayout());
-    ::SetWindowOrgEx(dc_, area_.left, area_.top, nullptr);
+    // Unlike the window origin, the viewport origin means the same in a mirrored context on Windows and on Wine.
+    ::SetViewportOrgEx(dc_, -area_.left, -area_.top, nullptr);
     ::SelectObject(dc_, ::GetCurrentObject(target, OBJ_FONT));
     SetTextColor(target_.GetTextColor());
     SetBkColor(target_.GetBkColor());
     SetBkMode(::GetBkMode(target));
-    BitBlt(area_, target, area_.TopLeft());
+    CopyArea(*this, target_, area_);
 }
 
 CBufferedDC::~CBufferedDC()
 {
     if (dc_ != target_.GetSafeHdc())
-        target_.BitBlt(area_, dc_, area_.TopLeft());
+        CopyArea(target_, *this, area_);
 }
 
 }  // namespace TeskLib::Platform

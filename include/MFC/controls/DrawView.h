@@ -26,7 +26,6 @@ protected:
 
 private:
     void DrawStrokeTo(CPoint point);
-    void DrawUnflipped(CDC& dc, const CImage& image, CPoint at) const;
     void CaptureImage();
 
     CImage image_;

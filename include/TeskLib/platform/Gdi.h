@@ -125,6 +125,8 @@ public:
         return ::StretchBlt(dc_, to.left, to.top, to.Width(), to.Height(), source, from.left, from.top, from.Width(),
                             from.Height(), operation) != FALSE;
     }
+    /// Draws an icon that is not flipped in a mirrored context.
+    TESKLIB_API void DrawIcon(const CRect& to, HICON icon);
     /// Blends a 32-bit source whose colours are premultiplied by its alpha.
     TESKLIB_API bool AlphaBlend(const CRect& to, HDC source, const CRect& from, BYTE opacity = 255);
 
@@ -163,6 +165,20 @@ public:
 private:
     HDC dc_;
     int state_;
+};
+
+/// Puts a context into plain device coordinates for a scope, so that a picture lands on its place in a mirrored
+/// context without being flipped. The flags meant for this (NOMIRRORBITMAP, DI_NOMIRROR) do not work everywhere.
+class TESKLIB_API UnmirroredScope {
+public:
+    UnmirroredScope(HDC dc, const CRect& place);
+
+    /// Where the place lies during the scope.
+    const CRect& Place() const { return place_; }
+
+private:
+    SaveDCGuard saved_;
+    CRect place_;
 };
 
 /// The context of a WM_PAINT handler. It validates the window.

@@ -15,14 +15,19 @@ constexpr COLORREF ApartFromBackground(COLORREF color)
     return (color & 0xFFFFFF) == kBackground ? kBackground - 1 : color;
 }
 
+/// The image is what the user saw, so a mirrored window places it from the right but must not flip it.
+void DrawUnflipped(HDC dc, const CImage& image, CPoint at)
+{
+    const UnmirroredScope unmirrored(dc, {at, CSize(image.GetWidth(), image.GetHeight())});
+    image.Draw(dc, unmirrored.Place().left, unmirrored.Place().top);
+}
+
 }  // namespace
 
 void CDrawView::DrawImage(const CImage& image, CPoint at)
 {
-    if (!GetSafeHwnd())
-        return;
-    CClientDC dc(this);
-    DrawUnflipped(dc, image, at);
+    if (GetSafeHwnd())
+        DrawUnflipped(CClientDC(this), image, at);
 }
 
 void CDrawView::UpdateLinesColor(COLORREF color)
@@ -75,26 +80,14 @@ void CDrawView::DrawStrokeTo(CPoint point)
     CClientDC(this).DrawLine(std::exchange(lastPoint_, point), point, lineColor_, kLineWidth);
 }
 
-void CDrawView::DrawUnflipped(CDC& dc, const CImage& image, CPoint at) const
-{
-    // The image is what the user saw, so a mirrored window places it from the right but must not flip it.
-    const DWORD layout = dc.GetLayout();
-    if (dc.IsMirrored())
-        at.x = GetClientRect().Width() - at.x - image.GetWidth();
-    dc.SetLayout(0);
-    image.Draw(dc, at.x, at.y);
-    dc.SetLayout(layout);
-}
-
 void CDrawView::CaptureImage()
 {
     const CRect client = GetClientRect();
     if (!image_.Create(client.Width(), client.Height(), 24))
         return;
-    CClientDC window(this);
-    const DWORD layout = window.SetLayout(0);
-    CMemoryDC(image_).BitBlt(client, window);
-    window.SetLayout(layout);
+    const CClientDC window(this);
+    const UnmirroredScope unmirrored(window, client);
+    CMemoryDC(image_).BitBlt(client, window, unmirrored.Place().TopLeft());
 }
 
 }  // namespace TeskLib

@@ -157,8 +157,11 @@ bool TeskLibUtils::DrawCheckBox(CWnd* wnd, CDC* dc, SkinManager* skin, int state
                       WithOwnAlpha(skin->GetColor(colors.border)).GetValue(), radius, radius, radius, radius);
         DrawMark(graphics, box.Size(), mark, skin->GetColor(Palette::CheckMark));
     }
-    // A tick points the same way in every reading direction.
-    dc->BitBlt(rect, offScreen, {}, SRCCOPY | NOMIRRORBITMAP);
+    {
+        // A tick points the same way in every reading direction.
+        const UnmirroredScope unmirrored(*dc, rect);
+        dc->BitBlt(unmirrored.Place(), offScreen);
+    }
 
     DrawCaption(*wnd, *dc, *skin, rect.right, isButton ? wnd->GetClientRect().Height() : 0);
     return true;

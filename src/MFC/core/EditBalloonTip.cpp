@@ -177,8 +177,7 @@ void EditBalloonTip::DrawContent(CDC& dc) const
     const int lineHeight = dc.CalcTextRect(content_.text, CRect(), DT_SINGLELINE).Height();
     const int centred = text.top + (lineHeight - iconSize_.cy) / 2;
     const int iconTop = centred > bodyTop ? centred : bodyTop + kPadding.cy / 2;
-    ::DrawIconEx(dc, kPadding.cx, iconTop, content_.icon, iconSize_.cx, iconSize_.cy, 0, nullptr,
-                 DI_NORMAL | DI_NOMIRROR);
+    dc.DrawIcon({CPoint(kPadding.cx, iconTop), iconSize_}, content_.icon);
 }
 
 }  // namespace TeskLib

@@ -142,8 +142,7 @@ bool TeskLibUtils::DrawIconFromImageListNoMirror(CDC* dc, CImageList* list, int 
     const UniqueIcon icon = list->GetIcon(index);
     if (!icon)
         return false;
-    const CSize size = list->GetIconSize();
-    ::DrawIconEx(*dc, at.x, at.y, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL | DI_NOMIRROR);
+    dc->DrawIcon({at, list->GetIconSize()}, icon);
     return true;
 }
 

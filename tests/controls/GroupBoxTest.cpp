@@ -1,0 +1,101 @@
+#include "support/DialogTest.h"
+
+#include <TeskLib/GroupBox.h>
+#include <TeskLib/SkinManager.h>
+
+namespace TeskLib::Testing {
+namespace {
+
+class GroupBoxTest : public DialogTest {
+protected:
+    /// The surface fills all the room that the box leaves.
+    void OpenBox(const std::string& title)
+    {
+        const std::string content = Ui::VBox({Ui::Widget("DrawElement", "surface")}, Ui::Margins(0, 0));
+        Open(Ui::VBox({Ui::Widget("QGroupBox", "box", Ui::String("title", title) + content)}));
+        box = TheDialog().Find<GroupBox>(L"box");
+        surface = TheDialog().Find(L"surface");
+    }
+
+    void ExpectMargins(int side)
+    {
+        const CRect outer = ScreenRectOf(box);
+        const CRect inner = ScreenRectOf(surface);
+        EXPECT_EQ(inner.left - outer.left, side);
+        EXPECT_EQ(outer.BottomRight() - inner.BottomRight(), CSize(side, side));
+        EXPECT_GT(inner.top - outer.top, 10);
+    }
+
+    std::shared_ptr<GroupBox> box;
+    std::shared_ptr<BaseGUIObject> surface;
+};
+
+TEST_F(GroupBoxTest, KeepsRoomForACaptionFromWhenItHasOne)
+{
+    OpenBox("");
+    EXPECT_EQ(ScreenRectOf(surface), ScreenRectOf(box));
+    box->SetText(L"Options");
+    EXPECT_EQ(box->GetText(), L"Options");
+    ResizeClient(TheDialog(), 300, 200);
+    ExpectMargins(1);
+    box->SetText(L"");
+    ResizeClient(TheDialog(), 320, 220);
+    ExpectMargins(1);
+}
+
+TEST_F(GroupBoxTest, HoldsItsWidgetsWhenMirroredAt144Dpi)
+{
+    SetCurrentLanguage(L"ar-SA", true);
+    OpenBox("Options");
+    ExpectMargins(1);
+}
+
+TEST_F(GroupBoxTest, ShowsAndHidesItsWidgets)
+{
+    OpenBox("Options");
+    box->Show(false);
+    EXPECT_FALSE(surface->IsVisible());
+    box->Show(true);
+    EXPECT_TRUE(surface->IsVisible());
+}
+
+TEST_F(GroupBoxTest, WithoutACaptionIsAPlainFrame)
+{
+    box = OpenWidget<GroupBox>("QGroupBox");
+    box->SetColors(kRed, kBlue);
+    EXPECT_EQ(Picture::Of(box).Count(0xDCDCDC), 2 * (200 + 98));
+    TheDialog().SetSkinMode(SkinMode::Dark);
+    EXPECT_EQ(PixelAt({box, 0, 0}), box->GetSkinManager().GetColor(Palette::GroupBoxFrame));
+}
+
+TEST_F(GroupBoxTest, ADarkFrameLeavesAGapForTheCaption)
+{
+    SetGlobalSkinMode(SkinMode::Dark);
+    box = OpenWidget<GroupBox>("QGroupBox", Ui::String("title", "A much longer caption"));
+    box->SetColors(kRed, kBlue);
+    box->SetText(L"Hill \u2588");
+    const Picture picture = Picture::Of(box);
+    const CRect frame = picture.BoundsOf(kRed);
+    const int captionEnd = 9 + box->GetWidthForText(box->GetText());
+    EXPECT_EQ(frame.BottomRight(), CPoint(200, 100));
+    EXPECT_EQ(picture.At(6, frame.top), kRed);
+    EXPECT_NE(picture.At(7, frame.top), kRed);
+    EXPECT_EQ(picture.At(captionEnd, frame.top), kRed);
+    EXPECT_GE(picture.BoundsOf(kBlue).left, 9);
+    EXPECT_LE(picture.BoundsOf(kBlue).right, captionEnd + 1);
+
+    box->Enable(false);
+    EXPECT_TRUE(Picture::Of(box) == picture);
+}
+
+TEST_F(GroupBoxTest, AChangeOfColourReachesNestedWidgets)
+{
+    Open(Ui::Widget("QGroupBox", "outer", Ui::Widget("QGroupBox", "inner", Ui::Widget("DrawElement", "surface"))));
+    const SkinManager& skin = TheDialog().Find(L"surface")->GetSkinManager();
+    ASSERT_FALSE(skin.GetColorChangeFlag());
+    TheDialog().Find<GroupBox>(L"outer")->SetColors(kRed, kBlue);
+    EXPECT_TRUE(skin.GetColorChangeFlag());
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing
