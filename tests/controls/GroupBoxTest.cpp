@@ -90,8 +90,9 @@ TEST_F(GroupBoxTest, ADarkFrameLeavesAGapForTheCaption)
 
 TEST_F(GroupBoxTest, AChangeOfColourReachesNestedWidgets)
 {
-    Open(Ui::Widget("QGroupBox", "outer", Ui::Widget("QGroupBox", "inner", Ui::Widget("DrawElement", "surface"))));
-    const SkinManager& skin = TheDialog().Find(L"surface")->GetSkinManager();
+    const std::string inner = Ui::Widget("QGroupBox", "inner", Ui::VBox({Ui::Widget("Line", "line")}));
+    Open(Ui::VBox({Ui::Widget("QGroupBox", "outer", Ui::VBox({inner}))}));
+    const SkinManager& skin = TheDialog().Find(L"line")->GetSkinManager();
     ASSERT_FALSE(skin.GetColorChangeFlag());
     TheDialog().Find<GroupBox>(L"outer")->SetColors(kRed, kBlue);
     EXPECT_TRUE(skin.GetColorChangeFlag());

@@ -27,7 +27,7 @@ TEST_F(LineTest, RunsThroughTheMiddleOfItsGeometry)
     const auto line = Open(LineUi("Horizontal", Ui::Geometry(10, 20, 100, 3))).Find<Line>(L"line");
     line->SetLineColor(kRed);
     EXPECT_EQ(PixelAt({TheDialog(), 10, 21}), kRed);
-    EXPECT_EQ(Picture::Of(TheDialog()).Count(kRed), 100);
+    EXPECT_EQ(Picture::Of(TheDialog()).Count(kRed), RectOf(line).Width());
 }
 
 TEST_F(LineTest, FollowsTheSkinAndItsOwnColourWhenMirrored)

@@ -1,6 +1,7 @@
 #include "MFC/controls/GroupBoxImplMFC.h"
 
-#include <TeskLib/Config.h>
+#include "MFC/core/DialogFont.h"
+
 #include <TeskLib/TeskLibUtils.h>
 
 namespace TeskLib {
@@ -10,11 +11,7 @@ namespace {
 /// The window has no font yet when it is created, so the configured one is measured.
 int CaptionHeight()
 {
-    const auto configured = GetFontInfo();
-    LOGFONTW description{.lfHeight = configured->lfHeight, .lfCharSet = configured->lfCharSet};
-    SetFaceName(description, configured->lfFaceName);
-    CFont font;
-    font.CreatePointFontIndirect(description);
+    const CFont font = MakeDialogFont();
     const CClientDC screen;
     const SelectObjectGuard selected(screen, font);
     return screen.GetTextExtent(L"Test").cy;
@@ -54,10 +51,9 @@ Rect GroupBox::impl::GetContentsRect()
 
 void GroupBox::impl::OnColorChanged()
 {
-    // Raising the flag calls the child's OnColorChanged, which carries the change on into nested boxes.
     for (BaseGUIObject* child : GetChildObjects()) {
-        if (BaseImplMFC* childImpl = Of(child))
-            childImpl->GetSkinManager().SetColorChangeFlag(true);
+        if (child)
+            PassOnColorChange(*child);
     }
 }
 

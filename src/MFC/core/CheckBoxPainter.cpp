@@ -4,8 +4,8 @@
 #include "MFC/core/RoundRect.h"
 
 #include <TeskLib/SkinManager.h>
+#include <TeskLib/platform/Dialog.h>
 #include <TeskLib/platform/Gdi.h>
-#include <TeskLib/platform/Wnd.h>
 
 #include <vsstyle.h>
 
@@ -22,11 +22,6 @@ struct BoxColors {
     Palette fill;
     Palette border;
 };
-
-bool IsOfClass(const CWnd& wnd, const wchar_t* className)
-{
-    return ::lstrcmpiW(TeskLibUtils::GetWindowClassName(wnd.GetSafeHwnd()).c_str(), className) == 0;
-}
 
 /// A palette colour keeps 255 minus its alpha in the top byte.
 Gdiplus::Color WithOwnAlpha(COLORREF color)
@@ -49,12 +44,12 @@ COLORREF BackgroundColor(const CWnd& wnd, const SkinManager& skin, bool onSelect
 {
     if (onSelectedRow)
         return skin.GetColor(Palette::TreeSelection);
-    if (IsOfClass(wnd, WC_TREEVIEWW)) {
+    if (HasWindowClass(wnd.GetSafeHwnd(), WC_TREEVIEWW)) {
         // A tree that was given no colour answers with none, and shows the system's.
         const auto color = static_cast<COLORREF>(wnd.Send(TVM_GETBKCOLOR));
         return color == CLR_NONE ? ::GetSysColor(COLOR_WINDOW) : color;
     }
-    if (IsOfClass(wnd, WC_LISTVIEWW))
+    if (HasWindowClass(wnd.GetSafeHwnd(), WC_LISTVIEWW))
         return static_cast<COLORREF>(wnd.Send(LVM_GETBKCOLOR));
     return skin.GetColor(Palette::DialogBackground);
 }
@@ -136,7 +131,7 @@ bool TeskLibUtils::DrawCheckBox(CWnd* wnd, CDC* dc, SkinManager* skin, int state
         radius = kWindows11Radius;
 
     const SaveDCGuard saved(*dc);
-    const bool isButton = IsOfClass(*wnd, WC_BUTTONW);
+    const bool isButton = HasWindowClass(wnd->GetSafeHwnd(), WC_BUTTONW);
     if (isButton) {
         dc->FillSolidRect(wnd->GetClientRect(), skin->GetColor(Palette::DialogBackground));
         rect = ButtonBoxRect(*wnd, *dc);
@@ -144,7 +139,7 @@ bool TeskLibUtils::DrawCheckBox(CWnd* wnd, CDC* dc, SkinManager* skin, int state
     ::SelectClipRgn(*dc, nullptr);
 
     const CheckBoxStates mark = MFCChBStateToChBState(state);
-    const bool onSelectedRow = selected && IsOfClass(*wnd, WC_TREEVIEWW) && (wnd->GetStyle() & TVS_FULLROWSELECT);
+    const bool onSelectedRow = selected && HasWindowClass(wnd->GetSafeHwnd(), WC_TREEVIEWW) && (wnd->GetStyle() & TVS_FULLROWSELECT);
     const BoxColors colors = ChooseColors(wnd->IsWindowEnabled(), mark != CheckBoxStates::Unchecked,
                                           skin->GetSkinMode() == SkinMode::Default, hovered, onSelectedRow);
     const CRect box(CPoint(), rect.Size());

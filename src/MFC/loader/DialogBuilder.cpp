@@ -1,5 +1,6 @@
 #include "MFC/loader/DialogBuilder.h"
 
+#include "MFC/core/DialogFont.h"
 #include "MFC/loader/DialogTemplate.h"
 #include "MFC/loader/TabOrder.h"
 #include "MFC/loader/UiValues.h"
@@ -24,16 +25,6 @@ constexpr DWORD kResizableFlag = 0x2;
 constexpr DWORD kExtendedStyleFlags = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_CONTEXTHELP;
 
 constexpr const char* kErrorSource = "src\\MFC\\DialogImplMFC";
-
-CFont MakeDialogFont(const logFont& configured)
-{
-    LOGFONTW description{.lfHeight = configured.lfHeight, .lfWidth = configured.lfWidth};
-    description.lfCharSet = configured.lfCharSet;
-    SetFaceName(description, configured.lfFaceName);
-    CFont font;
-    font.CreatePointFontIndirect(description);
-    return font;
-}
 
 /// The root's geometry is the one place where a value that is no number does not fail the load.
 int IntegerOrZero(const UINode& root, UiSlot slot)
@@ -79,7 +70,7 @@ std::wstring DirectedTitle(const std::wstring& title)
 void BuildDialog(const std::wstring& document, BaseGUIObject& dialog, DWORD style, const std::wstring& windowClassName,
                  DialogContents& contents)
 {
-    contents.font = MakeDialogFont(*GetFontInfo());
+    contents.font = MakeDialogFont();
 
     UILoader loader;
     if (!loader.Parse(document))
