@@ -90,6 +90,7 @@ TEST_F(GroupBoxTest, ADarkFrameLeavesAGapForTheCaption)
 
 TEST_F(GroupBoxTest, AChangeOfColourReachesNestedWidgets)
 {
+    SetGlobalSkinMode(SkinMode::Dark);
     const std::string inner = Ui::Widget("QGroupBox", "inner", Ui::VBox({Ui::Widget("Line", "line")}));
     Open(Ui::VBox({Ui::Widget("QGroupBox", "outer", Ui::VBox({inner}))}));
     const SkinManager& skin = TheDialog().Find(L"line")->GetSkinManager();

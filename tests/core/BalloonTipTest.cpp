@@ -1,7 +1,7 @@
 #include "support/DialogTest.h"
 
-#include <TeskLib/ProgressBar.h>
 #include <TeskLib/Exception.h>
+#include <TeskLib/ProgressBar.h>
 
 namespace TeskLib::Testing {
 namespace {
@@ -135,8 +135,11 @@ TEST_F(BalloonTipTest, RightToLeftAnchorsAtTheRightCorner)
     const CRect tip = WaitForTip();
     EXPECT_TRUE(HasExStyle(Tip(), WS_EX_LAYOUTRTL));
     EXPECT_NEAR(tip.right - 12, ScreenRectOf(widget).right, 1);
-    EXPECT_EQ(WindowFromPoint({tip.right - 16, tip.top + 20}), Tip());
-    EXPECT_NE(WindowFromPoint({tip.left + 4, tip.top + 20}), Tip());
+    const Picture screen = Picture::OfScreen();
+    const COLORREF outline = GetSysColor(COLOR_WINDOWTEXT);
+    EXPECT_EQ(screen.At(tip.right - 13, tip.top + 15), outline);
+    EXPECT_EQ(screen.At(tip.right - 1, tip.bottom - 15), outline);
+    EXPECT_EQ(screen.At(tip.left + 1, tip.bottom - 15), outline);
 }
 
 }  // namespace

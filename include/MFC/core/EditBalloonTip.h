@@ -46,6 +46,7 @@ private:
     /// The size of the balloon without its tail. The tip's font must be selected.
     CSize MeasureBody(const CDC& dc) const;
     CRgn MakeShape(CSize body) const;
+    void DrawBalloon(CDC& dc) const;
     void DrawContent(CDC& dc) const;
 
     Content content_;

@@ -139,7 +139,8 @@ bool TeskLibUtils::DrawCheckBox(CWnd* wnd, CDC* dc, SkinManager* skin, int state
     ::SelectClipRgn(*dc, nullptr);
 
     const CheckBoxStates mark = MFCChBStateToChBState(state);
-    const bool onSelectedRow = selected && HasWindowClass(wnd->GetSafeHwnd(), WC_TREEVIEWW) && (wnd->GetStyle() & TVS_FULLROWSELECT);
+    const bool onSelectedRow =
+        selected && HasWindowClass(wnd->GetSafeHwnd(), WC_TREEVIEWW) && (wnd->GetStyle() & TVS_FULLROWSELECT);
     const BoxColors colors = ChooseColors(wnd->IsWindowEnabled(), mark != CheckBoxStates::Unchecked,
                                           skin->GetSkinMode() == SkinMode::Default, hovered, onSelectedRow);
     const CRect box(CPoint(), rect.Size());

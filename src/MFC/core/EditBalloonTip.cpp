@@ -7,6 +7,8 @@
 #include <TeskLib/TeskLibUtils.h>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace TeskLib {
 
@@ -31,6 +33,15 @@ CFont MakeFont()
                          .lfPitchAndFamily = FF_SWISS};
     SetFaceName(description, configured->lfFaceName);
     return CFont(description);
+}
+
+CRgn Mirrored(HRGN region, int width)
+{
+    std::vector<std::byte> buffer(::GetRegionData(region, 0, nullptr));
+    const auto size = static_cast<DWORD>(buffer.size());
+    auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
+    const XFORM flip{-1, 0, 0, 1, static_cast<FLOAT>(width), 0};
+    return CRgn(size && ::GetRegionData(region, size, data) ? ::ExtCreateRegion(&flip, size, data) : nullptr);
 }
 
 CPoint AnchorOf(const CWnd& widget)
@@ -156,11 +167,19 @@ void EditBalloonTip::OnPaint()
 {
     CPaintDC dc(this);
     const SelectObjectGuard font(dc, font_);
-    const CRgn shape = MakeShape(MeasureBody(dc));
+    DrawBalloon(dc);
+    DrawContent(dc);
+}
+
+void EditBalloonTip::DrawBalloon(CDC& dc) const
+{
+    // A mirrored context may place a region one pixel beside the window's own, which would cut the outline off.
+    const CSize body = MeasureBody(dc);
+    const CRgn shape = dc.IsMirrored() ? Mirrored(MakeShape(body), body.cx) : MakeShape(body);
+    const UnmirroredScope unmirrored(dc, GetClientRect());
     ::FillRgn(dc, shape, CBrush(background_));
     ::FrameRgn(dc, shape, CBrush(::GetSysColor(COLOR_SCROLLBAR)), 3, 3);
     ::FrameRgn(dc, shape, CBrush(textColor_), 1, 1);
-    DrawContent(dc);
 }
 
 void EditBalloonTip::DrawContent(CDC& dc) const
