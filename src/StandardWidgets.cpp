@@ -19,6 +19,9 @@ void RegisterStandardWidgets()
     // Containers
 
     // Buttons
+    Register<Button>("QPushButton");
+    Register<CheckBox>("QCheckBox");
+    Register<RadioButton>("QRadioButton");
 
     // Texts and decorations
     Register<HyperLinkElement>("HyperLinkElement");
@@ -29,6 +32,8 @@ void RegisterStandardWidgets()
 
     // Ranges
     Register<ProgressBar>("QProgressBar");
+    Register<ScrollBar>("QScrollBar");
+    Register<Slider>("QSlider");
 
     // Text editors
 

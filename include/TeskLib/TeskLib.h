@@ -5,6 +5,8 @@
 #include <TeskLib/AccWrapper.h>
 #include <TeskLib/Any.h>
 #include <TeskLib/BaseGUIObject.h>
+#include <TeskLib/Button.h>
+#include <TeskLib/CheckBox.h>
 #include <TeskLib/ColorDlg.h>
 #include <TeskLib/Config.h>
 #include <TeskLib/Dialog.h>
@@ -27,12 +29,16 @@
 #include <TeskLib/Palette.h>
 #include <TeskLib/ProgressBar.h>
 #include <TeskLib/RGBColor.h>
+#include <TeskLib/RadioButton.h>
 #include <TeskLib/Region.h>
+#include <TeskLib/ScrollBar.h>
 #include <TeskLib/Signal.h>
 #include <TeskLib/SizePolicy.h>
 #include <TeskLib/SkinManager.h>
 #include <TeskLib/SkinManagerColor.h>
+#include <TeskLib/Slider.h>
 #include <TeskLib/TSTranslationUnit.h>
 #include <TeskLib/TeskLibUtils.h>
+#include <TeskLib/ToolBar.h>
 #include <TeskLib/Translator.h>
 #include <TeskLib/WeakLink.h>

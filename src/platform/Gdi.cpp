@@ -48,6 +48,15 @@ BITMAP GetBitmapInfo(HBITMAP bitmap)
     return bitmap && ::GetObjectW(bitmap, sizeof info, &info) ? info : BITMAP{};
 }
 
+void CDC::FillPolygon(std::span<const POINT> points, COLORREF color)
+{
+    const CPen pen(PS_SOLID, 1, color);
+    const CBrush brush(color);
+    const SelectObjectGuard selectedPen(dc_, pen);
+    const SelectObjectGuard selectedBrush(dc_, brush);
+    Polygon(points);
+}
+
 void CDC::DrawLine(POINT from, POINT to, COLORREF color, int width)
 {
     const CPen pen(PS_SOLID, width, color);

@@ -36,6 +36,12 @@ constexpr Gdiplus::ARGB ToArgb(COLORREF color)
     return 0xFF000000 | (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
 }
 
+/// The GDI+ colour of a palette colour, which keeps 255 minus its alpha in the top byte.
+constexpr Gdiplus::ARGB ToTranslucentArgb(COLORREF color)
+{
+    return ToArgb(color) ^ (color & 0xFF000000);
+}
+
 inline Gdiplus::Rect ToGdiplusRect(const RECT& rect)
 {
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};

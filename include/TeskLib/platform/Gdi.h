@@ -91,6 +91,8 @@ public:
     void LineTo(POINT point) { LineTo(point.x, point.y); }
     void Polyline(std::span<const POINT> points) { ::Polyline(dc_, points.data(), static_cast<int>(points.size())); }
     void Polygon(std::span<const POINT> points) { ::Polygon(dc_, points.data(), static_cast<int>(points.size())); }
+    /// Fills and outlines the polygon in one colour.
+    TESKLIB_API void FillPolygon(std::span<const POINT> points, COLORREF color);
     void Rectangle(const RECT& r) { ::Rectangle(dc_, r.left, r.top, r.right, r.bottom); }
     void Ellipse(const RECT& r) { ::Ellipse(dc_, r.left, r.top, r.right, r.bottom); }
     void RoundRect(const RECT& r, POINT corner)

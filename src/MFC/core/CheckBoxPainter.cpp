@@ -1,13 +1,12 @@
 #include <TeskLib/TeskLibUtils.h>
 
 #include "MFC/Platform.h"
+#include "MFC/core/CheckMarkSize.h"
 #include "MFC/core/RoundRect.h"
 
 #include <TeskLib/SkinManager.h>
 #include <TeskLib/platform/Dialog.h>
 #include <TeskLib/platform/Gdi.h>
-
-#include <vsstyle.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,20 +22,9 @@ struct BoxColors {
     Palette border;
 };
 
-/// A palette colour keeps 255 minus its alpha in the top byte.
-Gdiplus::Color WithOwnAlpha(COLORREF color)
-{
-    return ToArgb(color) ^ (color & 0xFF000000);
-}
-
 CRect ButtonBoxRect(const CWnd& button, HDC dc)
 {
-    CSize size;
-    const UniqueTheme theme(::OpenThemeData(button.GetSafeHwnd(), L"BUTTON"));
-    if (!theme || FAILED(::GetThemePartSize(theme, dc, BP_CHECKBOX, CBS_CHECKEDNORMAL, nullptr, TS_TRUE, &size))) {
-        size = {::GetSystemMetrics(SM_CXMENUCHECK) - ::GetSystemMetrics(SM_CXEDGE) - ::GetSystemMetrics(SM_CXBORDER),
-                ::GetSystemMetrics(SM_CYMENUCHECK) - ::GetSystemMetrics(SM_CYEDGE) - ::GetSystemMetrics(SM_CYBORDER)};
-    }
+    const CSize size = ThemedBoxSize(button.GetSafeHwnd(), dc, BP_CHECKBOX).value_or(ClassicBoxSize());
     return {CPoint(0, (button.GetClientRect().Height() - size.cy) / 2), size};
 }
 
@@ -149,8 +137,8 @@ bool TeskLibUtils::DrawCheckBox(CWnd* wnd, CDC* dc, SkinManager* skin, int state
     offScreen.FillSolidRect(box, BackgroundColor(*wnd, *skin, onSelectedRow));
     {
         Gdiplus::Graphics graphics(offScreen.GetSafeHdc());
-        FillRoundRect(graphics, Gdiplus::SolidBrush(WithOwnAlpha(skin->GetColor(colors.fill))), ToGdiplusRect(box),
-                      WithOwnAlpha(skin->GetColor(colors.border)).GetValue(), radius, radius, radius, radius);
+        FillRoundRect(graphics, Gdiplus::SolidBrush(ToTranslucentArgb(skin->GetColor(colors.fill))), ToGdiplusRect(box),
+                      ToTranslucentArgb(skin->GetColor(colors.border)), radius, radius, radius, radius);
         DrawMark(graphics, box.Size(), mark, skin->GetColor(Palette::CheckMark));
     }
     {

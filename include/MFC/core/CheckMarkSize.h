@@ -1,0 +1,32 @@
+#pragma once
+
+#include "MFC/Platform.h"
+
+#include <TeskLib/platform/Geometry.h>
+#include <TeskLib/platform/Handles.h>
+
+#include <vsstyle.h>
+
+#include <optional>
+
+namespace TeskLib {
+
+/// The size of the box (BP_CHECKBOX) or the circle (BP_RADIOBUTTON) of a button; nothing without a theme.
+inline std::optional<CSize> ThemedBoxSize(HWND button, HDC dc, int part)
+{
+    static_assert(int{CBS_CHECKEDNORMAL} == int{RBS_CHECKEDNORMAL});
+    CSize size;
+    const UniqueTheme theme(::OpenThemeData(button, L"BUTTON"));
+    if (!theme || FAILED(::GetThemePartSize(theme, dc, part, CBS_CHECKEDNORMAL, nullptr, TS_TRUE, &size)))
+        return std::nullopt;
+    return size;
+}
+
+/// The size of either in the look without a theme.
+inline CSize ClassicBoxSize()
+{
+    return {::GetSystemMetrics(SM_CXMENUCHECK) - ::GetSystemMetrics(SM_CXEDGE) - ::GetSystemMetrics(SM_CXBORDER),
+            ::GetSystemMetrics(SM_CYMENUCHECK) - ::GetSystemMetrics(SM_CYEDGE) - ::GetSystemMetrics(SM_CYBORDER)};
+}
+
+}  // namespace TeskLib

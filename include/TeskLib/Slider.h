@@ -1,0 +1,37 @@
+#pragma once
+
+#include <TeskLib/BaseGUIObject.h>
+
+namespace TeskLib {
+
+/// A thumb that the user moves along a track ("QSlider"). The system draws it in every skin. Range, steps and value
+/// live in the window, so their setters need Create first.
+class TESKLIB_API Slider : public BaseGUIObject {
+public:
+    class impl;
+
+    Signal<> thumbReleased;    ///< Emitted when the user lets go of the thumb, before valueChanged.
+    Signal<int> valueChanged;  ///< Emitted on every user action, even one that moves nothing, and by SetValue.
+
+    Slider();
+    ~Slider() override;
+
+    /// Sets the step of Page Up, Page Down and a click on the track.
+    virtual void SetPageSize(int size);
+
+    /// Sets the step of the arrow keys.
+    virtual void SetLineSize(int size);
+
+    /// The range starts as 0 to 100.
+    virtual void SetRange(int minimum, int maximum);
+
+    /// Moves the thumb, as far as the range allows, and emits valueChanged with value as it was given. On a vertical
+    /// slider value counts from the top.
+    virtual void SetValue(int value);
+
+    /// The thumb's position. On a vertical slider it counts from the bottom, as the maximum less the position: in the
+    /// range 0 to 100, SetValue(30) reads back as 70.
+    virtual int GetValue();
+};
+
+}  // namespace TeskLib

@@ -1,0 +1,47 @@
+#include "MFC/controls/ScrollBarImplMFC.h"
+
+#include "core/Numbers.h"
+
+namespace TeskLib {
+
+ScrollBar::impl::impl()
+{
+    GetCreateInfo().style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+}
+
+bool ScrollBar::impl::Create(HWND parent)
+{
+    const WidgetCreateInfo& info = GetCreateInfo();
+    if (!Window().Create(info.style, info.rect, parent, info.id))
+        return false;
+    SetSizePolicy(BarSizePolicy(IsVertical()));
+    Window().SetScrollPage(1);
+    if (info.minimum || info.maximum) {
+        const SCROLLINFO initial = Window().GetScrollInfo();
+        Window().SetScrollRange(SaturatingCast<int>(info.minimum.value_or(initial.nMin)),
+                                SaturatingCast<int>(info.maximum.value_or(initial.nMax)));
+    }
+    if (info.value)
+        SetValue(SaturatingCast<int>(*info.value));
+    return true;
+}
+
+void ScrollBar::impl::UpdateColors()
+{
+    background_ = CBrush(Color(Palette::ScrollBarBackground));
+}
+
+void ScrollBar::impl::SetValue(int value)
+{
+    Window().SetScrollPos(value);
+    Emit(&ScrollBar::valueChanged, value);
+}
+
+void ScrollBar::impl::SetBackgroundColor(COLORREF color)
+{
+    GetSkinManager()[Palette::ScrollBarBackground] = color & 0xFFFFFF;
+    UpdateColors();
+    Window().Invalidate();
+}
+
+}  // namespace TeskLib

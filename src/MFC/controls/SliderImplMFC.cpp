@@ -1,0 +1,52 @@
+#include "MFC/controls/SliderImplMFC.h"
+
+#include "core/Numbers.h"
+
+namespace TeskLib {
+
+bool SliderMFC::OnReflectedScroll(bool, UINT code, int)
+{
+    if (code != TB_THUMBPOSITION || Impl().Emit(&Slider::thumbReleased))
+        Impl().Emit(&Slider::valueChanged, Impl().GetValue());
+    return true;
+}
+
+Slider::impl::impl()
+{
+    GetCreateInfo().style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | TBS_DOWNISLEFT;
+}
+
+bool Slider::impl::Create(HWND parent)
+{
+    const WidgetCreateInfo& info = GetCreateInfo();
+    if (!Window().Create(info.style, info.rect, parent, info.id))
+        return false;
+    SetSizePolicy(BarSizePolicy(IsVertical()));
+    if (info.minimum)
+        Window().SetRangeMin(SaturatingCast<int>(*info.minimum));
+    if (info.maximum)
+        Window().SetRangeMax(SaturatingCast<int>(*info.maximum));
+    if (info.value)
+        SetValue(SaturatingCast<int>(*info.value));
+    return true;
+}
+
+void Slider::impl::SetRange(int minimum, int maximum)
+{
+    Window().SetRangeMin(minimum);
+    Window().SetRangeMax(maximum);
+}
+
+void Slider::impl::SetValue(int value)
+{
+    Window().SetPos(value);
+    Emit(&Slider::valueChanged, value);
+}
+
+int Slider::impl::GetValue()
+{
+    const long long position = Window().GetPos();
+    return SaturatingCast<int>(IsVertical() ? Window().GetRangeMax() - position : position);
+}
+
+}  // namespace TeskLib
