@@ -6,6 +6,7 @@
 
 #include <TeskLib/TeskLibUtils.h>
 #include <TeskLib/platform/Barrier.h>
+#include <TeskLib/platform/Dialog.h>
 #include <TeskLib/platform/Gdi.h>
 #include <TeskLib/platform/Wnd.h>
 
@@ -99,17 +100,10 @@ std::wstring TextWithoutMnemonics(const CWnd& window)
     return text;
 }
 
-bool IsStatic(const CWnd& control)
-{
-    wchar_t name[16] = {};
-    ::GetClassNameW(control.GetSafeHwnd(), name, static_cast<int>(std::size(name)));
-    return std::wstring_view(name) == WC_STATICW;
-}
-
 void SetControlTextAndFit(CWnd& control, const std::wstring& text, int shift)
 {
     control.SetText(text);
-    if (!IsStatic(control))
+    if (!HasWindowClass(control.GetSafeHwnd(), WC_STATICW))
         return;
 
     CClientDC dc(&control);

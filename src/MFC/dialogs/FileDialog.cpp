@@ -3,6 +3,7 @@
 #include "MFC/dialogs/FileDialogSupport.h"
 #include "core/ReadingDirection.h"
 
+#include <TeskLib/platform/Dialog.h>
 #include <TeskLib/platform/Handles.h>
 #include <TeskLib/platform/Wnd.h>
 
@@ -10,17 +11,25 @@ namespace TeskLib {
 
 namespace {
 
+/// Mirrors a window at its first message of creation, when it has no children yet, and then lets go of it.
+LRESULT CALLBACK MirrorOnCreation(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                  DWORD_PTR) noexcept
+{
+    if (message == WM_NCCREATE) {
+        constexpr DWORD kMirrored = WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_RIGHT;
+        ::SetWindowLongPtrW(window, GWL_EXSTYLE, ::GetWindowLongPtrW(window, GWL_EXSTYLE) | kMirrored);
+        ::RemoveWindowSubclass(window, MirrorOnCreation, id);
+    }
+    return ::DefSubclassProc(window, message, wParam, lParam);
+}
+
 /// Mirrors every standard dialog that the thread makes: the file dialog, and the boxes that it opens.
 LRESULT CALLBACK DialogMirrorHookProc(int code, WPARAM wParam, LPARAM lParam) noexcept
 {
+    // Wine overwrites a style that is set in the hook itself.
     const auto window = reinterpret_cast<HWND>(wParam);
-    if (code == HCBT_CREATEWND && ::GetClassWord(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG)) {
-        ::SetWindowLongPtrW(window, GWL_EXSTYLE,
-                            ::GetWindowLongPtrW(window, GWL_EXSTYLE) | WS_EX_LAYOUTRTL | WS_EX_RTLREADING |
-                                WS_EX_RIGHT);
-        ::SetWindowPos(window, nullptr, 0, 0, 0, 0,
-                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    }
+    if (code == HCBT_CREATEWND && HasWindowClass(window, L"#32770"))
+        ::SetWindowSubclass(window, MirrorOnCreation, 0, 0);
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 

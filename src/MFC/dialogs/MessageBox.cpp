@@ -32,13 +32,9 @@ constexpr ButtonSet kButtonSets[] = {
      StandardButton::Cancel},
 };
 
-constexpr int kAbortId = static_cast<int>(StandardButton::Abort);
-constexpr int kRetryId = static_cast<int>(StandardButton::Retry);
-constexpr int kIgnoreId = static_cast<int>(StandardButton::Ignore);
-
 // A task dialog has no common buttons for Abort and Ignore.
 constexpr std::array<TASKDIALOG_BUTTON, 3> kAbortRetryIgnore = {
-    {{kAbortId, L"Abort"}, {kRetryId, L"Retry"}, {kIgnoreId, L"Ignore"}}};
+    {{IDABORT, L"Abort"}, {IDRETRY, L"Retry"}, {IDIGNORE, L"Ignore"}}};
 
 constexpr UINT kTaskDialogWidth = 100;  // dialog units
 
@@ -51,16 +47,7 @@ const ButtonSet* FindButtonSet(MessageBoxButtonTypes type)
 
 MessageBoxReturnVal ToReturnValue(int id)
 {
-    switch (id) {
-    case kAbortId:
-        return MessageBoxReturnVal::Abort;
-    case kRetryId:
-        return MessageBoxReturnVal::Retry;
-    case kIgnoreId:
-        return MessageBoxReturnVal::Ignore;
-    default:
-        return id >= IDOK && id <= IDNO ? static_cast<MessageBoxReturnVal>(id) : MessageBoxReturnVal::None;
-    }
+    return id >= IDOK && id <= IDNO ? static_cast<MessageBoxReturnVal>(id) : MessageBoxReturnVal::None;
 }
 
 UINT IconFlag(MessageBoxTypes type)
@@ -102,11 +89,19 @@ PCWSTR TaskDialogIcon(MessageBoxTypes type)
     }
 }
 
+/// For a button that stands second or third in a box.
 int TaskDialogButtonId(StandardButton button)
 {
-    if (button == StandardButton::No)
+    switch (button) {
+    case StandardButton::No:
         return IDNO;
-    return button == StandardButton::Cancel ? IDCANCEL : static_cast<int>(button);
+    case StandardButton::Retry:
+        return IDRETRY;
+    case StandardButton::Ignore:
+        return IDIGNORE;
+    default:
+        return IDCANCEL;
+    }
 }
 
 void SetButtons(TASKDIALOGCONFIG& dialog, MessageBoxButtonTypes buttons, StandardButton defaultButton)

@@ -1,0 +1,89 @@
+#include "dialogs/SystemDialog.h"
+
+#include <TeskLib/ColorDlg.h>
+#include <TeskLib/Config.h>
+
+#include <colordlg.h>
+
+namespace TeskLib::Testing {
+namespace {
+
+class ColorDlgTest : public WindowTest {
+protected:
+    static ColorDlgReturnVal RunDialog(ColorDlg& dialog, const std::function<void(HWND)>& user)
+    {
+        ColorDlgReturnVal result{};
+        Drive([&] { result = dialog.DoModal(); }, [&] { user(AwaitSystemDialog()); });
+        return result;
+    }
+
+    static void TypeInto(HWND dialog, int id, std::wstring_view text)
+    {
+        Click(GetDlgItem(dialog, id));
+        SendDlgItemMessageW(dialog, id, EM_SETSEL, 0, -1);
+        Type(text);
+    }
+
+    HostWindow host_;
+};
+
+TEST_F(ColorDlgTest, EachRunStartsFromTheLastConfirmedColour)
+{
+    ColorDlg dialog(0xFF00FF00, nullptr);
+    EXPECT_EQ(dialog.GetSavedCustomColors(), std::list<unsigned>(16, kWhite));
+
+    const auto confirmed = RunDialog(dialog, [](HWND window) {
+        EXPECT_EQ(TextOf(GetDlgItem(window, COLOR_GREEN)), L"255");
+        TypeInto(window, COLOR_RED, L"12");
+        Click(GetDlgItem(window, COLOR_ADD));
+        Click(GetDlgItem(window, IDOK));
+    });
+    EXPECT_EQ(confirmed, ColorDlgReturnVal::OK);
+    EXPECT_EQ(dialog.GetColor(), RGB(12, 255, 0));
+    EXPECT_EQ(ColorDlg().GetSavedCustomColors().front(), RGB(12, 255, 0));
+
+    const auto cancelled = RunDialog(dialog, [](HWND window) {
+        EXPECT_EQ(TextOf(GetDlgItem(window, COLOR_RED)), L"12");
+        TypeInto(window, COLOR_RED, L"99");
+        Press(VK_ESCAPE);
+    });
+    EXPECT_EQ(cancelled, ColorDlgReturnVal::Cancel);
+    EXPECT_EQ(dialog.GetColor(), RGB(12, 255, 0));
+}
+
+TEST_F(ColorDlgTest, ArabicDialogIsMirroredAndStillReadsItsNumbers)
+{
+    SetCurrentLanguage(L"ar-SA", true);
+    ColorDlg dialog(RGB(0, 200, 30), nullptr);
+    RunDialog(dialog, [](HWND window) {
+        EXPECT_TRUE(HasExStyle(window, WS_EX_LAYOUTRTL));
+        EXPECT_EQ(TextOf(window), L"\u202Bاللون\u202C");
+        EXPECT_EQ(TextOf(GetDlgItem(window, IDOK)), L"\u202Bموافق\u202C");
+        EXPECT_TRUE(ControlLabelled(window, L"\u202Bأحمر:\u202C"));
+        EXPECT_GT(ScreenRectOf(GetDlgItem(window, IDOK)).left, ScreenRectOf(GetDlgItem(window, COLOR_ADD)).left);
+        EXPECT_EQ(TextOf(GetDlgItem(window, COLOR_GREEN)), L"\u0662\u0660\u0660");
+
+        TypeInto(window, COLOR_RED, L"12");
+        EXPECT_EQ(TextOf(GetDlgItem(window, COLOR_RED)), L"\u0661\u0662");
+        Click(GetDlgItem(window, IDOK));
+    });
+    EXPECT_EQ(dialog.GetColor(), RGB(12, 200, 30));
+}
+
+TEST_F(ColorDlgTest, LocalisationNeedsBothArabicAndRightToLeft)
+{
+    for (const auto& [language, direction] :
+         {std::pair(L"ar-SA", ReadingDirection::LeftToRight), std::pair(L"he-IL", ReadingDirection::RightToLeft)}) {
+        SetCurrentLanguage(language, true);
+        SetReadingDirection(direction);
+        ColorDlg dialog;
+        RunDialog(dialog, [](HWND window) {
+            EXPECT_FALSE(HasExStyle(window, WS_EX_LAYOUTRTL));
+            EXPECT_EQ(TextOf(GetDlgItem(window, COLOR_RED)), L"0");
+            Press(VK_ESCAPE);
+        });
+    }
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing
