@@ -167,6 +167,13 @@ public:
     /// Starts the hover and leave events; once is enough. Does nothing without the window.
     void SetTrackMouseEvent();
 
+    /// Makes a prompt for the widget's window, as PromptsPopup::Create does, and keeps it in place of the last one.
+    /// Without the window the prompt never shows.
+    std::shared_ptr<PromptsPopup> InsertPromptsPopup(const std::wstring& text, int maxWidth, int timeout,
+                                                     bool followFocus);
+    /// Shows any prompt at its automatic place, or hides it. A null one is ignored.
+    void ShowPromptsPopup(const std::shared_ptr<PromptsPopup>& prompt, bool show);
+
     /// Attaches the menu that a right click opens.
     void InsertContextMenu(const std::shared_ptr<ContextMenu>& menu);
     void RemoveContextMenu();

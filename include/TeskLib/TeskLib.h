@@ -9,6 +9,7 @@
 #include <TeskLib/CheckBox.h>
 #include <TeskLib/ColorDlg.h>
 #include <TeskLib/Config.h>
+#include <TeskLib/ContextMenu.h>
 #include <TeskLib/Dialog.h>
 #include <TeskLib/DrawElement.h>
 #include <TeskLib/Encrypter.h>
@@ -28,6 +29,7 @@
 #include <TeskLib/ObjectFactory.h>
 #include <TeskLib/Palette.h>
 #include <TeskLib/ProgressBar.h>
+#include <TeskLib/PromptsPopup.h>
 #include <TeskLib/RGBColor.h>
 #include <TeskLib/RadioButton.h>
 #include <TeskLib/Region.h>

@@ -4,6 +4,8 @@
 #include "core/Dpi.h"
 #include "core/TeskLibConfig.h"
 
+#include <TeskLib/PromptsPopup.h>
+
 #include <cmath>
 
 namespace TeskLib {
@@ -273,6 +275,20 @@ bool BaseGUIObject::IsAcceptDrops()
 void BaseGUIObject::SetTrackMouseEvent()
 {
     Impl()->SetTrackMouseEvent();
+}
+
+std::shared_ptr<PromptsPopup> BaseGUIObject::InsertPromptsPopup(const std::wstring& text, int maxWidth, int timeout,
+                                                                bool followFocus)
+{
+    promptsPopup_ = std::make_shared<PromptsPopup>();
+    promptsPopup_->Create(GetPlatformHandle(), text, maxWidth, timeout, followFocus);
+    return promptsPopup_;
+}
+
+void BaseGUIObject::ShowPromptsPopup(const std::shared_ptr<PromptsPopup>& prompt, bool show)
+{
+    if (prompt)
+        prompt->Show(show);
 }
 
 void BaseGUIObject::InsertContextMenu(const std::shared_ptr<ContextMenu>& menu)

@@ -3,6 +3,7 @@
 #include "MFC/core/EventSubclass.h"
 #include "layout/Layout.h"
 
+#include <TeskLib/ContextMenu.h>
 #include <TeskLib/platform/Dialog.h>
 
 #include <shellapi.h>
@@ -167,7 +168,14 @@ bool EventTranslator::OnDropFiles()
 
 bool EventTranslator::OnContextMenu()
 {
-    return Deliver(ContextMenuEvent());
+    if (Deliver(ContextMenuEvent()))
+        return true;
+
+    // An edit shows its menu itself, once it has enabled the items.
+    const BaseGUIObject* widget = impl_.Owner();
+    if (const auto menu = widget && widget->Type() != BaseGUIObject::GuiType::Edit ? widget->GetContextMenu() : nullptr)
+        menu->Show(true);
+    return false;
 }
 
 }  // namespace TeskLib

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "MFC/Platform.h"
+
+#include <TeskLib/platform/Gdi.h>
+#include <TeskLib/platform/Wnd.h>
+
+#include <memory>
+#include <string>
+
+namespace TeskLib {
+
+/// A tracking tooltip that covers a cell: it lies exactly at the tracked point, is at least as large as its tool's
+/// rectangle, and wraps its text to the room left on the monitor. It is driven by TTM_SETTOOLINFOW, TTM_TRACKPOSITION
+/// and TTM_TRACKACTIVATE.
+class CCustomTooltip : public CWnd {
+public:
+    /// The text is shown in parent's font. Null when the window cannot be made.
+    static std::shared_ptr<CCustomTooltip> Create(CWnd* parent);
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnPaint() override;
+
+private:
+    void SetTool(const TTTOOLINFOW& tool);
+    void RenderText();
+    void Show();
+    int MonitorRight() const;
+
+    WeakLink<CWnd> parentWnd_;
+    std::wstring text_;
+    CSize toolSize_;
+    CPoint trackPoint_;
+    CBitmap content_;  ///< The text on its background, as of the last activation.
+    CSize contentSize_;
+};
+
+}  // namespace TeskLib

@@ -1,0 +1,117 @@
+#include "MFC/controls/CustomTooltip.h"
+
+#include "core/ReadingDirection.h"
+
+#include <algorithm>
+
+namespace TeskLib {
+
+namespace {
+
+constexpr COLORREF kBackgroundColor = 0xFFFFFF;
+constexpr COLORREF kTextColor = 0x000000;
+constexpr COLORREF kBorderColor = 0x767676;
+
+constexpr int kBorder = 1;
+constexpr int kTextMargin = 4;
+constexpr int kMonitorMargin = 20;
+
+}  // namespace
+
+std::shared_ptr<CCustomTooltip> CCustomTooltip::Create(CWnd* parent)
+{
+    auto tip = std::make_shared<CCustomTooltip>();
+    const DWORD exStyle = WS_EX_TOPMOST | WS_EX_TRANSPARENT | (IsRightToLeft() ? WS_EX_RTLREADING : 0);
+    if (!tip->CreateEx(exStyle, TOOLTIPS_CLASSW, {}, WS_POPUP | WS_BORDER | TTS_ALWAYSTIP, CRect(),
+                       parent ? parent->GetSafeHwnd() : nullptr))
+        return nullptr;
+
+    tip->parentWnd_ = parent;
+    // A tooltip that fades in starts out transparent, and this one is never faded.
+    ::SetLayeredWindowAttributes(tip->GetSafeHwnd(), 0, 255, LWA_ALPHA);
+    return tip;
+}
+
+LRESULT CCustomTooltip::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto tool = [lParam] { return reinterpret_cast<const TTTOOLINFOW*>(lParam); };
+    switch (message) {
+    case TTM_SETTOOLINFOW:
+        if (lParam)
+            SetTool(*tool());
+        return 0;
+    case TTM_TRACKPOSITION:
+        trackPoint_ = CPoint(lParam);
+        return 0;
+    case TTM_TRACKACTIVATE:
+        if (wParam && lParam && (tool()->uFlags & TTF_TRACK))
+            Show();
+        else
+            ShowWindow(SW_HIDE);
+        return 0;
+    default:
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+}
+
+void CCustomTooltip::SetTool(const TTTOOLINFOW& tool)
+{
+    const bool isText = !IS_INTRESOURCE(tool.lpszText) && tool.lpszText != LPSTR_TEXTCALLBACKW;
+    text_ = isText ? tool.lpszText : L"";
+    toolSize_ = CRect(tool.rect).Size();
+    Invalidate();
+}
+
+int CCustomTooltip::MonitorRight() const
+{
+    MONITORINFO monitor{.cbSize = sizeof(MONITORINFO)};
+    if (!::GetMonitorInfoW(::MonitorFromWindow(GetParent(), MONITOR_DEFAULTTONEAREST), &monitor))
+        ::GetClientRect(::GetDesktopWindow(), &monitor.rcMonitor);
+    return monitor.rcMonitor.right;
+}
+
+void CCustomTooltip::RenderText()
+{
+    const HFONT font = parentWnd_ ? parentWnd_->GetFont() : GetFont();
+    const UINT format = DT_NOPREFIX | DT_WORDBREAK | (IsRightToLeft() ? DT_RTLREADING | DT_RIGHT : 0);
+
+    const CClientDC screen;
+    const SelectObjectGuard measuringFont(screen, font);
+    const int room = std::max<int>(MonitorRight() - trackPoint_.x - kMonitorMargin, 1);
+    const CRect measured = text_.empty() ? CRect() : screen.CalcTextRect(text_, CRect(0, 0, room, 0), format);
+    contentSize_ = CSize(measured.Width() + kTextMargin, measured.Height());
+    content_ = CBitmap(screen, contentSize_);
+
+    CMemoryDC dc(content_);
+    const SelectObjectGuard drawingFont(dc, font);
+    const CRect area(CPoint(), contentSize_);
+    dc.FillSolidRect(area, kBackgroundColor);
+    dc.SetTextColor(kTextColor);
+    dc.SetBkMode(TRANSPARENT);
+    dc.DrawTextW(text_, area, format);
+}
+
+void CCustomTooltip::Show()
+{
+    RenderText();
+    toolSize_ = CSize(std::max(toolSize_.cx, contentSize_.cx), std::max(toolSize_.cy, contentSize_.cy));
+    SetWindowPos(HWND_TOPMOST, trackPoint_.x, trackPoint_.y, toolSize_.cx + 2 * kTextMargin, toolSize_.cy + 2 * kBorder,
+                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    Invalidate();
+}
+
+void CCustomTooltip::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect area = GetClientRect();
+    dc.FillSolidRect(area, kBorderColor);
+    area.DeflateRect(kBorder, kBorder);
+    dc.FillSolidRect(area, kBackgroundColor);
+
+    if (content_) {
+        const int top = std::max<int>((contentSize_.cy + area.Height()) / 2 - contentSize_.cy, kBorder);
+        dc.BitBlt(CRect(CPoint(kTextMargin, top), contentSize_), CMemoryDC(content_));
+    }
+}
+
+}  // namespace TeskLib
