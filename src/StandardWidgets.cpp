@@ -17,6 +17,11 @@ void Register(const char* className)
 void RegisterStandardWidgets()
 {
     // Containers
+    Register<ChildDialog>("QWidget");
+    Register<ScrollArea>("QScrollArea");
+    Register<Splitter>("QSplitter");
+    Register<StackedDialog>("QStackedWidget");
+    Register<TabView>("QTabWidget");
 
     // Buttons
     Register<Button>("QPushButton");

@@ -7,6 +7,7 @@
 #include <TeskLib/BaseGUIObject.h>
 #include <TeskLib/Button.h>
 #include <TeskLib/CheckBox.h>
+#include <TeskLib/ChildDialog.h>
 #include <TeskLib/ColorDlg.h>
 #include <TeskLib/Config.h>
 #include <TeskLib/ContextMenu.h>
@@ -34,12 +35,16 @@
 #include <TeskLib/RadioButton.h>
 #include <TeskLib/Region.h>
 #include <TeskLib/ScrollBar.h>
+#include <TeskLib/ScrollArea.h>
 #include <TeskLib/Signal.h>
 #include <TeskLib/SizePolicy.h>
 #include <TeskLib/SkinManager.h>
 #include <TeskLib/SkinManagerColor.h>
 #include <TeskLib/Slider.h>
+#include <TeskLib/Splitter.h>
+#include <TeskLib/StackedDialog.h>
 #include <TeskLib/TSTranslationUnit.h>
+#include <TeskLib/TabView.h>
 #include <TeskLib/TeskLibUtils.h>
 #include <TeskLib/ToolBar.h>
 #include <TeskLib/Translator.h>

@@ -102,7 +102,7 @@ public:
     /// The answer to WM_LAYOUT_REQUEST: activates the layout when its widget is visible, and allows the next request.
     void AnswerRequest();
 
-    /// Allows new requests in the whole tree. Those raised before a window existed are never answered.
+    /// Allows new requests in the whole tree. One that was posted to a window which has gone is never answered.
     void ClearPendingRequests();
 
 protected:

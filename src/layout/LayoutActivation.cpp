@@ -6,8 +6,6 @@
 
 #include <TeskLib/BaseGUIObject.h>
 
-#include <utility>
-
 namespace TeskLib {
 
 /// The top-level layout of the owning widget's parent, or else of its grandparent: a page's container has none.
@@ -30,8 +28,11 @@ Layout& Layout::RequestingLayout()
 
 void Layout::PostRequest()
 {
-    if (owner_ && !std::exchange(requestPending_, true))
-        PostMessageW(owner_->Handle(), WM_LAYOUT_REQUEST, 0, 0);
+    if (!owner_ || requestPending_)
+        return;
+    // Without a window the request goes to the thread's queue, where nobody answers it: it must not bar the next.
+    const HWND window = owner_->Handle();
+    requestPending_ = PostMessageW(window, WM_LAYOUT_REQUEST, 0, 0) && window;
 }
 
 void Layout::Update(bool force)

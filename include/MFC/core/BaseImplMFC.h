@@ -302,8 +302,8 @@ std::shared_ptr<Impl> MakeImpl(Args&&... args)
 }
 
 /// An implementation with one window object, which is constructed from a reference to it.
-template <typename WindowClass>
-class WidgetImpl : public BaseImplMFC {
+template <typename WindowClass, typename Base = BaseImplMFC>
+class WidgetImpl : public Base {
 public:
     CWnd* GetPlatformWindow() override { return window_.get(); }
     WindowClass& Window() const { return *window_; }

@@ -17,6 +17,12 @@ BaseGUIObject* ParentObjectOf(const BaseGUIObject& widget)
     return BaseImplMFC::Of(&widget)->GetParentObject();
 }
 
+bool IsPage(const BaseGUIObject& widget)
+{
+    const BaseGUIObject* parent = ParentObjectOf(widget);
+    return parent && (parent->Type() == GuiType::TabView || parent->Type() == GuiType::StackedDialog);
+}
+
 std::vector<HWND> ChildWindowsOf(HWND parent)
 {
     std::vector<HWND> children;
@@ -29,6 +35,18 @@ BOOL CALLBACK SendFont(HWND window, LPARAM font)
 {
     SendMessageW(window, WM_SETFONT, font, FALSE);
     return TRUE;
+}
+
+/// The window of parent in which widget is to be created. In a splitter, the contents of a group box or tab view, which
+/// are its siblings, go into its pane.
+HWND WindowToHold(const BaseGUIObject& widget, const BaseGUIObject& parent)
+{
+    if (parent.Type() != GuiType::Splitter)
+        return parent.GetPlatformHandle();
+    const BaseGUIObject* view = &widget;
+    while (ParentObjectOf(*view) != &parent)
+        view = ParentObjectOf(*view);
+    return GetParent(view->GetPlatformHandle());
 }
 
 class WindowCreator {
@@ -52,7 +70,7 @@ public:
         if (widget.GetPlatformHandle())
             return;
 
-        const HWND parentWindow = parent ? parent->widget->GetPlatformHandle() : nullptr;
+        const HWND parentWindow = parent ? WindowToHold(widget, *parent->widget) : nullptr;
         Barrier([&] { widget.Create(parentWindow ? parentWindow : parent_); });
     }
 
@@ -64,8 +82,11 @@ private:
 
 void CreateWindows(const ElementList& elements, CWnd& dialog, HWND parent)
 {
-    for (const DialogElement& element : elements)
+    for (const DialogElement& element : elements) {
         element.widget->SetTopLevelDlg(&dialog);
+        // In a second run the layouts still count as activated.
+        BaseImplMFC::Of(element.widget.get())->UpdateLayout();
+    }
 
     // Group boxes come last, so that they lie behind the widgets in them.
     WindowCreator creator(elements, parent);
@@ -128,8 +149,8 @@ std::vector<HWND> CreateChildWindows(const ElementList& elements, CWnd& dialog, 
 
     for (const DialogElement& element : own) {
         BaseGUIObject& widget = *element.widget;
-        // Child dialogs are visible from the start, except for the pages that have just been hidden.
-        if (widget.GetPlatformHandle() && widget.Type() != GuiType::ChildDialog)
+        // Child dialogs are visible from the start, and the pages that have just been hidden must stay so.
+        if (widget.GetPlatformHandle() && widget.Type() != GuiType::ChildDialog && !IsPage(widget))
             widget.Show(true, true);
         if (const HWND window = widget.GetPlatformHandle())
             InstallEventSubclass(window, &widget);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <TeskLib/BaseGUIObject.h>
+
+#include <list>
+#include <vector>
+
+namespace TeskLib {
+
+/// A row of panes, each filled by a widget, with bars between them that the user drags; "QSplitter" in a .ui file.
+/// Whenever the splitter is placed, by MoveWindow or by a layout, its panes return to equal widths.
+class TESKLIB_API Splitter : public BaseGUIObject {
+public:
+    class impl;
+
+    Splitter();
+    ~Splitter() override;
+
+    /// Appends a view, which is not owned. Create makes one pane for each, and the view's window in it; a view that is
+    /// added later gets none.
+    void AddView(BaseGUIObject* view);
+
+    /// In pane order; a view that has been destroyed is null.
+    std::vector<BaseGUIObject*> GetViews() const;
+
+    /// Sets the widths of the panes, in logical units; the last pane takes what is left. A pane of fewer than 10
+    /// pixels collapses. Surplus sizes are ignored, and so are all before the window exists.
+    void SetSizes(const std::list<int>& sizes);
+
+    /// Sets the width of the bars in pixels, and shows the splitter.
+    void SetHandleWidth(int width);
+
+    /// Whether the panes follow a bar while it is dragged. By default they change when it is released.
+    bool DynamicResizing() const;
+    void SetDynamicResizing(bool dynamic);
+};
+
+}  // namespace TeskLib

@@ -1,0 +1,162 @@
+#include "support/DialogTest.h"
+
+#include <TeskLib/ChildDialog.h>
+#include <TeskLib/Exception.h>
+#include <TeskLib/SkinManager.h>
+#include <TeskLib/TabView.h>
+
+#include <commctrl.h>
+
+namespace TeskLib::Testing {
+namespace {
+
+class TabViewTest : public DialogTest {
+protected:
+    /// Three pages, "page0" to "page2", each filled by a button.
+    std::shared_ptr<TabView> LoadTabs(int currentIndex)
+    {
+        std::string body = Ui::Number("currentIndex", currentIndex);
+        for (const std::string number : {"0", "1", "2"}) {
+            body += Ui::Widget("QWidget", "page" + number,
+                               R"(<attribute name="title"><string>Page )" + number + "</string></attribute>" +
+                                   Ui::VBox({Ui::Widget("QPushButton", "button" + number)}));
+        }
+        return Load(Ui::VBox({Ui::Widget("QTabWidget", "tabs", body)}), Resizable()).Find<TabView>(L"tabs");
+    }
+
+    std::shared_ptr<TabView> OpenTabs(int currentIndex)
+    {
+        auto tabs = LoadTabs(currentIndex);
+        TheDialog().Open();
+        return tabs;
+    }
+
+    std::shared_ptr<ChildDialog> Page(int index)
+    {
+        return TheDialog().Find<ChildDialog>(L"page" + std::to_wstring(index));
+    }
+
+    std::vector<int> VisiblePages()
+    {
+        std::vector<int> visible{0, 1, 2};
+        std::erase_if(visible, [this](int index) { return !Page(index)->IsVisible(); });
+        return visible;
+    }
+
+    static CRect TabRect(WindowRef tabs, int index)
+    {
+        CRect rect;
+        SendMessageW(tabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&rect));
+        return rect;
+    }
+};
+
+TEST_F(TabViewTest, SwitchesByKeyboardAndMouse)
+{
+    auto tabs = LoadTabs(2);
+    Recorder changes(tabs->currentChanged);
+    EXPECT_THROW(tabs->SetCurrentIndex(1), OrlaneUIException);
+    TheDialog().Open();
+    const auto expectSwitchTo = [&](int index) {
+        EXPECT_EQ(changes.Take(), std::vector{index});
+        EXPECT_EQ(VisiblePages(), std::vector{index});
+    };
+    expectSwitchTo(2);
+
+    Focus(TheDialog().Find(L"button2"));
+    Press({VK_CONTROL, VK_TAB});
+    expectSwitchTo(0);
+    Press({VK_CONTROL, VK_SHIFT, VK_TAB});
+    expectSwitchTo(2);
+    Click({tabs, TabRect(tabs, 1).CenterPoint()});
+    expectSwitchTo(1);
+    Focus(tabs);
+    Press({VK_CONTROL, VK_SHIFT, VK_TAB});
+    expectSwitchTo(0);
+    tabs->SetCurrentIndex(7);
+    tabs->SetCurrentIndex(0);
+    expectSwitchTo(0);
+    Press(VK_TAB);
+    EXPECT_EQ(GetFocus(), HandleOf(TheDialog().Find(L"button0")));
+}
+
+TEST_F(TabViewTest, ABadInitialIndexOrNoSelectionStillLeadsToOnePage)
+{
+    auto tabs = OpenTabs(9);
+    EXPECT_EQ(VisiblePages(), std::vector{0});
+    SendMessageW(HandleOf(tabs), TCM_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    tabs->Update();
+    Settle();
+    tabs->SetCurrentIndex(1);
+    EXPECT_EQ(VisiblePages(), std::vector{1});
+}
+
+TEST_F(TabViewTest, ThePageFillsTheDisplayAreaAndHidesWithTheTabs)
+{
+    auto tabs = OpenTabs(0);
+    ResizeClient(TheDialog(), 500, 400);
+    tabs->SetCurrentIndex(1);
+    CRect display = ClientRectOf(tabs);
+    SendMessageW(HandleOf(tabs), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+    EXPECT_EQ(RectOf(Page(1), tabs), display);
+    EXPECT_EQ(RectOf(TheDialog().Find(L"button1")).Width(), display.Width() - 18);
+    EXPECT_EQ(tabs->IdealSize().height, Page(1)->IdealSize().height + TabRect(tabs, 0).Height());
+
+    Page(1)->SetBackgroundColor(kRed);
+    Page(1)->Update();
+    Settle();
+    tabs->Update();
+    EXPECT_EQ(Picture::Of(tabs).BoundsOf(kRed), display);
+
+    tabs->Show(false, true);
+    EXPECT_TRUE(VisiblePages().empty());
+    tabs->Show(true, true);
+    EXPECT_EQ(VisiblePages(), std::vector{1});
+}
+
+TEST_F(TabViewTest, KeepsTabTextsAndEnablesPages)
+{
+    auto tabs = LoadTabs(0);
+    EXPECT_EQ(tabs->GetTabText(0), L"");
+    TheDialog().Open();
+    const std::wstring longText(150, L'x');
+    tabs->SetTabText(1, longText);
+    Settle();
+    EXPECT_EQ(tabs->GetTabText(0), L"Page 0");
+    EXPECT_EQ(tabs->GetTabText(1), longText);
+    EXPECT_EQ(tabs->GetTabText(3), L"");
+    EXPECT_THROW(tabs->SetTabText(3, L""), std::out_of_range);
+
+    tabs->EnablePage(2, false);
+    EXPECT_FALSE(TheDialog().Find(L"button2")->IsEnabled());
+}
+
+TEST_F(TabViewTest, IsPaintedFromItsPalette)
+{
+    auto tabs = OpenTabs(0);
+    auto& skin = const_cast<SkinManager&>(tabs->GetSkinManager());
+    skin[Palette::TabBackground] = kBlue;
+    skin[Palette::TabSelectedBackground] = kGreen;
+    skin[Palette::TabFrame] = kRed;
+    tabs->Update();
+    Settle();
+    tabs->SetCurrentIndex(1);
+
+    const Picture picture = Picture::Of(tabs);
+    const CRect tab = TabRect(tabs, 1);
+    EXPECT_EQ(picture.BoundsOf(kGreen), CRect(tab.left + 1, tab.top - 1, tab.right - 1, tab.bottom + 2));
+    EXPECT_EQ(picture.At(picture.Width() - 1, 0), kBlue);
+    EXPECT_EQ(picture.At(picture.Width() - 1, picture.Height() - 1), kRed);
+}
+
+TEST_F(TabViewTest, ASlotMayDestroyTheDialog)
+{
+    TabView* tabs = OpenTabs(0).get();
+    const HWND window = HandleOf(tabs);
+    tabs->currentChanged.connect([this](int) { DestroyDialogs(); });
+    Click({window, TabRect(window, 1).CenterPoint()});
+    EXPECT_FALSE(IsWindow(window));
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing

@@ -1,0 +1,221 @@
+#include "support/DialogTest.h"
+
+#include <TeskLib/ChildDialog.h>
+
+namespace TeskLib::Testing {
+namespace {
+
+std::string Panel(const std::string& name, const std::string& body = {})
+{
+    return Ui::Widget("QWidget", name, body);
+}
+
+std::string Constraint(const std::string& name)
+{
+    return Ui::Enum("sizeConstraint", "QLayout::" + name);
+}
+
+std::string ThreeBlocks(const std::string& properties = {})
+{
+    const std::string block = Ui::FixedSize(75, 23);
+    return Ui::HBox({Panel("a", block), Panel("b", block), Panel("c", block)}, properties);
+}
+
+class LayoutTest : public DialogTest {
+protected:
+    CRect Place(const std::wstring& name) { return RectOf(TheDialog().Find(name), TheDialog()); }
+};
+
+TEST_F(LayoutTest, AFixedSizeDialogFollowsItsWidgetsInOnePass)
+{
+    auto& dialog = Open(ThreeBlocks(Constraint("SetFixedSize")), Resizable());
+    EXPECT_EQ(ClientRectOf(dialog).Size(), CSize(259, 45));
+    EXPECT_EQ(Place(L"b"), CRect(92, 11, 167, 34));
+
+    const EventRecorder passes(dialog, {Event::Type::LayoutsUpdated});
+    const MessageLog unmoved(dialog.Find(L"a"));
+    for (int count = 0; count < 5; ++count) {
+        dialog.Find(L"b")->Show(true, true);
+        dialog.Find(L"b")->Show(false, true);
+    }
+    Settle();
+    EXPECT_EQ(ClientRectOf(dialog).Width(), 178);
+    EXPECT_EQ(Place(L"c").left, 92);
+    EXPECT_EQ(passes.Count(), 1);
+    EXPECT_EQ(unmoved.Count(WM_WINDOWPOSCHANGING), 0);
+}
+
+TEST_F(LayoutTest, MarginsAndSpacingAreScaledAt144Dpi)
+{
+    Open(Ui::HBox({Panel("a"), Panel("b", Ui::VBox({Ui::HBox({Panel("inner")})}))}));
+    EXPECT_EQ(Place(L"a").TopLeft(), CPoint(16, 16));
+    EXPECT_EQ(Place(L"b").left - Place(L"a").right, 9);
+    EXPECT_EQ(Place(L"inner").TopLeft() - Place(L"b").TopLeft(), CSize(13, 13));
+}
+
+TEST_F(LayoutTest, SizeConstraintsSetTheDialogsLimits)
+{
+    constexpr int kNone = 16777215;
+    const struct {
+        const char* constraint;
+        Size minimum;
+        Size maximum;
+    } cases[] = {
+        {"SetDefaultConstraint", {300, 45}, {kNone, kNone}}, {"SetNoConstraint", {300, 0}, {kNone, kNone}},
+        {"SetMinimumSize", {259, 45}, {kNone, kNone}},       {"SetMaximumSize", {300, 0}, {259, 45}},
+        {"SetMinAndMaxSize", {259, 45}, {259, 45}},
+    };
+    for (const auto& each : cases) {
+        auto& dialog = Load(ThreeBlocks(Constraint(each.constraint)), Resizable());
+        dialog.SetMinimumSize({300, 0});
+        dialog.Open();
+        EXPECT_EQ(dialog.MinimumSize(), each.minimum) << each.constraint;
+        EXPECT_EQ(dialog.MaximumSize(), each.maximum) << each.constraint;
+    }
+}
+
+TEST_F(LayoutTest, AnImposedMinimumGoesDownAgain)
+{
+    auto& dialog = Open(ThreeBlocks(), Resizable());
+    ResizeClient(dialog, 100, 100);
+    EXPECT_EQ(ClientRectOf(dialog).Width(), 259);
+    dialog.Find(L"c")->Show(false, true);
+    Settle();
+    EXPECT_EQ(dialog.MinimumSize(), Size(178, 45));
+}
+
+TEST_F(LayoutTest, GridRowsKeepTheirRatioWhenTheFrameIsDragged)
+{
+    const std::string grid = R"(<layout class="QGridLayout" name="grid" rowstretch="1,2">)" + Ui::Margins(0, 0) +
+                             Ui::Number("verticalSpacing", 0) + Ui::Cell(0, 0, Panel("a")) +
+                             Ui::Cell(1, 0, Panel("b")) + "</layout>";
+    auto& dialog = Open(grid, Resizable());
+    ResizeClient(dialog, 400, 300);
+    EXPECT_EQ(Place(L"b"), CRect(0, 100, 400, 300));
+
+    const CRect frame = ScreenRectOf(dialog);
+    const Spot edge = CPoint(frame.CenterPoint().x, frame.bottom - 2);
+    Drive([&] { Drag(edge, edge.Moved(0, 150)); });
+    const int height = ClientRectOf(dialog).Height();
+    EXPECT_NEAR(height, 450, 4);
+    EXPECT_NEAR(Place(L"a").Height(), height / 3.0, 1);
+    EXPECT_EQ(Place(L"b").bottom, height);
+}
+
+TEST_F(LayoutTest, AResizeMovesEachNestedWidgetOnce)
+{
+    auto& dialog = Open(Ui::VBox({Panel("outer", Ui::Grid(Ui::Cell(0, 0, Panel("inner", Ui::HBox({Panel("leaf")})))))}),
+                        Resizable());
+    const MessageLog leaf(dialog.Find(L"leaf"));
+    ResizeClient(dialog, 500, 350);
+    EXPECT_EQ(Place(L"leaf"), CRect(29, 29, 471, 321));
+    EXPECT_EQ(leaf.Count(WM_WINDOWPOSCHANGING), 1);
+    EXPECT_EQ(leaf.Count(WM_PAINT), 1);
+}
+
+TEST_F(LayoutTest, ChangesInAnyContainerAreLaidOutTimeAndAgain)
+{
+    const std::string free = Ui::Geometry(10, 10, 300, 100) + Ui::HBox({Panel("a"), Panel("b")});
+    for (const std::string& ui : {
+             Panel("holder", free),
+             Ui::Widget("QGroupBox", "holder", free),
+             Ui::VBox({Panel("holder", free)}),
+             Ui::VBox({Ui::Widget("QGroupBox", "holder", free)}),
+             Ui::VBox({Panel("plain", Panel("holder", free))}),
+             Ui::VBox({Ui::Widget("QTabWidget", "tabs", Panel("holder", free))}),
+             Ui::VBox({Ui::Widget("QTabWidget", "tabs", Panel("page", Panel("holder", free)))}),
+             Ui::VBox({Ui::Widget("QStackedWidget", "stack", Panel("holder", free))}),
+             Ui::VBox({Ui::Widget("QSplitter", "splitter", Panel("holder", free))}),
+             Ui::VBox({Ui::Widget("QSplitter", "splitter", Ui::Widget("QGroupBox", "holder", free))}),
+         }) {
+        SCOPED_TRACE(ui);
+        auto& dialog = Open(ui);
+        const CRect beside = Place(L"b");
+        EXPECT_GT(beside.Width(), 100);
+        EXPECT_EQ(beside & Place(L"holder"), beside);
+        for (const bool show : {false, true, false}) {
+            const int left = Place(L"a").left;
+            dialog.Find(L"a")->Show(show, true);
+            Settle();
+            EXPECT_EQ(Place(L"b").left, show ? beside.left : left);
+        }
+        DestroyDialogs();
+    }
+}
+
+TEST_F(LayoutTest, AChildDialogLeavesTheRequestToItsDialog)
+{
+    auto& dialog = Open(Ui::VBox({Panel("holder", ThreeBlocks())}));
+    const MessageLog outer(dialog);
+    const MessageLog inner(dialog.Find(L"holder"));
+    dialog.Find<ChildDialog>(L"a")->SetVisible(false);
+    Settle();
+    EXPECT_EQ(outer.Count(WM_APP + 2), 1);
+    EXPECT_EQ(inner.Count(WM_APP + 2), 0);
+}
+
+TEST_F(LayoutTest, ASecondRunIsLaidOutLikeTheFirst)
+{
+    const std::string holder = Panel("holder", Ui::Geometry(10, 10, 300, 100) + Ui::HBox({Panel("a"), Panel("b")}));
+    for (const std::string& ui : {holder, Ui::VBox({holder}), Ui::VBox({Ui::Widget("QStackedWidget", "s", holder)})}) {
+        auto& dialog = Load(ui);
+        std::vector<CRect> places;
+        for (int run = 0; run < 2; ++run) {
+            dialog.RunModal([&] {
+                places.push_back(Place(L"b"));
+                Press(VK_ESCAPE);
+            });
+        }
+        EXPECT_FALSE(places.at(0).IsRectEmpty());
+        EXPECT_EQ(places.at(0), places.at(1)) << ui;
+    }
+}
+
+TEST_F(LayoutTest, APassInAScrolledDialogLeavesWidgetsWhereTheyAre)
+{
+    const std::string group = Ui::Widget("QGroupBox", "group", Ui::VBox({Panel("a"), Panel("b")}));
+    auto& dialog = Open(Ui::Geometry(0, 0, 3000, 2000) +
+                        Ui::VBox({group, Ui::Widget("QSplitter", "splitter"), Ui::Widget("QScrollArea", "area")}));
+    const auto places = [&] { return std::vector{Place(L"group"), Place(L"a"), Place(L"b"), Place(L"splitter")}; };
+    const auto layOut = [&] {
+        dialog.Find(L"group")->Show(true, true);
+        Settle();
+    };
+    layOut();
+    auto expected = places();
+    SendMessageW(dialog.GetHandle(), WM_VSCROLL, SB_LINEDOWN, 0);
+    SendMessageW(dialog.GetHandle(), WM_HSCROLL, SB_LINERIGHT, 0);
+    for (CRect& place : expected)
+        place.OffsetRect(-60, -60);
+
+    dialog.Find(L"a")->Show(false, true);
+    layOut();
+    dialog.Find(L"a")->Show(true, true);
+    layOut();
+    EXPECT_EQ(places(), expected);
+}
+
+TEST_F(LayoutTest, TheHostMayChangeOrDestroyTheDialogDuringAPass)
+{
+    auto& dialog = Open(Ui::HBox({Panel("a", Ui::VBox({Panel("first"), Panel("second")})), Panel("b")}), Resizable());
+    const auto whenResized = [&](std::function<void()> act) {
+        dialog.Find(L"first")->SetEventProcedure([act](BaseGUIObject*, Event* event) mutable {
+            if (event->GetType() == Event::Type::Resize)
+                act();
+            return false;
+        });
+    };
+    whenResized([&] { dialog.Find(L"second")->Show(false, true); });
+    dialog.Find(L"b")->Show(false, true);
+    Settle();
+    EXPECT_EQ(Place(L"first").bottom, ClientRectOf(dialog).bottom - 20);
+
+    const HWND window = dialog.GetHandle();
+    whenResized([this] { DestroyDialogs(); });
+    dialog.Find(L"b")->Show(true, true);
+    Settle();
+    EXPECT_FALSE(IsWindow(window));
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing
