@@ -22,6 +22,7 @@ void RegisterStandardWidgets()
     Register<Splitter>("QSplitter");
     Register<StackedDialog>("QStackedWidget");
     Register<TabView>("QTabWidget");
+    Register<ButtonBox>("QDialogButtonBox");
 
     // Buttons
     Register<Button>("QPushButton");

@@ -6,6 +6,7 @@
 #include <TeskLib/Any.h>
 #include <TeskLib/BaseGUIObject.h>
 #include <TeskLib/Button.h>
+#include <TeskLib/ButtonBox.h>
 #include <TeskLib/CheckBox.h>
 #include <TeskLib/ChildDialog.h>
 #include <TeskLib/ColorDlg.h>

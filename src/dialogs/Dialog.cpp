@@ -3,6 +3,8 @@
 #include "MFC/dialogs/DialogImplMFC.h"
 #include "core/TeskLibConfig.h"
 
+#include <TeskLib/Button.h>
+
 namespace TeskLib {
 
 Dialog::Dialog(const std::wstring& uiPath, HWND parent, unsigned long style, double screenFraction,
@@ -110,6 +112,12 @@ void Dialog::SetFocusToCtrl(BaseGUIObject* control)
 {
     if (const auto dialog = GetImpl())
         dialog->SetFocusToCtrl(control);
+}
+
+void Dialog::SetDefaultButton(Button* button)
+{
+    if (const auto dialog = GetImpl())
+        dialog->SetDefaultButton(button);
 }
 
 void Dialog::SetToolTip(const std::shared_ptr<BaseGUIObject>& widget, const std::wstring& text,

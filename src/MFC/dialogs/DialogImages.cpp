@@ -1,9 +1,8 @@
 #include "MFC/dialogs/DialogImages.h"
 
+#include "MFC/core/ImageFile.h"
 #include "MFC/platform/IconInfo.h"
 #include "core/Dpi.h"
-#include "core/Files.h"
-#include "core/Numbers.h"
 
 #include <TeskLib/TeskLibUtils.h>
 #include <TeskLib/platform/Gdi.h>
@@ -20,13 +19,10 @@ ImageTypes TypeOfFile(const std::wstring& path)
     return TeskLibUtils::WstrToImageType(path.substr(path.rfind(L'.') + 1));
 }
 
-CBitmap DecodeFile(const std::wstring& path, ImageTypes type, int iconSize)
+CBitmap DecodeFile(const std::wstring& path)
 {
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes)
-        return {};
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
-    return CBitmap(TeskLibUtils::GetBitmap(data, SaturatingCast<int>(bytes->size()), type, iconSize));
+    const auto file = ImageFile::Read(path);
+    return file ? CBitmap(TeskLibUtils::GetBitmap(file->Data(), file->Size(), file->type, kAnySize)) : CBitmap();
 }
 
 CBitmap ColorBitmapOfCursorFile(const std::wstring& path)
@@ -57,7 +53,7 @@ bool DialogImages::LoadCustomCursor(const std::wstring& path, CPoint hotSpot)
     if (type == ImageTypes::Ico || type == ImageTypes::Cur)
         bitmap = ColorBitmapOfCursorFile(path);
     else if (type == ImageTypes::Png)
-        bitmap = DecodeFile(path, type, kAnySize);
+        bitmap = DecodeFile(path);
 
     cursor_.Reset(MakeIcon(bitmap, hotSpot));
     cursorPath_ = cursor_ ? path : std::wstring();
@@ -79,10 +75,8 @@ bool DialogImages::LoadCustomCursor(const unsigned char* data, int size, CPoint 
 
 void DialogImages::SetIcon(CWnd& window, const std::wstring& path, bool big)
 {
-    if (const auto bytes = ReadFileBytes(path)) {
-        const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
-        SetIcon(window, data, SaturatingCast<int>(bytes->size()), TypeOfFile(path), big);
-    }
+    if (const auto file = ImageFile::Read(path))
+        SetIcon(window, file->Data(), file->Size(), file->type, big);
 }
 
 void DialogImages::SetIcon(CWnd& window, const unsigned char* data, int size, ImageTypes type, bool big)

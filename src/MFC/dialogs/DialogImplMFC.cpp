@@ -1,7 +1,9 @@
 #include "MFC/dialogs/DialogImplMFC.h"
 
+#include "MFC/dialogs/ButtonBoxImplMFC.h"
 #include "layout/Layout.h"
 
+#include <TeskLib/Button.h>
 #include <TeskLib/Encrypter.h>
 #include <TeskLib/Event.h>
 #include <TeskLib/Exception.h>
@@ -191,6 +193,10 @@ std::shared_ptr<BaseGUIObject> Dialog::impl::GetFocusedCtrlPtr() const
     for (const DialogElement& element : contents_.elements) {
         if (element.widget->GetPlatformHandle() == focus)
             return element.widget;
+        for (const auto& button : StandardButtonsOf(*element.widget)) {
+            if (button->GetPlatformHandle() == focus)
+                return button;
+        }
     }
 
     // A link inside a label stands for the label.
@@ -239,14 +245,17 @@ void Dialog::impl::AnnounceDefaultButton()
     if (defaultButtonId_)
         ShareDefaultButtonId(*defaultButtonId_);
     else if (BaseGUIObject* button = ChooseDefaultButton())
-        SetDefaultButton(button);
+        SetDefaultButton(dynamic_cast<Button*>(button));
 }
 
 BaseGUIObject* Dialog::impl::ChooseDefaultButton() const
 {
     BaseGUIObject* firstButton = nullptr;
+    const ButtonBox* lastBox = nullptr;
     for (const DialogElement& element : contents_.elements) {
         BaseGUIObject* widget = element.widget.get();
+        if (widget->Type() == GuiType::ButtonBox)
+            lastBox = dynamic_cast<ButtonBox*>(widget);
         if (widget->Type() != GuiType::Button || element.replaced)
             continue;
         if (BaseImplMFC::Of(widget)->GetCreateInfo().isDefault)
@@ -254,6 +263,8 @@ BaseGUIObject* Dialog::impl::ChooseDefaultButton() const
         if (!firstButton)
             firstButton = widget;
     }
+    if (const auto ok = lastBox ? lastBox->GetButton(StandardButton::OK) : nullptr)
+        return ok.get();
     // A page does not take the default from the dialog around it unless its file says so.
     return parentDialog_ ? nullptr : firstButton;
 }

@@ -1,8 +1,10 @@
 // How a dialog hands its colours to its widgets.
 
+#include "MFC/dialogs/ButtonBoxImplMFC.h"
 #include "MFC/dialogs/DialogImplMFC.h"
 #include "core/TeskLibConfig.h"
 
+#include <TeskLib/Button.h>
 #include <TeskLib/TeskLibUtils.h>
 
 #include <unordered_set>
@@ -18,6 +20,8 @@ void JoinSkin(BaseGUIObject& widget, const SkinManager* parent, SkinMode mode)
     impl.GetSkinManager().ResetInitilization();
     impl.GetSkinManager().InitSkinManager(parent, mode);
     impl.UpdateColors();
+    for (const auto& button : StandardButtonsOf(widget))
+        JoinSkin(*button, &impl.GetSkinManager(), mode);
 }
 
 }  // namespace
