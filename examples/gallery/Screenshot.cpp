@@ -41,6 +41,7 @@ CImage Capture(HWND window)
 
 void SaveScreenshot(HWND window, const std::filesystem::path& file)
 {
+    SetForegroundWindow(window);
     SetCursorPos(0, 0);  // Where it hovers over nothing.
     HandleWaitingMessages();
     const CImage image = Capture(window);
