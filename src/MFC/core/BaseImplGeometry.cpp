@@ -111,9 +111,12 @@ void BaseImplMFC::MoveWindow(int x, int y, int width, int height, bool /*repaint
     // Marked before the move, so that the pass which WM_SIZE starts is the only one.
     if (topLayout_)
         topLayout_->MarkDirty();
-    if (std::exchange(cachedGeometry_, place) != place) {
+    if (cachedGeometry_ != place) {
+        ForgetGeometry();
         // Siblings overlap while they move one by one, so the old pixels are of no use.
         window.SetWindowPos(nullptr, x, y, size.width, size.height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+        // The host may have moved the window on from an event.
+        cachedGeometry_ = cachedGeometry_.value_or(place);
     }
     if (alive)
         ArrangeContents();

@@ -1,0 +1,123 @@
+#include "support/DialogTest.h"
+
+#include <TeskLib/Button.h>
+#include <TeskLib/ChildDialog.h>
+#include <TeskLib/Splitter.h>
+
+namespace TeskLib::Testing {
+namespace {
+
+constexpr int kBar = 7;
+
+class SplitterTest : public DialogTest {
+protected:
+    /// 600 pixels wide, with a panel that has a layout, a button and a plain panel.
+    std::shared_ptr<Splitter> OpenSplitter(const std::string& trailer = {})
+    {
+        const std::string views = Ui::Widget("QWidget", "left", Ui::VBox({Ui::Widget("QPushButton", "inner")})) +
+                                  Ui::Widget("QPushButton", "middle") + Ui::Widget("QWidget", "right");
+        const std::string splitter = Ui::Widget("QSplitter", "splitter", Ui::Geometry(0, 0, 600, 300) + views);
+        return Open(Ui::Document(Ui::Geometry(0, 0, 620, 320) + splitter, trailer)).Find<Splitter>(L"splitter");
+    }
+
+    static std::vector<int> Widths(const std::shared_ptr<Splitter>& splitter)
+    {
+        std::vector<int> widths;
+        for (BaseGUIObject* view : splitter->GetViews())
+            widths.push_back(RectOf(view).Width());
+        return widths;
+    }
+};
+
+TEST_F(SplitterTest, PanesTakeTheSizesSetUntilTheSplitterIsMoved)
+{
+    auto splitter = OpenSplitter();
+    EXPECT_EQ(Widths(splitter), (std::vector{200, 200, 200 - 2 * kBar}));
+    splitter->SetSizes({100, 250, 200, 70});
+    EXPECT_EQ(Widths(splitter), (std::vector{100, 250, 250 - 2 * kBar}));
+    EXPECT_EQ(RectOf(TheDialog().Find(L"inner")).Width(), 100 - 18);
+
+    splitter->Show(false, true);
+    splitter->SetHandleWidth(10);
+    EXPECT_TRUE(IsWindowVisible(HandleOf(splitter)));
+    splitter->MoveWindow(5, 5, 300, 100, true);
+    EXPECT_EQ(Widths(splitter), (std::vector{100, 100, 80}));
+    EXPECT_EQ(RectOf(TheDialog().Find(L"right"), TheDialog()), CRect(225, 5, 305, 105));
+}
+
+TEST_F(SplitterTest, SizesAreScaledAt144Dpi)
+{
+    auto splitter = OpenSplitter();
+    splitter->SetSizes({100, 250});
+    EXPECT_EQ(Widths(splitter), (std::vector{150, 375, 355}));
+}
+
+TEST_F(SplitterTest, PanesFollowADragAtOnceOnlyWhenDynamic)
+{
+    auto splitter = OpenSplitter();
+    for (const bool dynamic : {false, true}) {
+        splitter->SetDynamicResizing(dynamic);
+        splitter->SetSizes({200, 200});
+        const Picture before = Picture::Of(splitter);
+        MouseDown({splitter, 203, 50});
+        MoveMouse({splitter, 123, 50});
+        EXPECT_EQ(Widths(splitter).front(), dynamic ? 120 : 200);
+        EXPECT_NE(Picture::Of(splitter), before);
+        MouseUp();
+        EXPECT_EQ(Widths(splitter), (std::vector{120, 200, 280 - 2 * kBar}));
+        EXPECT_EQ(RectOf(TheDialog().Find(L"inner")).Width(), 120 - 18);
+    }
+}
+
+TEST_F(SplitterTest, BarsStayInReachAndALostCaptureEndsTheDrag)
+{
+    auto splitter = OpenSplitter();
+    const Picture before = Picture::Of(splitter);
+    MouseDown({splitter, 410, 50});
+    MoveMouse({splitter, 500, 50});
+    ReleaseCapture();
+    MouseUp();
+    EXPECT_EQ(Picture::Of(splitter), before);
+
+    Drag({splitter, 203, 50}, {splitter, 615, 50});
+    EXPECT_EQ(Widths(splitter), (std::vector{600 - 2 * kBar, 0, 0}));
+}
+
+TEST_F(SplitterTest, ButtonsInPanesWorkWhateverTheTabOrder)
+{
+    auto splitter = OpenSplitter(Ui::TabStops({"inner", "middle"}));
+    for (const auto* name : {L"inner", L"middle"}) {
+        auto button = TheDialog().Find<Button>(name);
+        const Recorder clicks(button->clicked);
+        EXPECT_TRUE(IsChild(HandleOf(splitter), HandleOf(button)));
+        Click(button);
+        EXPECT_EQ(clicks.Count(), 1);
+    }
+    EXPECT_EQ(ChildrenOf(TheDialog(), L"Button").size(), 2u);
+    Press({VK_SHIFT, VK_TAB});
+    EXPECT_EQ(GetFocus(), HandleOf(TheDialog().Find(L"inner")));
+}
+
+TEST_F(SplitterTest, BearsMissingWindowsAndViews)
+{
+    const HostWindow host;
+    Splitter empty;
+    empty.SetSizes({10, 20});
+    empty.MoveWindow(0, 0, 100, 100, true);
+    ASSERT_TRUE(empty.Create(host));
+    empty.SetSizes({10, 20});
+    empty.MoveWindow(0, 0, 100, 100, true);
+
+    Splitter splitter;
+    auto view = std::make_unique<ChildDialog>();
+    splitter.AddView(view.get());
+    splitter.AddView(nullptr);
+    ASSERT_TRUE(splitter.Create(host));
+    view.reset();
+    splitter.MoveWindow(100, 0, 100, 100, true);
+    EXPECT_EQ(splitter.GetViews(), (std::vector<BaseGUIObject*>{nullptr, nullptr}));
+    EXPECT_EQ(RectOf(splitter, host), CRect(100, 0, 200, 100));
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing
