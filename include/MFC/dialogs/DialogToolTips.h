@@ -35,7 +35,7 @@ private:
     struct Tip {
         std::shared_ptr<BaseGUIObject> widget;
         ToolTipContent content;
-        std::unique_ptr<CWnd> control = std::make_unique<CWnd>();
+        std::unique_ptr<CWnd> control;
 
         void Create();
         void Update();

@@ -15,6 +15,23 @@ HWND HostOf(HWND window)
     return parent ? parent : window;
 }
 
+/// Before it shows, a tip makes sure that the cursor is still over its tool. The system's answer passes over disabled
+/// windows.
+class ToolTipControl : public CWnd {
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != TTM_WINDOWFROMPOINT)
+            return CWnd::WindowProc(message, wParam, lParam);
+
+        CPoint point = *reinterpret_cast<const POINT*>(lParam);
+        const HWND enabled = WindowFromPoint(point);
+        ::ScreenToClient(enabled, &point);
+        const HWND child = ChildWindowFromPointEx(enabled, point, CWP_SKIPINVISIBLE);
+        return reinterpret_cast<LRESULT>(child && !::IsWindowEnabled(child) ? child : enabled);
+    }
+};
+
 }  // namespace
 
 void DialogToolTips::Set(const std::shared_ptr<BaseGUIObject>& widget, ToolTipContent content)
@@ -24,7 +41,7 @@ void DialogToolTips::Set(const std::shared_ptr<BaseGUIObject>& widget, ToolTipCo
 
     Tip* tip = Find(*widget);
     if (!tip)
-        tip = &tips_.emplace_back(Tip{widget});
+        tip = &tips_.emplace_back(Tip{widget, {}, std::make_unique<ToolTipControl>()});
     if (tip->control->GetSafeHwnd()) {
         content.area = tip->content.area;
         tip->content = std::move(content);

@@ -1,0 +1,146 @@
+// What a dialog does for its widgets: their windows, the focus, the default button and tool tips.
+
+#include "support/DialogTest.h"
+
+#include <TeskLib/Button.h>
+
+namespace TeskLib::Testing {
+namespace {
+
+using DialogWidgetsTest = DialogTest;
+
+std::string PushButton(const std::string& name, const std::string& properties = {})
+{
+    return Ui::Widget("QPushButton", name, Ui::Text(name) + properties);
+}
+
+std::string Container(const std::string& name, const std::string& body)
+{
+    return Ui::Widget("QWidget", name, Ui::Geometry(10, 10, 300, 200) + body);
+}
+
+const std::string kSlider = Ui::Widget("QSlider", "slider");
+
+/// The names of the buttons that Enter presses while the slider has the focus.
+std::wstring PressedByEnter(TestDialog& dialog)
+{
+    const auto pressed = std::make_shared<std::wstring>();
+    for (const wchar_t* name : {L"a", L"b"})
+        dialog.Find<Button>(name)->clicked.connect([=] { *pressed += name; });
+    dialog.SetFocusToCtrl(dialog.Find(L"slider").get());
+    Press(VK_RETURN);
+    return *pressed;
+}
+
+HWND VisibleTip()
+{
+    return FindPopup(TOOLTIPS_CLASSW);
+}
+
+std::wstring TextOfTip(HWND tip)
+{
+    std::wstring text(80, L'\0');
+    TOOLINFOW tool{sizeof tool};
+    tool.lpszText = text.data();
+    SendMessageW(tip, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool));
+    return text.c_str();
+}
+
+TEST_F(DialogWidgetsTest, WindowsAreMadeUnderTheirOwnContainersWhateverTheNames)
+{
+    TestDialog& dialog = Open(Ui::Document(Ui::Geometry(0, 0, 400, 300) + Ui::String("windowTitle", "twin") +
+                                               Container("twin", Container("twin", PushButton("deep"))) +
+                                               Container("", PushButton("orphan")),
+                                           Ui::TabStops({"deep"})));
+    const HWND deep = dialog.Find(L"deep")->GetPlatformHandle();
+    EXPECT_EQ(GetParent(GetParent(deep)), dialog.Find(L"twin")->GetPlatformHandle());
+    EXPECT_EQ(GetParent(dialog.Find(L"orphan")->GetPlatformHandle()), dialog.GetHandle());
+    EXPECT_EQ(dialog.Find(L"twin")->GetTopLevelDlg(), dialog.GetWndPtr());
+    EXPECT_EQ(dialog.GetElementByName(L"Deep"), nullptr);
+}
+
+TEST_F(DialogWidgetsTest, ContainerMadeEarlyForItsChildStillReachesTheLayout)
+{
+    TestDialog& dialog = Open(Ui::Document(
+        Ui::Geometry(0, 0, 400, 300) + Ui::HBox({Ui::Widget("QWidget", "panel", Ui::VBox({kSlider})), PushButton("a")}),
+        Ui::TabStops({"slider"})));
+    dialog.Find(L"panel")->Show(false, true);
+    Settle();
+    EXPECT_EQ(RectOf(dialog.Find(L"a")).left, 11);
+}
+
+TEST_F(DialogWidgetsTest, GroupBoxLiesBehindItsWidgetsAndAllHaveTheDialogFont)
+{
+    TestDialog& dialog = Open(Ui::VBox({Ui::Widget("QGroupBox", "group", Ui::VBox({kSlider})), PushButton("a")}));
+    EXPECT_EQ(GetWindow(dialog.Find(L"a")->GetPlatformHandle(), GW_HWNDNEXT),
+              dialog.Find(L"group")->GetPlatformHandle());
+
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(HandleOf(dialog.Find(L"a")), WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    EXPECT_STREQ(font.lfFaceName, L"Tahoma");
+}
+
+TEST_F(DialogWidgetsTest, FocusStartsAtTheFirstTabStopAndNeverGoesToAPlainLabel)
+{
+    TestDialog& dialog = Load(Ui::VBox({Ui::Widget("QLabel", "label", Ui::Text("Name")), kSlider, PushButton("a")}));
+    EXPECT_EQ(dialog.GetFocusedCtrlPtr(), nullptr);
+    EXPECT_EQ(dialog.Open().GetFocusedCtrlPtr(), dialog.Find(L"slider"));
+
+    dialog.SetFocusToCtrl(dialog.Find(L"a").get());
+    EXPECT_EQ(dialog.GetFocusedCtrlPtr(), dialog.Find(L"a"));
+    dialog.SetFocusToCtrl(dialog.Find(L"label").get());
+    EXPECT_NE(dialog.GetFocusedCtrlPtr(), dialog.Find(L"label"));
+}
+
+TEST_F(DialogWidgetsTest, DefaultButtonIsTheMarkedOneOrElseTheFirst)
+{
+    EXPECT_EQ(PressedByEnter(Open(Ui::VBox({kSlider, PushButton("a"), PushButton("b")}))), L"a");
+    EXPECT_EQ(PressedByEnter(Open(Ui::VBox({kSlider, PushButton("a"), PushButton("b", Ui::Bool("default", true))}))),
+              L"b");
+}
+
+TEST_F(DialogWidgetsTest, HostsChoiceOfDefaultButtonHoldsFromBeforeTheFirstRunThroughTheNext)
+{
+    TestDialog& dialog = Load(Ui::VBox({kSlider, PushButton("a"), PushButton("b")}));
+    dialog.SetDefaultButton(dialog.Find<Button>(L"b").get());
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(PressedByEnter(dialog.Open()), L"b");
+        Press(VK_ESCAPE);
+    }
+    dialog.SetDefaultButton(nullptr);
+    EXPECT_EQ(PressedByEnter(dialog.Open()), L"");
+}
+
+TEST_F(DialogWidgetsTest, ToolTipIsReusedAndAlsoShowsOverADisabledButton)
+{
+    const auto button = OpenWidget<Button>("QPushButton");
+    TheDialog().SetToolTip(button, L"first");
+    MoveMouse(*button);
+    ASSERT_TRUE(WaitFor(VisibleTip));
+    const HWND tip = VisibleTip();
+    MoveMouse({TheDialog(), 350, 250});
+    ASSERT_TRUE(WaitFor([] { return !VisibleTip(); }));
+
+    TheDialog().SetToolTip(button, L"second", L"Title", 120);
+    button->Enable(false);
+    MoveMouse(*button);
+    ASSERT_TRUE(WaitFor(VisibleTip));
+    EXPECT_EQ(VisibleTip(), tip);
+    EXPECT_EQ(TextOfTip(tip), L"second");
+    EXPECT_EQ(SendMessageW(tip, TTM_GETMAXTIPWIDTH, 0, 0), 120);
+}
+
+TEST_F(DialogWidgetsTest, ToolTipFollowsAWindowThatIsMadeAgain)
+{
+    const auto button = OpenWidget<Button>("QPushButton");
+    TheDialog().SetToolTip(nullptr, L"nobody's");
+    TheDialog().SetToolTip(button, L"toggle");
+    button->SetChecked(true);
+    MoveMouse(*button);
+    ASSERT_TRUE(WaitFor(VisibleTip));
+    EXPECT_EQ(TextOfTip(VisibleTip()), L"toggle");
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing
