@@ -1,6 +1,7 @@
 #include "MFC/controls/GroupBoxImplMFC.h"
 
 #include "MFC/core/DialogFont.h"
+#include "MFC/platform/MapRect.h"
 
 #include <TeskLib/TeskLibUtils.h>
 
@@ -43,10 +44,7 @@ void GroupBox::impl::Show(bool show, bool updateLayout)
 
 Rect GroupBox::impl::GetContentsRect()
 {
-    const Rect inside = BaseImplMFC::GetContentsRect();
-    CRect rect = inside.PlatformRect();
-    ::MapWindowPoints(Handle(), Window().GetParent(), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
+    return MapRect(BaseImplMFC::GetContentsRect().PlatformRect(), Handle(), Window().GetParent());
 }
 
 void GroupBox::impl::OnColorChanged()

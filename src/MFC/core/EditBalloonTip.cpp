@@ -1,6 +1,7 @@
 #include "MFC/core/EditBalloonTip.h"
 
 #include "MFC/platform/IconInfo.h"
+#include "MFC/platform/MapRect.h"
 #include "core/ReadingDirection.h"
 
 #include <TeskLib/Config.h>
@@ -46,9 +47,7 @@ CRgn Mirrored(HRGN region, int width)
 
 CPoint AnchorOf(const CWnd& widget)
 {
-    // Mapping a rectangle keeps its left edge on the left, also for a mirrored window.
-    CRect client = widget.GetClientRect();
-    ::MapWindowPoints(widget.GetSafeHwnd(), HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+    const CRect client = MapRect(widget.GetClientRect(), widget.GetSafeHwnd(), HWND_DESKTOP);
     return {IsRightToLeft() ? client.right : client.left, client.top};
 }
 
