@@ -20,6 +20,10 @@ else()
         target_compile_definitions(tesklib_settings INTERFACE _GLIBCXX_ASSERTIONS)
         target_compile_options(tesklib_settings INTERFACE
             -fsanitize=undefined,float-cast-overflow -fsanitize-undefined-trap-on-error)
+    elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # When it optimises, GCC 12 sees overruns in its own std::wstring, even for one made from L"".
+        target_compile_options(tesklib_settings INTERFACE
+            -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
     endif()
 endif()
 

@@ -4,7 +4,8 @@
 
 namespace TeskLib {
 
-namespace Platform {}
+namespace Platform {
+}
 
 // Only the library's own code sees the platform classes unqualified; a host may have other classes of these names.
 using namespace Platform;
