@@ -42,6 +42,9 @@ void RegisterStandardWidgets()
     Register<Slider>("QSlider");
 
     // Text editors
+    Register<Edit>("QLineEdit");
+    Register<MultiLineEdit>("QPlainTextEdit");
+    Register<RichEdit>("QTextEdit");
 
     // Value editors
 

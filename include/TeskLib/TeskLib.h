@@ -14,6 +14,7 @@
 #include <TeskLib/ContextMenu.h>
 #include <TeskLib/Dialog.h>
 #include <TeskLib/DrawElement.h>
+#include <TeskLib/Edit.h>
 #include <TeskLib/Encrypter.h>
 #include <TeskLib/Enums.h>
 #include <TeskLib/Event.h>
@@ -28,6 +29,7 @@
 #include <TeskLib/Line.h>
 #include <TeskLib/Logger.h>
 #include <TeskLib/MessageBox.h>
+#include <TeskLib/MultiLineEdit.h>
 #include <TeskLib/ObjectFactory.h>
 #include <TeskLib/Palette.h>
 #include <TeskLib/ProgressBar.h>
@@ -37,6 +39,7 @@
 #include <TeskLib/Region.h>
 #include <TeskLib/ScrollBar.h>
 #include <TeskLib/ScrollArea.h>
+#include <TeskLib/RichEdit.h>
 #include <TeskLib/Signal.h>
 #include <TeskLib/SizePolicy.h>
 #include <TeskLib/SkinManager.h>

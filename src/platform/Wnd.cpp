@@ -256,6 +256,11 @@ void CWnd::SetWindowPos(HWND insertAfter, int x, int y, int width, int height, U
         ::SetWindowPos(window_, insertAfter, x, y, width, height, flags);
 }
 
+void CWnd::RecalculateFrame()
+{
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
 void CWnd::ShowWindow(int command)
 {
     if (window_)

@@ -204,6 +204,8 @@ public:
     virtual void OnPasted() {}
     /// Show has been called on one of the widgets in this one.
     virtual void OnChildShown(BaseGUIObject&) {}
+    /// An editor whose parent object this widget is has lost the focus; an item view ends its in-place edit.
+    virtual void OnEditorLostFocus(BaseGUIObject&) {}
 
 protected:
     /// The window that is being replaced. It exists until its successor is complete.

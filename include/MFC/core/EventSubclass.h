@@ -14,7 +14,8 @@ constexpr LPARAM kPostPaint = 1;
 /// again changes only the widget.
 void InstallEventSubclass(HWND window, BaseGUIObject* widget);
 
-/// True when the window had the subclass. It removes itself when the window is destroyed.
+/// Ends the events of a window; true when it had any. The subclass itself stays until the window is destroyed, since
+/// another procedure may lie on top of it.
 bool RemoveEventSubclass(HWND window);
 
 }  // namespace TeskLib

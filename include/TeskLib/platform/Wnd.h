@@ -92,6 +92,8 @@ public:
     void MoveWindow(int x, int y, int width, int height, bool repaint = true);
     void MoveWindow(const RECT& rect, bool repaint = true);
     void SetWindowPos(HWND insertAfter, int x, int y, int width, int height, UINT flags);
+    /// Has the non-client area laid out and painted again.
+    void RecalculateFrame();
 
     void ShowWindow(int command);
     /// Whether the window and all its parents are visible.

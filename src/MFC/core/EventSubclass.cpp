@@ -30,6 +30,7 @@ LRESULT CALLBACK EventSubclassProc(HWND window, UINT message, WPARAM wParam, LPA
 
     if (message == WM_NCDESTROY) {
         RemoveEventSubclass(window);
+        RemoveWindowSubclass(window, EventSubclassProc, kSubclassId);
     } else if (message == WM_SIGNAL_QUEUED_CALL) {
         RunQueuedCall(wParam);
         return 0;
@@ -61,7 +62,7 @@ void InstallEventSubclass(HWND window, BaseGUIObject* widget)
 
 bool RemoveEventSubclass(HWND window)
 {
-    return subscriptions.erase(window) > 0 && RemoveWindowSubclass(window, EventSubclassProc, kSubclassId);
+    return subscriptions.erase(window) > 0;
 }
 
 }  // namespace TeskLib

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "MFC/editors/EditMFC.h"
+#include "MFC/editors/OnlyNumbersSettings.h"
+
+namespace TeskLib {
+
+class AutoCompleteSource;
+
+/// Also the base of MultiLineEdit::impl, which overrides everything here that names the signals of an Edit.
+class Edit::impl : public WidgetImpl<EditMFC> {
+public:
+    impl();
+    ~impl() override;
+
+    bool Create(HWND parent) override;
+    Size IdealSize() override;
+    Size MinimumIdealSize() override;
+    void UpdateColors() override;
+    void ApplyUiSettings(const UiSettings& settings) override;
+    bool IsTextInput() const override { return true; }
+    void OnPasteKeyConsumed() override { suppressNextPaste_ = true; }
+
+    void SetText(const std::wstring& text);
+    std::wstring GetText() const;
+    void SetSuffix(std::wstring suffix);
+    void SetPlaceholder(std::wstring text);
+    const std::wstring& Placeholder() const { return placeholderText_; }
+    void SetTextAlign(TextAlign align);
+    void SetPasswordMode(PasswordMode mode);
+    PasswordMode GetPasswordMode() const;
+    void SetFrameMode(bool framed);
+
+    void SetCursorPosition(int position);
+    void SetSelection(int start, int length);
+    /// Selects, and scrolls the caret into view.
+    void Select(int start, int end);
+
+    void SetAutoComplete(const std::vector<std::wstring>& suggestions);
+    void EnableAutoComplete(bool enable);
+    bool ShowBalloonTip(const std::wstring& title, const std::wstring& text, BalloonTipIconType icon);
+
+    /// Leaves a locked entry alone.
+    void AssignColor(Palette entry, const SkinManagerColor& color);
+    void ForceColor(Palette entry, int color);
+
+    // Called by the window.
+
+    /// Puts back the suffix and applies the number rules, before a changed text is shown.
+    void ValidateText();
+    /// A path reads from left to right whatever the language. True when the window's reading order has changed.
+    bool FitReadingOrder(const std::wstring& text);
+    virtual void OnTextChanged();
+    virtual void OnFocusLost();
+    /// False when the paste must not happen.
+    virtual bool BeforePaste(const std::wstring& text);
+    /// False leaves it to the control to show its own.
+    virtual bool ShowOwnContextMenu();
+    /// The text has changed a moment ago.
+    virtual void Refresh() {}
+
+    OnlyNumbersSettings numbersOnly;
+    std::shared_ptr<ContextMenu> contextMenu;
+
+protected:
+    bool IsSettingText() const { return settingText_; }
+
+private:
+    bool CreateEditWindow(DWORD style, const RECT& rect, HWND parent, UINT id);
+    Size SizeForCharacters(int count);
+    /// The text without its suffix, or the last valid one when the change has touched the suffix.
+    std::wstring WithoutSuffix(std::wstring text, int selectionEnd) const;
+
+    bool readOnlyAtCreate_ = false;
+    PasswordMode passwordModeAtCreate_ = PasswordMode::Normal;
+    bool frameMode_ = true;
+    DWORD alignStyle_ = ES_LEFT;
+    bool settingText_ = false;
+    bool validating_ = false;
+    bool suppressNextPaste_ = false;
+    std::wstring suffix_;
+    std::wstring lastValidText_;
+    std::wstring placeholderText_;
+    std::unique_ptr<AutoCompleteSource> autoComplete_;
+};
+
+}  // namespace TeskLib

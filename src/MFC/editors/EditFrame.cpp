@@ -1,0 +1,257 @@
+#include "MFC/editors/EditMFC.h"
+
+#include "MFC/core/RoundRect.h"
+#include "MFC/editors/EditImplMFC.h"
+#include "core/Dpi.h"
+#include "core/Files.h"
+#include "core/ReadingDirection.h"
+
+namespace TeskLib {
+
+namespace {
+
+constexpr UINT_PTR kButtonHoverTimer = 1005;
+constexpr UINT kButtonHoverInterval = 100;
+constexpr int kButtonPictureSize = 16;
+constexpr int kButtonGap = 4;
+constexpr int kRightToLeftButtonMargin = 5;
+
+Gdiplus::ARGB Opaque(COLORREF color)
+{
+    return ToArgb(color & 0xFFFFFF);
+}
+
+CPoint CursorPosition()
+{
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    return cursor;
+}
+
+/// A point of the screen in the coordinates of the window's whole-window context.
+CPoint ToWindowCoordinates(const CWnd& window, CPoint screenPoint)
+{
+    const CRect rect = window.GetWindowRect();
+    const bool mirrored = (window.GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    return {mirrored ? rect.right - screenPoint.x : screenPoint.x - rect.left, screenPoint.y - rect.top};
+}
+
+}  // namespace
+
+void EditMFC::SetRadius(int radius)
+{
+    radius_ = radius;
+    RecalculateFrame();
+}
+
+void EditMFC::LoadButtonPictures(const std::wstring& normalPath, const std::wstring& hotPath)
+{
+    const auto load = [this](const std::wstring& path, bool hot) {
+        const std::string bytes = ReadFileBytes(path).value_or("");
+        const ImageTypes type = TeskLibUtils::WstrToImageType(path.substr(path.rfind(L'.') + 1));
+        SetButtonPicture(reinterpret_cast<const unsigned char*>(bytes.data()), SaturatingCast<int>(bytes.size()), type, hot);
+    };
+    load(normalPath, false);
+    load(hotPath, true);
+}
+
+void EditMFC::SetButtonPicture(const unsigned char* data, int size, ImageTypes type, bool hot)
+{
+    if (!button_)
+        button_.emplace();
+    const CBitmap bitmap(TeskLibUtils::GetBitmap(data, size, type, kButtonPictureSize));
+    if (UniqueIcon icon{bitmap ? TeskLibUtils::HBitmatToHIcon(bitmap) : nullptr}) {
+        const BITMAP info = GetBitmapInfo(bitmap);
+        (hot ? button_->hotPicture : button_->normalPicture) = {std::move(icon), CSize(info.bmWidth, info.bmHeight)};
+    }
+    RecalculateFrame();
+}
+
+void EditMFC::OnSetFont()
+{
+    Default();
+    textHeight_ = 0;
+    if (!IsMultiLine() && !GetWindowRect().IsRectEmpty())
+        RecalculateFrame();
+}
+
+/// Smaller corners are drawn over the client area and need no room.
+bool EditMFC::IsRounded() const
+{
+    return radius_ > 0 && radius_ >= static_cast<int>(6.0 - TeskLibUtils::GetScaleFactor());
+}
+
+int EditMFC::CornerInset(int height) const
+{
+    return IsRounded() ? std::min(radius_, height / 2) : 0;
+}
+
+/// In the coordinates of the whole window.
+CRect EditMFC::GetButtonRect(CSize window) const
+{
+    const int gap = Scaled(kButtonGap);
+    const int inset = CornerInset(window.cy);
+    const int top = gap / 2;
+    const int bottom = top + window.cy - gap;
+    if (IsRightToLeft())
+        return {inset + kRightToLeftButtonMargin, top, inset + kRightToLeftButtonMargin + window.cy, bottom};
+    const int right = window.cx - (IsRounded() ? 0 : radius_);
+    return {right - window.cy, top, right - gap, bottom};
+}
+
+void EditMFC::OnNcCalcSize(RECT& area)
+{
+    const CSize window = CRect(area).Size();
+    if (window.cx <= 0 || window.cy <= 0)
+        return;
+    if (textHeight_ == 0) {
+        const TEXTMETRICW metrics = GetFontMetrics();
+        textHeight_ = metrics.tmHeight + metrics.tmExternalLeading;
+    }
+
+    const int inset = CornerInset(window.cy);
+    int left = inset;
+    int right = window.cx - inset;
+    if (button_ && IsRightToLeft())
+        left = GetButtonRect(window).right;
+    else if (button_)
+        right = GetButtonRect(window).left - inset;
+
+    area.top += std::max<int>((window.cy - textHeight_ - Scaled(2)) / 2, 0);
+    area.right = area.left + std::clamp<int>(right, 0, window.cx);
+    area.left = std::min(area.left + left, area.right);
+}
+
+bool EditMFC::IsOverButton(CPoint screenPoint) const
+{
+    return button_ && GetButtonRect(GetWindowRect().Size()).PtInRect(ToWindowCoordinates(*this, screenPoint));
+}
+
+/// The button lies in no area that the system knows, so the hit test is all that it ever hears of the mouse.
+void EditMFC::OnNcHitTest(CPoint screenPoint)
+{
+    const bool overButton = IsOverButton(screenPoint);
+    SetButtonHot(overButton);
+    if (overButton && GetKeyState(VK_LBUTTON) < 0)
+        Impl().Emit(&Edit::extendedButtonClicked);
+}
+
+void EditMFC::OnTimer(UINT_PTR id)
+{
+    if (id == kButtonHoverTimer)
+        SetButtonHot(IsOverButton(CursorPosition()));
+    Default();
+}
+
+void EditMFC::SetButtonHot(bool hot)
+{
+    if (!button_ || button_->hot == hot)
+        return;
+    button_->hot = hot;
+    if (hot)
+        SetTimer(kButtonHoverTimer, kButtonHoverInterval);
+    else
+        KillTimer(kButtonHoverTimer);
+    DrawButton();
+}
+
+void EditMFC::OnNcPaint()
+{
+    GetSkinManager().UpdateCustomColors();
+    if (IsMultiLine())
+        Default();
+    else
+        DrawMargins();
+    DrawFrame();
+    DrawButton();
+}
+
+void EditMFC::OnPaint()
+{
+    GetSkinManager().UpdateCustomColors();
+    Default();
+    // Smoothed corners grow darker each time that they are drawn over themselves.
+    if (IsRounded()) {
+        DrawMargins();
+        DrawButton();
+    }
+    DrawFrame();
+    DrawPlaceholder();
+}
+
+/// Gives the non-client area the colour of the field, and that of the dialog outside round corners.
+void EditMFC::DrawMargins()
+{
+    const CRect whole({}, GetWindowRect().Size());
+    CWindowDC dc(this);
+    dc.ExcludeClipRect(CRect(ToWindowCoordinates(*this, ClientToScreen({})), GetClientRect().Size()));
+    if (!IsRounded() || !HasFrame()) {
+        dc.FillSolidRect(whole, Color(Palette::EditBackground));
+        return;
+    }
+
+    dc.FillSolidRect(whole, Color(Palette::DialogBackground));
+    const CBrush fill(Color(Palette::EditBackground));
+    const SelectObjectGuard brush(dc, fill);
+    const SelectObjectGuard pen(dc, GetStockObject(NULL_PEN));
+    const int diameter = 2 * CornerInset(whole.Height());
+    dc.RoundRect(CRect(1, 1, whole.right, whole.bottom), {diameter, diameter});
+}
+
+Palette EditMFC::BorderEntry() const
+{
+    if (!IsWindowEnabled())
+        return Palette::EditDisabledBorder;
+    if (HasFocus())
+        return Palette::EditFocusBorder;
+    return hover_ ? Palette::EditHoverBorder : Palette::EditBorder;
+}
+
+void EditMFC::DrawFrame()
+{
+    if (!HasFrame())
+        return;
+    CWindowDC dc(this);
+    // GDI+ does not understand a mirrored context, and the frame is symmetric.
+    const DWORD layout = dc.SetLayout(0);
+    Gdiplus::Rect frame = ToGdiplusRect(CRect({}, GetWindowRect().Size()));
+    DrawRoundRectBorder(frame, Opaque(Color(BorderEntry())), Opaque(Color(Palette::DialogBackground)), radius_, dc);
+    dc.SetLayout(layout);
+}
+
+void EditMFC::DrawButton()
+{
+    if (!button_ || !GetSafeHwnd())
+        return;
+    const CRect rect = GetButtonRect(GetWindowRect().Size());
+    const Picture& picture = button_->hot && button_->hotPicture.icon ? button_->hotPicture : button_->normalPicture;
+    CWindowDC dc(this);
+    // Within round corners, the button's own would cover the frame.
+    CRect fill = rect;
+    fill.DeflateRect(IsRounded() ? std::max((rect.Width() - picture.size.cx) / 2, 0L) : 0, 0);
+    dc.FillSolidRect(fill, Color(Palette::EditBackground));
+    DrawIconEx(dc, rect.left + (rect.Width() - picture.size.cx) / 2, rect.top + (rect.Height() - picture.size.cy) / 2,
+               picture.icon, picture.size.cx, picture.size.cy, 0, nullptr, DI_NORMAL);
+}
+
+void EditMFC::DrawPlaceholder()
+{
+    const std::wstring& placeholder = Impl().Placeholder();
+    if (placeholder.empty() || !GetSafeHwnd() || GetTextLength() > 0)
+        return;
+
+    // The caret is drawn by inverting, and would leave its negative in what is drawn under it.
+    const bool caretHidden = HideCaret(GetSafeHwnd());
+    CClientDC dc(this);
+    const SelectObjectGuard font(dc, GetFont());
+    dc.SetTextColor(Color(Palette::EditPlaceholderText));
+    dc.SetBkMode(TRANSPARENT);
+    UINT format = DT_END_ELLIPSIS | DT_NOPREFIX | DT_NOCLIP | DT_BOTTOM;
+    if (IsRightToLeft())
+        format |= dc.IsMirrored() ? DT_RTLREADING : DT_RTLREADING | DT_RIGHT;
+    dc.DrawTextW(placeholder, GetRect(), format);
+    if (caretHidden)
+        ShowCaret(GetSafeHwnd());
+}
+
+}  // namespace TeskLib

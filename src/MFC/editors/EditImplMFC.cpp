@@ -1,0 +1,317 @@
+#include "MFC/editors/EditImplMFC.h"
+
+#include "MFC/editors/AutoCompleteSource.h"
+#include "core/Dpi.h"
+#include "core/ReadingDirection.h"
+#include "core/ScopedValue.h"
+#include "loader/UiSettings.h"
+
+#include <TeskLib/ContextMenu.h>
+#include <TeskLib/Exception.h>
+
+namespace TeskLib {
+
+namespace {
+
+constexpr wchar_t kPasswordMask = L'\u25CF';
+constexpr DWORD kRightToLeftStyles = WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
+constexpr int kIdealCharacters = 17;
+
+DWORD AlignStyle(TextAlign align)
+{
+    if (align == TextAlign::Left)
+        return ES_LEFT;
+    return align == TextAlign::Center ? ES_CENTER : ES_RIGHT;
+}
+
+int BalloonIcon(BalloonTipIconType icon)
+{
+    switch (icon) {
+    case BalloonTipIconType::Info:
+        return TTI_INFO;
+    case BalloonTipIconType::Warning:
+        return TTI_WARNING;
+    case BalloonTipIconType::Error:
+        return TTI_ERROR;
+    default:
+        return TTI_NONE;
+    }
+}
+
+}  // namespace
+
+Edit::impl::impl()
+{
+    GetCreateInfo().style = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | ES_AUTOHSCROLL;
+    BaseImplMFC::SetSizePolicy({SizePolicy::Policy::Expanding, SizePolicy::Policy::Fixed});
+}
+
+Edit::impl::~impl() = default;
+
+void Edit::impl::ApplyUiSettings(const UiSettings& settings)
+{
+    if (settings.textAlign)
+        alignStyle_ = AlignStyle(*settings.textAlign);
+    readOnlyAtCreate_ = settings.readOnly;
+    passwordModeAtCreate_ = settings.password ? PasswordMode::Password : PasswordMode::Normal;
+    frameMode_ = !settings.frameless;
+}
+
+bool Edit::impl::Create(HWND parent)
+{
+    const WidgetCreateInfo& info = GetCreateInfo();
+    if (!CreateEditWindow(info.style, info.rect, parent, info.id))
+        return false;
+    Window().ModifyStyleEx(kRightToLeftStyles, IsRightToLeft() ? kRightToLeftStyles : 0);
+    if (readOnlyAtCreate_)
+        Window().SetReadOnly(true);
+    if (passwordModeAtCreate_ == PasswordMode::Password)
+        SetPasswordMode(PasswordMode::Password);
+    return true;
+}
+
+bool Edit::impl::CreateEditWindow(DWORD style, const RECT& rect, HWND parent, UINT id)
+{
+    if (!Window().Create(style | alignStyle_, rect, parent, id, WS_EX_CLIENTEDGE | WS_EX_NOPARENTNOTIFY))
+        return false;
+    SetFrameMode(frameMode_);
+    return true;
+}
+
+void Edit::impl::SetTextAlign(TextAlign align)
+{
+    alignStyle_ = AlignStyle(align);
+    if (!Handle())
+        return;
+
+    const wchar_t mask = Window().GetPasswordChar();
+    const auto limit = static_cast<int>(Window().Send(EM_GETLIMITTEXT));
+    const bool replaced = RecreateWindow([&](const OldWindow& old) {
+        if (!CreateEditWindow(old.style & ~(WS_VISIBLE | ES_CENTER | ES_RIGHT), old.rect, old.parent, old.id))
+            return false;
+        Window().ModifyStyleEx(kRightToLeftStyles, old.exStyle & kRightToLeftStyles);
+        Window().SetPasswordChar(mask);
+        Window().LimitText(limit);
+        return true;
+    });
+    if (!replaced)
+        throw OrlaneUIException(nullptr, 0, "Cannot create the edit control again.");
+    if (autoComplete_ && Handle())
+        autoComplete_->AttachTo(Handle());
+}
+
+Size Edit::impl::IdealSize()
+{
+    return SizeForCharacters(kIdealCharacters);
+}
+
+Size Edit::impl::MinimumIdealSize()
+{
+    return SizeForCharacters(1);
+}
+
+Size Edit::impl::SizeForCharacters(int count)
+{
+    // The system's own measure: a line of text is 8 dialog units high, and an edit 14.
+    constexpr int kLineUnits = 8;
+    constexpr int kEditUnits = 14;
+    constexpr int kFrameWidth = 4;
+
+    const CWnd* dialog = Owner() ? Owner()->GetTopLevelDlg() : nullptr;
+    CRect line(0, 0, 0, kLineUnits);
+    if (!Handle() || !dialog || !dialog->GetSafeHwnd() || !MapDialogRect(dialog->GetSafeHwnd(), &line))
+        return MinimumSize();
+
+    const CSize character = MeasureText(L"x");
+    const int padding = 2 * Scaled(2);
+    const Size size(Window().GetMarginsWidth() + count * character.cx + padding + kFrameWidth,
+                    std::max<int>(character.cy + padding, line.Height() * kEditUnits / kLineUnits));
+    return size.GetInflated(MinimumSize());
+}
+
+void Edit::impl::UpdateColors()
+{
+    Window().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+}
+
+void Edit::impl::AssignColor(Palette entry, const SkinManagerColor& color)
+{
+    GetSkinManager()[entry] = color;
+    UpdateColors();
+}
+
+void Edit::impl::ForceColor(Palette entry, int color)
+{
+    GetSkinManager()[entry] = static_cast<unsigned long>(color) & 0xFFFFFF;
+    UpdateColors();
+}
+
+void Edit::impl::SetText(const std::wstring& text)
+{
+    const ScopedValue setting(settingText_, true);
+    if (FitReadingOrder(text))
+        Window().RecalculateFrame();
+    Window().Post(WM_EDIT_REFRESH);
+    Window().SetText(text);
+    Window().UpdateWindow();
+}
+
+std::wstring Edit::impl::GetText() const
+{
+    const std::wstring text = TeskLibUtils::RemoveBidiControlChars(Window().GetText());
+    return numbersOnly.enabled ? NormalizeNativeDigits(text) : text;
+}
+
+bool Edit::impl::FitReadingOrder(const std::wstring& text)
+{
+    return IsRightToLeft() && Window().ModifyStyleEx(WS_EX_RTLREADING, TeskLibUtils::LooksLikePath(text) ? 0 : WS_EX_RTLREADING);
+}
+
+void Edit::impl::SetSuffix(std::wstring suffix)
+{
+    std::wstring text = GetText();
+    if (const size_t old = text.rfind(suffix_); old != std::wstring::npos)
+        text.erase(old, suffix_.size());
+    suffix_ = std::move(suffix);
+    SetText(text + suffix_);
+}
+
+void Edit::impl::SetPlaceholder(std::wstring text)
+{
+    placeholderText_ = TeskLibUtils::LooksLikePath(text) ? TeskLibUtils::WrapLtr(text) : std::move(text);
+    Window().Invalidate();
+}
+
+void Edit::impl::SetPasswordMode(PasswordMode mode)
+{
+    Window().SetPasswordChar(mode == PasswordMode::Password ? kPasswordMask : L'\0');
+}
+
+Edit::PasswordMode Edit::impl::GetPasswordMode() const
+{
+    return Window().GetPasswordChar() == kPasswordMask ? PasswordMode::Password : PasswordMode::Normal;
+}
+
+void Edit::impl::SetFrameMode(bool framed)
+{
+    frameMode_ = framed;
+    if (!framed && Window().ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED))
+        UpdateColors();
+}
+
+void Edit::impl::SetCursorPosition(int position)
+{
+    if (position < 0)
+        return;
+    position = std::min(position, static_cast<int>(GetText().size()));
+    Window().SetSel(position, position);
+}
+
+void Edit::impl::SetSelection(int start, int length)
+{
+    start = std::max(start, 0);
+    Select(start, SaturatingCast<int>(std::min<long long>(static_cast<long long>(start) + length, std::ssize(GetText()))));
+}
+
+void Edit::impl::Select(int start, int end)
+{
+    Window().SetSel(start, end);
+    Window().ScrollCaret();
+}
+
+void Edit::impl::SetAutoComplete(const std::vector<std::wstring>& suggestions)
+{
+    if (Handle())
+        autoComplete_ = std::make_unique<AutoCompleteSource>(Handle(), suggestions);
+}
+
+void Edit::impl::EnableAutoComplete(bool enable)
+{
+    if (autoComplete_)
+        autoComplete_->Enable(enable);
+}
+
+bool Edit::impl::ShowBalloonTip(const std::wstring& title, const std::wstring& text, BalloonTipIconType icon)
+{
+    const EDITBALLOONTIP tip{sizeof tip, title.c_str(), text.c_str(), BalloonIcon(icon)};
+    return Window().Send(EM_SHOWBALLOONTIP, 0, &tip) != 0;
+}
+
+std::wstring Edit::impl::WithoutSuffix(std::wstring text, int selectionEnd) const
+{
+    if (suffix_.empty() || text.empty())
+        return text;
+    if (text.find(suffix_) == std::wstring::npos || selectionEnd == std::ssize(text))
+        return lastValidText_;
+    text.resize(text.size() - suffix_.size());
+    return text;
+}
+
+void Edit::impl::ValidateText()
+{
+    if (validating_)
+        return;
+    const ScopedValue validating(validating_, true);
+
+    const int selectionEnd = Window().GetSel().end;
+    const std::wstring typed = WithoutSuffix(Window().GetText(), selectionEnd);
+    std::wstring valid = typed;
+    FilterNumericText(numbersOnly, valid);
+    lastValidText_ = valid;
+    if (valid == typed && suffix_.empty())
+        return;
+
+    Window().SetText(valid + suffix_);
+    const int caret = suffix_.empty() ? Window().GetTextLength() : selectionEnd;
+    Select(caret, caret);
+}
+
+void Edit::impl::OnTextChanged()
+{
+    const std::wstring text = NormalizeNativeDigits(Window().GetText());
+    if (settingText_ || Emit(&Edit::textEdited, text))
+        Emit(&Edit::textChanged, text);
+}
+
+void Edit::impl::OnFocusLost()
+{
+    if (numbersOnly.enabled) {
+        const std::wstring typed = Window().GetText();
+        if (const std::wstring normal = NormalizeNativeDigits(typed); normal != typed)
+            SetText(normal);
+    }
+    if (!Emit(&Edit::focusLost))
+        return;
+    if (BaseImplMFC* view = Of(GetParentObject()))
+        view->OnEditorLostFocus(*Owner());
+}
+
+bool Edit::impl::BeforePaste(const std::wstring& text)
+{
+    return !std::exchange(suppressNextPaste_, false) && Emit(&Edit::textPasted, text);
+}
+
+bool Edit::impl::ShowOwnContextMenu()
+{
+    if (!Emit(&Edit::contextMenuRequested))
+        return true;
+    const std::shared_ptr<ContextMenu> menu = contextMenu;
+    if (!menu)
+        return false;
+    if (menu->Count() < 1)
+        return true;
+
+    const auto enable = [&menu](const auto& ids, bool enabled) {
+        for (const int id : ids)
+            menu->EnableItem(id, enabled);
+    };
+    const auto needWriting = menu->ItemsDisabledIfReadOnly();
+    enable(needWriting, true);
+    enable(menu->ItemsDisabledIfEmptyClipBoard(), IsClipboardFormatAvailable(CF_TEXT));
+    if (Window().IsReadOnly())
+        enable(needWriting, false);
+    menu->Show(true);
+    return true;
+}
+
+}  // namespace TeskLib

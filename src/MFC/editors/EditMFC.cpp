@@ -1,0 +1,155 @@
+#include "MFC/editors/EditMFC.h"
+
+#include "MFC/editors/EditImplMFC.h"
+#include "MFC/platform/Clipboard.h"
+#include "core/Dpi.h"
+
+#include <TeskLib/Config.h>
+
+namespace TeskLib {
+
+namespace {
+
+constexpr DWORD kHoverDelay = 50;
+
+}  // namespace
+
+EditMFC::EditMFC(BaseImplMFC& impl) : WidgetWindow(impl), radius_(Scaled(GetEditRadius())) {}
+
+TEXTMETRICW EditMFC::GetFontMetrics() const
+{
+    CClientDC dc(this);
+    const SelectObjectGuard font(dc, GetFont());
+    return dc.GetTextMetricsW();
+}
+
+void EditMFC::PreSubclassWindow()
+{
+    textHeight_ = 0;
+    hover_ = false;
+    tracking_ = false;
+}
+
+LRESULT EditMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_EDIT_REFRESH:
+        Impl().Refresh();
+        return 0;
+    case WM_PASTE:
+        OnPaste();
+        return 0;
+    case WM_SETFONT:
+        OnSetFont();
+        return 0;
+    case WM_NCCALCSIZE:
+        if (IsMultiLine())
+            return Default();
+        // Both forms of the message begin with the proposed window rectangle.
+        OnNcCalcSize(*reinterpret_cast<RECT*>(lParam));
+        return 0;
+    case WM_NCHITTEST:
+        OnNcHitTest(CPoint(lParam));
+        return Default();
+    default:
+        return WidgetWindow::WindowProc(message, wParam, lParam);
+    }
+}
+
+bool EditMFC::OnReflectedCommand(UINT code)
+{
+    switch (code) {
+    case EN_UPDATE:
+        Impl().ValidateText();
+        if (!Impl().Placeholder().empty())
+            Invalidate();
+        return true;
+    case EN_CHANGE:
+        Post(WM_EDIT_REFRESH);
+        Impl().OnTextChanged();
+        return true;
+    case EN_KILLFOCUS:
+        Impl().OnFocusLost();
+        return true;
+    default:
+        return false;
+    }
+}
+
+HBRUSH EditMFC::CtlColor(CDC& dc, UINT)
+{
+    const COLORREF background = Color(Palette::EditBackground);
+    if (!backgroundBrush_ || background != backgroundBrushColor_) {
+        backgroundBrush_ = CBrush(background);
+        backgroundBrushColor_ = background;
+    }
+    dc.SetBkColor(background);
+    dc.SetTextColor(Color(Palette::EditText));
+    dc.SetBkMode(OPAQUE);
+    return backgroundBrush_;
+}
+
+UINT EditMFC::OnGetDlgCode()
+{
+    // DLGC_HASSETSEL makes the dialog manager select all the text on Tab, one keystroke away from losing it.
+    const UINT code = WidgetWindow::OnGetDlgCode();
+    return IsMultiLine() ? code & ~DLGC_HASSETSEL : code;
+}
+
+void EditMFC::OnChar(wchar_t)
+{
+    Post(WM_EDIT_REFRESH);
+    Default();
+}
+
+void EditMFC::OnContextMenu(HWND, CPoint)
+{
+    if (!Impl().ShowOwnContextMenu())
+        Default();
+}
+
+void EditMFC::OnPaste()
+{
+    if (!Impl().BeforePaste(ReadClipboardText(GetSafeHwnd())))
+        return;
+    Default();
+    Impl().FitReadingOrder(GetText());
+}
+
+void EditMFC::OnMouseMove(UINT, CPoint)
+{
+    if (!tracking_)
+        tracking_ = TrackMouseEvent(TME_HOVER | TME_LEAVE, kHoverDelay);
+    Default();
+}
+
+void EditMFC::OnMouseHover(UINT, CPoint)
+{
+    hover_ = true;
+    DrawFrame();
+}
+
+void EditMFC::OnMouseLeave()
+{
+    hover_ = false;
+    tracking_ = false;
+    DrawFrame();
+    if (!Impl().Placeholder().empty())
+        Invalidate();
+}
+
+// Only a themed control repaints its frame for the focus by itself.
+
+void EditMFC::OnSetFocus(HWND)
+{
+    Default();
+    Invalidate(false);
+}
+
+void EditMFC::OnKillFocus(HWND)
+{
+    Default();
+    Invalidate(false);
+}
+
+}  // namespace TeskLib

@@ -1,0 +1,159 @@
+#include "support/DialogTest.h"
+
+#include <shlobj.h>
+
+namespace TeskLib::Testing {
+namespace {
+
+using EventType = Event::Type;
+using Key = Event::Key;
+
+class EventTest : public DialogTest {
+protected:
+    TestDialog& dialog = Open(Ui::Widget("QLineEdit", "edit", Ui::Geometry(10, 10, 200, 30)) +
+                              Ui::Widget("DrawElement", "area", Ui::Geometry(10, 50, 200, 100)));
+    std::shared_ptr<Edit> edit = dialog.Find<Edit>(L"edit");
+    std::shared_ptr<BaseGUIObject> area = dialog.Find(L"area");
+};
+
+TEST_F(EventTest, EachKeystrokeReachesTheWidgetAndThenItsDialogOnce)
+{
+    EventRecorder<KeyEvent> keys(*edit, {EventType::KeyPress}), dialogKeys(dialog, {EventType::KeyPress});
+    const auto summary = [](const KeyEvent& key) {
+        return std::tuple(key.GetKey(), static_cast<unsigned>(key.GetModifier()), key.GetText(), key.GetKeyOrigPlatform());
+    };
+
+    Type(L"a ");
+    Press(VK_F5);
+    Press({VK_CONTROL, 'A'});
+    ASSERT_EQ(keys.Count(), 5);
+    EXPECT_EQ(summary(keys.All()[0]), std::tuple(Key::A, 0u, std::wstring(L"a"), 97));
+    EXPECT_EQ(summary(keys.All()[1]), std::tuple(Key::SPACE, 0u, std::wstring(L" "), 32));
+    EXPECT_EQ(summary(keys.All()[2]), std::tuple(Key::F5, 0u, std::wstring(L"t"), VK_F5));
+    EXPECT_EQ(keys.All()[2].CorrectedText(L"t"), L"");
+    EXPECT_EQ(summary(keys.All()[4]), std::tuple(Key::A, 0x4000000u, std::wstring(L"A"), 65));
+    EXPECT_EQ(dialogKeys.Take().size(), 5u);
+
+    SendMessageW(dialog.GetHandle(), WM_KEYDOWN, VK_F5, 0);
+    EXPECT_EQ(dialogKeys.Count(), 1);
+    Press(VK_TAB);
+    EXPECT_EQ(summary(keys.Last()), std::tuple(Key::TAB, 0u, std::wstring(), VK_TAB));
+}
+
+TEST_F(EventTest, ConsumedPasteKeyStopsThatPasteAlone)
+{
+    SetClipboardText(L"abc");
+    edit->SetEventProcedure([](BaseGUIObject*, Event* event) {
+        const bool isKey = event->GetType() == EventType::KeyPress || event->GetType() == EventType::KeyRelease;
+        return isKey && static_cast<KeyEvent*>(event)->GetKey() == Key::V;
+    });
+    Press({VK_CONTROL, 'V'});
+    EXPECT_EQ(edit->GetText(), L"");
+    edit->SetEventProcedure({});
+    Press({VK_CONTROL, 'V'});
+    EXPECT_EQ(edit->GetText(), L"abc");
+}
+
+TEST_F(EventTest, MouseEventsCarryPlaceButtonsAndModifiers)
+{
+    EventRecorder<MouseEvent> buttons(*area, {EventType::MouseButtonPress, EventType::MouseButtonRelease});
+    EventRecorder leaves(*area, {EventType::MouseLeave});
+    {
+        const HeldKey shift(VK_SHIFT);
+        Click({area, 10, 7});
+    }
+    Click(area, MouseButton::Middle);
+    ASSERT_EQ(buttons.Count(), 2);
+    const MouseEvent press = buttons.All()[0];
+    EXPECT_EQ(std::tuple(press.GetX(), press.GetY(), press.GetButtons(), press.GetModifiers()), std::tuple(10, 7, 1u, 0x2000000u));
+    EXPECT_EQ(buttons.Last().GetButtons(), 0u);
+
+    MoveMouse(edit);
+    MoveMouse(area);
+    EXPECT_EQ(leaves.Count(), 0);
+    area->SetTrackMouseEvent();
+    for (const int expected : {1, 2}) {
+        MoveMouse({area, 20, 20});
+        MoveMouseAway();
+        EXPECT_TRUE(WaitFor([&] { return leaves.Count() == expected; }));
+    }
+}
+
+TEST_F(EventTest, OldSizeIsTheWindowsOwn)
+{
+    EventRecorder<ResizeEvent> areaSizes(*area, {EventType::Resize}), editSizes(*edit, {EventType::Resize});
+    area->MoveWindow(0, 50, 60, 70);
+    edit->MoveWindow(0, 0, 150, 20);
+    area->MoveWindow(0, 50, 80, 90);
+    EXPECT_EQ(areaSizes.All().at(0).OldSize(), Size(0, 0));
+    EXPECT_EQ(areaSizes.Last().OldSize(), Size(60, 70));
+    EXPECT_EQ(areaSizes.Last().NewSize(), Size(80, 90));
+}
+
+TEST_F(EventTest, PostPaintClimbsToTheDialog)
+{
+    EventRecorder paints(*area, {EventType::Paint, EventType::PostPaint}), dialogPaints(dialog, {EventType::PostPaint});
+    area->Update();
+    Settle();
+    EXPECT_EQ(paints.All().at(0).GetType(), EventType::Paint);
+    EXPECT_EQ(paints.All().at(1).GetType(), EventType::PostPaint);
+    EXPECT_GE(dialogPaints.Count(), 1);
+}
+
+TEST_F(EventTest, TimersAndVisibilityAreReported)
+{
+    EventRecorder<TimerEvent> timers(*area, {EventType::Timer});
+    EventRecorder visibility(*area, {EventType::Show, EventType::Hide});
+    area->SetTimer(7, 10);
+    ASSERT_TRUE(WaitFor([&] { return timers.Count() > 0; }));
+    area->KillTimer(7);
+    EXPECT_EQ(timers.Last().TimerId(), 7);
+
+    area->Show(false);
+    area->Show(false);
+    area->Show(true);
+    EXPECT_EQ(visibility.Count(EventType::Hide), 1);
+    EXPECT_EQ(visibility.Count(EventType::Show), 1);
+}
+
+TEST_F(EventTest, DroppedPathsArriveWhole)
+{
+    const std::wstring longPath = L"C:\\" + std::wstring(700, L'x');
+    const std::wstring list = longPath + L'\0' + L"C:\\b" + L'\0';
+    const HGLOBAL drop = GlobalAlloc(GPTR, sizeof(DROPFILES) + (list.size() + 1) * sizeof(wchar_t));
+    auto* header = static_cast<DROPFILES*>(drop);
+    *header = {sizeof(DROPFILES), {3, 4}, FALSE, TRUE};
+    list.copy(reinterpret_cast<wchar_t*>(header + 1), list.size());
+
+    area->SetAcceptDrops(true);
+    EXPECT_TRUE(HasExStyle(area, WS_EX_ACCEPTFILES));
+    EventRecorder<DropEvent> drops(*area, {EventType::Drop});
+    SendMessageW(HandleOf(area), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    EXPECT_EQ(drops.Last().GetFilePaths(), (std::vector<std::wstring>{longPath, L"C:\\b"}));
+    EXPECT_EQ(drops.Last().GetPosition(), Point(3, 4));
+}
+
+TEST_F(EventTest, ThrowingProcedureCountsAsNotHandled)
+{
+    edit->SetEventProcedure([](BaseGUIObject*, Event*) -> bool { throw std::runtime_error("from the host"); });
+    Type(L"ok");
+    EXPECT_EQ(edit->GetText(), L"ok");
+}
+
+using DialogDragTest = DialogTest;
+
+TEST_F(DialogDragTest, OnlyABorderlessDialogFollowsItsBackground)
+{
+    for (const auto& [style, shift] : {std::pair(WS_POPUP | WS_VISIBLE | WS_DLGFRAME, CSize(40, 25)), {0, CSize()}}) {
+        TestDialog& dialog = Open(Ui::Geometry(0, 0, 300, 200), style);
+        EventRecorder moves(dialog, {EventType::Moving});
+        const CPoint before = ScreenRectOf(dialog).TopLeft();
+        const Spot grip(dialog, 100, 100);
+        Drag(grip, grip.Moved(40, 25));
+        EXPECT_EQ(ScreenRectOf(dialog).TopLeft() - before, shift);
+        EXPECT_EQ(moves.Count() > 0, shift != CSize());
+    }
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing

@@ -1,0 +1,108 @@
+#include "support/DialogTest.h"
+
+namespace TeskLib::Testing {
+namespace {
+
+using ObjectModelTest = DialogTest;
+
+TEST_F(ObjectModelTest, WindowOperationsNeedAWindow)
+{
+    ProgressBar bar;
+    const std::function<void()> operations[] = {
+        [&] { bar.Show(true); },    [&] { bar.IsVisible(); },  [&] { bar.Enable(true); },         [&] { bar.GetWindowRect(); },
+        [&] { bar.GetClientRect(); }, [&] { bar.Update(); },   [&] { bar.MoveWindow(0, 0, 1, 1); }, [&] { bar.SetTimer(1, 1); },
+    };
+    for (const auto& operation : operations) {
+        try {
+            operation();
+            ADD_FAILURE() << "Operation " << &operation - operations << " did not throw.";
+        } catch (const OrlaneUIException& error) {
+            EXPECT_STREQ(error.what(), "Control is not valid.");
+        }
+    }
+    bar.SetAcceptDrops(true);
+    EXPECT_FALSE(bar.IsAcceptDrops());
+    EXPECT_EQ(bar.GetPlatformHandle(), nullptr);
+}
+
+TEST_F(ObjectModelTest, RememberedDisablingOutlastsTheParents)
+{
+    TestDialog& dialog = Open(Ui::VBox({Ui::Widget("QGroupBox", "group", Ui::VBox({Ui::Widget("QLineEdit", "a"), Ui::Widget("QLineEdit", "b")}))}));
+    const auto group = dialog.Find(L"group"), a = dialog.Find(L"a"), b = dialog.Find(L"b");
+    a->Enable(false, true);
+    group->Enable(false, false);
+    EXPECT_FALSE(b->IsEnabled());
+    group->Enable(true, false);
+    EXPECT_FALSE(a->IsEnabled());
+    EXPECT_TRUE(b->IsEnabled());
+    group->Enable(true, true);
+    EXPECT_TRUE(a->IsEnabled());
+}
+
+TEST_F(ObjectModelTest, ConvertsLogicalUnitsAt144Dpi)
+{
+    auto bar = OpenWidget<BaseGUIObject>("DrawElement");
+    bar->MoveWindowUnscaled(30, 60, 100, 50);
+    EXPECT_EQ(RectOf(bar), CRect(20, 40, 170, 115));
+    EXPECT_EQ(bar->GetWindowRectUnscaled().Height(), 50);
+    bar->MoveWindow(0, 0, 300, 151);
+    EXPECT_EQ(bar->GetClientRect(), Rect(0, 0, 200, 101));
+    bar->SetMinimumSize({10, 11});
+    EXPECT_EQ(bar->MinimumSize(), Size(15, 17));
+    EXPECT_EQ(bar->GetLogicalPixelsX(), 144);
+}
+
+TEST_F(ObjectModelTest, MovingBackAfterAForeignMoveIsNotDropped)
+{
+    auto bar = OpenWidget<ProgressBar>("QProgressBar");
+    bar->MoveWindow(5, 5, 100, 20);
+    MoveWindow(HandleOf(bar), 50, 50, 10, 10, TRUE);
+    bar->MoveWindow(5, 5, 100, 20);
+    EXPECT_EQ(RectOf(bar), CRect(5, 5, 105, 25));
+}
+
+TEST_F(ObjectModelTest, MeasuresTextInTheGivenFont)
+{
+    auto edit = OpenWidget<Edit>("QLineEdit");
+    const std::wstring text = L"Some words";
+    const int own = edit->GetWidthForText(text);
+    const FontData unsized{L"Tahoma"}, large{L"Tahoma", 18};
+    EXPECT_EQ(edit->GetWidthForText(text, &unsized), own);
+    EXPECT_NEAR(edit->GetWidthForText(text, &large), 2 * own, own / 5);
+    EXPECT_EQ(Edit().GetWidthForText(text, &large), edit->GetWidthForText(text, &large));
+}
+
+TEST_F(ObjectModelTest, WidgetOutlivesItsDialogAndWorksUnderAPlainWindow)
+{
+    auto edit = OpenWidget<Edit>("QLineEdit");
+    Recorder destroyed(edit->destroyed);
+    DestroyDialogs();
+    EXPECT_EQ(destroyed.All(), std::vector<BaseGUIObject*>{edit.get()});
+    EXPECT_EQ(edit->GetTopLevelDlg(), nullptr);
+
+    const HostWindow host;
+    ASSERT_TRUE(edit->Create(host));
+    edit->SetBackgroundColor(kGreen);
+    Recorder edited(edit->textEdited);
+    Click(edit);
+    Type(L"a");
+    EXPECT_EQ(edited.Count(), 1);
+    EXPECT_EQ(PixelAt(edit), kGreen);
+}
+
+TEST_F(ObjectModelTest, SlotMayDestroyItsWidget)
+{
+    const HostWindow host;
+    auto edit = std::make_unique<Edit>();
+    ASSERT_TRUE(edit->Create(host));
+    edit->MoveWindow(10, 10, 100, 30);
+    Recorder changed(edit->textChanged);
+    edit->textEdited.connect([&](const std::wstring&) { edit.reset(); });
+    Click(edit);
+    Type(L"ab");
+    EXPECT_EQ(changed.Count(), 0);
+    EXPECT_TRUE(ChildrenOf(host).empty());
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing

@@ -1,0 +1,136 @@
+#include "support/DialogTest.h"
+
+namespace TeskLib::Testing {
+namespace {
+
+class MultiLineEditTest : public DialogTest {
+protected:
+    using flag = MultiLineEdit::flag;
+
+    std::shared_ptr<MultiLineEdit> edit = Open(Ui::Widget("QPlainTextEdit", "edit", Ui::Geometry(10, 10, 200, 60)) +
+                                               Ui::Widget("QLineEdit", "other", Ui::Geometry(220, 10, 100, 30)))
+                                              .Find<MultiLineEdit>(L"edit");
+};
+
+TEST_F(MultiLineEditTest, AdaptiveHeightFollowsTheLines)
+{
+    edit->SetAdaptiveHeight(true);
+    Recorder edited(edit->textEdited), changed(edit->textChanged);
+    Type(L"a");
+    const CSize oneLine = RectOf(edit).Size();
+    Press(VK_RETURN);
+    const int line = RectOf(edit).Height() - oneLine.cy;
+    EXPECT_GT(line, 10);
+    Press(VK_RETURN);
+    EXPECT_EQ(RectOf(edit).Size(), CSize(200, oneLine.cy + 2 * line));
+    EXPECT_EQ(SendMessageW(HandleOf(edit), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    edit->SetSel({1, -1});
+    Press(VK_DELETE);
+    EXPECT_EQ(RectOf(edit).Size(), oneLine);
+    EXPECT_EQ(edited.Count(), 4);
+    EXPECT_EQ(changed.Count(), 4);
+}
+
+TEST_F(MultiLineEditTest, SelectionSurvivesUnseenWithoutTheFocus)
+{
+    edit->SetText(L"ab\r\ncd");
+    edit->SetSel({4, 6});
+    edit->SetSel({5, 2});
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    EXPECT_GT(Picture::Of(edit).Count(highlight), 0);
+    Focus(TheDialog().Find(L"other"));
+    EXPECT_EQ(Picture::Of(edit).Count(highlight), 0);
+    Press(VK_TAB);
+    ASSERT_EQ(GetFocus(), HandleOf(edit));
+    EXPECT_EQ(edit->GetSel().start, 4);
+    EXPECT_EQ(edit->GetSel().end, 6);
+}
+
+TEST_F(MultiLineEditTest, BarsComeAndGoAsNeeded)
+{
+    edit->SetStyle(flag::None, flag::AutoVScroll | flag::AutoHScroll);
+    edit->SetScrollBarPolicy(MultiLineEdit::ScrollBarPolicy::AsNeeded);
+    const auto barsFor = [&](const std::wstring& text) {
+        edit->SetText(text);
+        Settle();
+        return std::pair(HasStyle(edit, WS_HSCROLL), HasStyle(edit, WS_VSCROLL));
+    };
+    EXPECT_EQ(barsFor(L"1\r\n2\r\n3\r\n4\r\n5\r\n6"), std::pair(false, true));
+    EXPECT_EQ(barsFor(L"short"), std::pair(false, false));
+    EXPECT_EQ(barsFor(std::wstring(100, L'w')), std::pair(true, false));
+
+    edit->SetStyle(flag::AutoHScroll, flag::AutoHScroll);
+    EXPECT_GT(SendMessageW(HandleOf(edit), EM_GETLINECOUNT, 0, 0), 1);
+}
+
+TEST_F(MultiLineEditTest, NewWindowKeepsTextLimitAndReadOnly)
+{
+    edit->SetLimitText(3);
+    edit->SetLimitText(0);
+    Type(L"ab");
+    edit->SetStyle(flag::None, flag::AutoHScroll);
+    Type(L"xy");
+    EXPECT_EQ(edit->GetText(), L"xab");
+    edit->SetStyle(flag::Border, flag::ReadOnly | flag::AutoVScroll);
+    EXPECT_TRUE(HasStyle(edit, ES_READONLY));
+    EXPECT_FALSE(HasExStyle(edit, WS_EX_CLIENTEDGE));
+}
+
+using RichEditTest = DialogTest;
+
+TEST_F(RichEditTest, PositionsCountLineBreaksAsTheTextDoes)
+{
+    auto edit = OpenWidget<RichEdit>("QTextEdit");
+    Type(L"ab");
+    Press(VK_RETURN);
+    Type(L"cd");
+    Press({VK_SHIFT, VK_HOME});
+    EXPECT_EQ(edit->GetText(), L"ab\r\ncd");
+    EXPECT_EQ(std::pair(edit->GetSel().start, edit->GetSel().end), std::pair(4, 6));
+
+    edit->SetSel({1, 5});
+    edit->SetSel({3, 1});
+    Type(L"-");
+    EXPECT_EQ(edit->GetText(), L"a-d");
+}
+
+TEST_F(RichEditTest, FormatsOnlyASelection)
+{
+    auto edit = OpenWidget<RichEdit>("QTextEdit");
+    Recorder edited(edit->textEdited), changed(edit->textChanged);
+    edit->SetText(L"HHHH");
+    EXPECT_EQ(changed.Count(), 1);
+    EXPECT_EQ(edited.Count(), 0);
+
+    edit->SetSel({0, 2});
+    edit->SetSelectionCharFormat({12, -1, RichEdit::CharFormat_::kItalic, L"Tahoma"});
+    edit->SetSelectionCharFormat({-1, kRed, RichEdit::CharFormat_::kBold, L""});
+    const auto format = edit->GetSelectionCharFormat();
+    EXPECT_EQ(std::tuple(format.size, format.color, format.effects, format.faceName), std::tuple(12, 255, 1, std::wstring(L"Tahoma")));
+
+    edit->SetSel({4, 4});
+    edit->SetSelectionCharFormat({30, -1, 0, L""});
+    EXPECT_NE(edit->GetSelectionCharFormat().size, 30);
+    edit->Enable(false);
+    EXPECT_GT(Picture::Of(edit).Count(kRed), 0);
+}
+
+TEST_F(RichEditTest, FollowsTheDarkSkinAndShowsItsSelectionAgain)
+{
+    SetGlobalSkinMode(SkinMode::Dark);
+    auto edit = Open(Ui::VBox({Ui::Widget("QTextEdit", "edit"), Ui::Widget("QLineEdit", "other")})).Find<RichEdit>(L"edit");
+    const SkinManager& skin = edit->GetSkinManager();
+    edit->SetText(L"HHHH");
+    EXPECT_EQ(PixelAt(edit), skin.GetColor(Palette::RichEditBackground));
+    EXPECT_EQ(Picture::Of(edit).At(50, 0), skin.GetColor(Palette::RichEditFocusBorder));
+
+    edit->SetSel({0, -1});
+    Focus(TheDialog().Find(L"other"));
+    EXPECT_EQ(Picture::Of(edit).At(50, 0), skin.GetColor(Palette::RichEditBorder));
+    EXPECT_GT(Picture::Of(edit).Count(skin.GetColor(Palette::RichEditText)), 0);
+    Focus(edit);
+    EXPECT_GT(Picture::Of(edit).Count(GetSysColor(COLOR_HIGHLIGHT)), 0);
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing
