@@ -1,0 +1,38 @@
+# Most of the time that a source takes to compile goes into its headers, so neighbouring sources are compiled as one.
+# The groups go by area and initial letter: a new file then disturbs no other group, and with their relative includes
+# they are the same in every checkout, which ccache needs and CMake's own unity builds do not give.
+
+option(TESKLIB_UNITY "Compile the library's sources in groups" ON)
+
+# tesklib_group_sources(<variable>): replaces a list of sources, relative to the current folder, by their groups.
+function(tesklib_group_sources variable)
+    if(NOT TESKLIB_UNITY)
+        return()
+    endif()
+    set(groups)
+    foreach(source IN LISTS ${variable})
+        if(NOT source MATCHES "([a-z]+)/([A-Z])[^/]*$")
+            list(APPEND groups ${source})
+            continue()
+        endif()
+        set(area ${CMAKE_MATCH_1})
+        set(initial ${CMAKE_MATCH_2})
+        foreach(letters A-B C-D E-K L-Q R-S T-Z)
+            if(initial MATCHES "[${letters}]")
+                set(group ${CMAKE_CURRENT_BINARY_DIR}/${area}_${letters}.cpp)
+                set(content content_${area}_${letters})
+            endif()
+        endforeach()
+        string(APPEND ${content} "#include \"${source}\"\n")
+        set(name_of_${group} ${content})
+        list(APPEND groups ${group})
+    endforeach()
+    list(REMOVE_DUPLICATES groups)
+    foreach(group IN LISTS groups)
+        if(DEFINED name_of_${group})
+            set(content ${name_of_${group}})
+            file(CONFIGURE OUTPUT ${group} CONTENT "${${content}}")
+        endif()
+    endforeach()
+    set(${variable} ${groups} PARENT_SCOPE)
+endfunction()
