@@ -71,11 +71,13 @@ public:
     /// negative minimum. The prompts, which may be empty, show while characters are rejected and while a bound applies.
     /// The decimal forms keep at most decimals digits after the decimal character, and take a maximum of 2147483647.0
     /// to mean that there are no bounds.
-    virtual void OnlyNumbers(bool enable, double minimum, double maximum, std::shared_ptr<PromptsPopup> invalidCharPrompt,
-                             std::shared_ptr<PromptsPopup> rangePrompt, int decimals);
-    virtual void OnlyNumbers(bool enable, double minimum, double maximum, std::shared_ptr<PromptsPopup> invalidCharPrompt,
+    virtual void OnlyNumbers(bool enable, double minimum, double maximum,
+                             std::shared_ptr<PromptsPopup> invalidCharPrompt, std::shared_ptr<PromptsPopup> rangePrompt,
                              int decimals);
-    virtual void OnlyNumbers(bool enable, int minimum, int maximum, std::shared_ptr<PromptsPopup> invalidCharPrompt = {},
+    virtual void OnlyNumbers(bool enable, double minimum, double maximum,
+                             std::shared_ptr<PromptsPopup> invalidCharPrompt, int decimals);
+    virtual void OnlyNumbers(bool enable, int minimum, int maximum,
+                             std::shared_ptr<PromptsPopup> invalidCharPrompt = {},
                              std::shared_ptr<PromptsPopup> rangePrompt = {});
     /// 0 for any text, 1 for integers, 2 for decimal numbers.
     int IsSetOnlyNumbers();

@@ -37,9 +37,9 @@
 #include <TeskLib/RGBColor.h>
 #include <TeskLib/RadioButton.h>
 #include <TeskLib/Region.h>
-#include <TeskLib/ScrollBar.h>
-#include <TeskLib/ScrollArea.h>
 #include <TeskLib/RichEdit.h>
+#include <TeskLib/ScrollArea.h>
+#include <TeskLib/ScrollBar.h>
 #include <TeskLib/Signal.h>
 #include <TeskLib/SizePolicy.h>
 #include <TeskLib/SkinManager.h>

@@ -52,7 +52,8 @@ std::wstring FormatBound(const NumberRules& rules, double bound)
 {
     constexpr int kMostDecimals = 6;
     std::array<char, std::numeric_limits<double>::max_exponent10 + kMostDecimals + 4> buffer{};
-    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), bound, std::chars_format::fixed, kMostDecimals).ptr;
+    char* end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), bound, std::chars_format::fixed, kMostDecimals).ptr;
     std::wstring text(buffer.data(), end);
     if (const size_t point = text.find(L'.'); point != std::wstring::npos) {
         text[point] = rules.symbols.decimal;

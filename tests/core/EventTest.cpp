@@ -20,7 +20,8 @@ TEST_F(EventTest, EachKeystrokeReachesTheWidgetAndThenItsDialogOnce)
 {
     EventRecorder<KeyEvent> keys(*edit, {EventType::KeyPress}), dialogKeys(dialog, {EventType::KeyPress});
     const auto summary = [](const KeyEvent& key) {
-        return std::tuple(key.GetKey(), static_cast<unsigned>(key.GetModifier()), key.GetText(), key.GetKeyOrigPlatform());
+        return std::tuple(key.GetKey(), static_cast<unsigned>(key.GetModifier()), key.GetText(),
+                          key.GetKeyOrigPlatform());
     };
 
     Type(L"a ");
@@ -65,7 +66,8 @@ TEST_F(EventTest, MouseEventsCarryPlaceButtonsAndModifiers)
     Click(area, MouseButton::Middle);
     ASSERT_EQ(buttons.Count(), 2);
     const MouseEvent press = buttons.All()[0];
-    EXPECT_EQ(std::tuple(press.GetX(), press.GetY(), press.GetButtons(), press.GetModifiers()), std::tuple(10, 7, 1u, 0x2000000u));
+    EXPECT_EQ(std::tuple(press.GetX(), press.GetY(), press.GetButtons(), press.GetModifiers()),
+              std::tuple(10, 7, 1u, 0x2000000u));
     EXPECT_EQ(buttons.Last().GetButtons(), 0u);
 
     MoveMouse(edit);

@@ -9,8 +9,14 @@ TEST_F(ObjectModelTest, WindowOperationsNeedAWindow)
 {
     ProgressBar bar;
     const std::function<void()> operations[] = {
-        [&] { bar.Show(true); },    [&] { bar.IsVisible(); },  [&] { bar.Enable(true); },         [&] { bar.GetWindowRect(); },
-        [&] { bar.GetClientRect(); }, [&] { bar.Update(); },   [&] { bar.MoveWindow(0, 0, 1, 1); }, [&] { bar.SetTimer(1, 1); },
+        [&] { bar.Show(true); },
+        [&] { bar.IsVisible(); },
+        [&] { bar.Enable(true); },
+        [&] { bar.GetWindowRect(); },
+        [&] { bar.GetClientRect(); },
+        [&] { bar.Update(); },
+        [&] { bar.MoveWindow(0, 0, 1, 1); },
+        [&] { bar.SetTimer(1, 1); },
     };
     for (const auto& operation : operations) {
         try {
@@ -27,7 +33,8 @@ TEST_F(ObjectModelTest, WindowOperationsNeedAWindow)
 
 TEST_F(ObjectModelTest, RememberedDisablingOutlastsTheParents)
 {
-    TestDialog& dialog = Open(Ui::VBox({Ui::Widget("QGroupBox", "group", Ui::VBox({Ui::Widget("QLineEdit", "a"), Ui::Widget("QLineEdit", "b")}))}));
+    TestDialog& dialog = Open(Ui::VBox(
+        {Ui::Widget("QGroupBox", "group", Ui::VBox({Ui::Widget("QLineEdit", "a"), Ui::Widget("QLineEdit", "b")}))}));
     const auto group = dialog.Find(L"group"), a = dialog.Find(L"a"), b = dialog.Find(L"b");
     a->Enable(false, true);
     group->Enable(false, false);

@@ -83,7 +83,8 @@ TEST_F(EditTest, SelectionIsCutToTheText)
 {
     auto edit = OpenEdit();
     edit->SetText(L"abcdefg");
-    for (const auto& [start, length, from, count] : {std::array{-3, 2, 0, 2}, {5, 10, 5, 2}, {2, INT_MAX, 2, 5}, {3, 0, -1, 0}}) {
+    for (const auto& [start, length, from, count] :
+         {std::array{-3, 2, 0, 2}, {5, 10, 5, 2}, {2, INT_MAX, 2, 5}, {3, 0, -1, 0}}) {
         edit->SetSelection(start, length);
         EXPECT_EQ(edit->SelectionStart(), from);
         EXPECT_EQ(edit->SelectionLength(), count);

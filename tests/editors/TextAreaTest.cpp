@@ -106,7 +106,8 @@ TEST_F(RichEditTest, FormatsOnlyASelection)
     edit->SetSelectionCharFormat({12, -1, RichEdit::CharFormat_::kItalic, L"Tahoma"});
     edit->SetSelectionCharFormat({-1, kRed, RichEdit::CharFormat_::kBold, L""});
     const auto format = edit->GetSelectionCharFormat();
-    EXPECT_EQ(std::tuple(format.size, format.color, format.effects, format.faceName), std::tuple(12, 255, 1, std::wstring(L"Tahoma")));
+    EXPECT_EQ(std::tuple(format.size, format.color, format.effects, format.faceName),
+              std::tuple(12, 255, 1, std::wstring(L"Tahoma")));
 
     edit->SetSel({4, 4});
     edit->SetSelectionCharFormat({30, -1, 0, L""});
@@ -118,7 +119,8 @@ TEST_F(RichEditTest, FormatsOnlyASelection)
 TEST_F(RichEditTest, FollowsTheDarkSkinAndShowsItsSelectionAgain)
 {
     SetGlobalSkinMode(SkinMode::Dark);
-    auto edit = Open(Ui::VBox({Ui::Widget("QTextEdit", "edit"), Ui::Widget("QLineEdit", "other")})).Find<RichEdit>(L"edit");
+    auto edit =
+        Open(Ui::VBox({Ui::Widget("QTextEdit", "edit"), Ui::Widget("QLineEdit", "other")})).Find<RichEdit>(L"edit");
     const SkinManager& skin = edit->GetSkinManager();
     edit->SetText(L"HHHH");
     EXPECT_EQ(PixelAt(edit), skin.GetColor(Palette::RichEditBackground));

@@ -40,7 +40,7 @@ UniqueHook MirrorDialogsWhenRightToLeft()
     return UniqueHook(::SetWindowsHookExW(WH_CBT, DialogMirrorHookProc, nullptr, ::GetCurrentThreadId()));
 }
 
-CFileDialog::Kind KindOf(FileDialogType type)
+CFileDialog::Kind SaveUnlessTold(FileDialogType type)
 {
     if (type == FileDialogType::Open)
         return CFileDialog::Kind::Open;
@@ -71,7 +71,7 @@ std::vector<zqkit::base_path<wchar_t>> FileDialogEx(CWnd* parent, FileDialogType
 {
     const ComScope com;
     const UniqueHook mirror = MirrorDialogsWhenRightToLeft();
-    CFileDialog dialog(KindOf(type));
+    CFileDialog dialog(SaveUnlessTold(type));
     if (!dialog.Get())
         return ToDialogResult({});
 

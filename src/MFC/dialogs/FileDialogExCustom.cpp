@@ -60,7 +60,7 @@ private:
     FileTypes types_;
 };
 
-CFileDialog::Kind KindOf(FileDialogType type)
+CFileDialog::Kind OpenUnlessTold(FileDialogType type)
 {
     if (type == FileDialogType::Save)
         return CFileDialog::Kind::Save;
@@ -152,7 +152,7 @@ private:
     /// One call of Show. The system's dialog ends with it, so that the host may end COM while this object lives on.
     struct Run : Linkable {
         explicit Run(const FileDialogOptions& options)
-            : dialog(KindOf(options.type)), hasCustomButton(!options.customButtonText.empty())
+            : dialog(OpenUnlessTold(options.type)), hasCustomButton(!options.customButtonText.empty())
         {
         }
 

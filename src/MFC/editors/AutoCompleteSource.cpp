@@ -25,7 +25,8 @@ public:
         if (!strings)
             return E_POINTER;
         ULONG count = 0;
-        while (count < wanted && next_ < strings_->size() && SUCCEEDED(SHStrDupW((*strings_)[next_].c_str(), &strings[count]))) {
+        while (count < wanted && next_ < strings_->size() &&
+               SUCCEEDED(SHStrDupW((*strings_)[next_].c_str(), &strings[count]))) {
             ++count;
             ++next_;
         }
@@ -65,7 +66,8 @@ private:
 
 }  // namespace
 
-AutoCompleteSource::AutoCompleteSource(HWND edit, std::vector<std::wstring> suggestions) : suggestions_(std::move(suggestions))
+AutoCompleteSource::AutoCompleteSource(HWND edit, std::vector<std::wstring> suggestions)
+    : suggestions_(std::move(suggestions))
 {
     AttachTo(edit);
 }
@@ -79,8 +81,10 @@ void AutoCompleteSource::AttachTo(HWND edit)
 {
     Detach();
     const ActivationScope commonControls6;
-    const auto strings = MakeComObject<StringEnumerator>(std::make_shared<const std::vector<std::wstring>>(suggestions_), 0);
-    if (FAILED(completer_.CoCreateInstance(CLSID_AutoComplete)) || FAILED(completer_->Init(edit, strings, nullptr, nullptr))) {
+    const auto strings =
+        MakeComObject<StringEnumerator>(std::make_shared<const std::vector<std::wstring>>(suggestions_), 0);
+    if (FAILED(completer_.CoCreateInstance(CLSID_AutoComplete)) ||
+        FAILED(completer_->Init(edit, strings, nullptr, nullptr))) {
         completer_.Release();
         return;
     }

@@ -1,9 +1,9 @@
 #include "MFC/editors/EditMFC.h"
 
+#include "MFC/core/ImageFile.h"
 #include "MFC/core/RoundRect.h"
 #include "MFC/editors/EditImplMFC.h"
 #include "core/Dpi.h"
-#include "core/Files.h"
 #include "core/ReadingDirection.h"
 
 namespace TeskLib {
@@ -47,9 +47,8 @@ void EditMFC::SetRadius(int radius)
 void EditMFC::LoadButtonPictures(const std::wstring& normalPath, const std::wstring& hotPath)
 {
     const auto load = [this](const std::wstring& path, bool hot) {
-        const std::string bytes = ReadFileBytes(path).value_or("");
-        const ImageTypes type = TeskLibUtils::WstrToImageType(path.substr(path.rfind(L'.') + 1));
-        SetButtonPicture(reinterpret_cast<const unsigned char*>(bytes.data()), SaturatingCast<int>(bytes.size()), type, hot);
+        const ImageFile file = ImageFile::Read(path).value_or(ImageFile());
+        SetButtonPicture(file.Data(), file.Size(), file.type, hot);
     };
     load(normalPath, false);
     load(hotPath, true);
@@ -212,11 +211,9 @@ void EditMFC::DrawFrame()
     if (!HasFrame())
         return;
     CWindowDC dc(this);
-    // GDI+ does not understand a mirrored context, and the frame is symmetric.
-    const DWORD layout = dc.SetLayout(0);
-    Gdiplus::Rect frame = ToGdiplusRect(CRect({}, GetWindowRect().Size()));
+    const UnmirroredScope unmirrored(dc, CRect({}, GetWindowRect().Size()));
+    Gdiplus::Rect frame = ToGdiplusRect(unmirrored.Place());
     DrawRoundRectBorder(frame, Opaque(Color(BorderEntry())), Opaque(Color(Palette::DialogBackground)), radius_, dc);
-    dc.SetLayout(layout);
 }
 
 void EditMFC::DrawButton()
@@ -230,8 +227,8 @@ void EditMFC::DrawButton()
     CRect fill = rect;
     fill.DeflateRect(IsRounded() ? std::max((rect.Width() - picture.size.cx) / 2, 0L) : 0, 0);
     dc.FillSolidRect(fill, Color(Palette::EditBackground));
-    DrawIconEx(dc, rect.left + (rect.Width() - picture.size.cx) / 2, rect.top + (rect.Height() - picture.size.cy) / 2,
-               picture.icon, picture.size.cx, picture.size.cy, 0, nullptr, DI_NORMAL);
+    const CSize spare(rect.Width() - picture.size.cx, rect.Height() - picture.size.cy);
+    dc.DrawIcon(CRect({rect.left + spare.cx / 2, rect.top + spare.cy / 2}, picture.size), picture.icon);
 }
 
 void EditMFC::DrawPlaceholder()

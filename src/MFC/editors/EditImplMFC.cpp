@@ -164,7 +164,8 @@ std::wstring Edit::impl::GetText() const
 
 bool Edit::impl::FitReadingOrder(const std::wstring& text)
 {
-    return IsRightToLeft() && Window().ModifyStyleEx(WS_EX_RTLREADING, TeskLibUtils::LooksLikePath(text) ? 0 : WS_EX_RTLREADING);
+    return IsRightToLeft() &&
+           Window().ModifyStyleEx(WS_EX_RTLREADING, TeskLibUtils::LooksLikePath(text) ? 0 : WS_EX_RTLREADING);
 }
 
 void Edit::impl::SetSuffix(std::wstring suffix)
@@ -210,7 +211,8 @@ void Edit::impl::SetCursorPosition(int position)
 void Edit::impl::SetSelection(int start, int length)
 {
     start = std::max(start, 0);
-    Select(start, SaturatingCast<int>(std::min<long long>(static_cast<long long>(start) + length, std::ssize(GetText()))));
+    Select(start,
+           SaturatingCast<int>(std::min<long long>(static_cast<long long>(start) + length, std::ssize(GetText()))));
 }
 
 void Edit::impl::Select(int start, int end)

@@ -31,7 +31,8 @@ Size MultiLineEdit::impl::MinimumIdealSize()
 
 void MultiLineEdit::impl::SetStyle(flag removed, flag added)
 {
-    TextArea::ForEachChange(removed, added, {flag::ReadOnly, flag::Border, flag::Visible, flag::AutoVScroll, flag::AutoHScroll},
+    TextArea::ForEachChange(removed, added,
+                            {flag::ReadOnly, flag::Border, flag::Visible, flag::AutoVScroll, flag::AutoHScroll},
                             [this](flag which, bool on) { SetFlag(which, on); });
 }
 
@@ -137,7 +138,8 @@ void MultiLineEdit::impl::Refresh()
         return;
     }
     const TEXTMETRICW metrics = Window().GetFontMetrics();
-    const int visibleLines = Window().GetClientRect().Height() / std::max(metrics.tmHeight + metrics.tmExternalLeading, 1L);
+    const int visibleLines =
+        Window().GetClientRect().Height() / std::max(metrics.tmHeight + metrics.tmExternalLeading, 1L);
     ShowBar(SB_VERT, (style & ES_AUTOVSCROLL) && visibleLines < Window().GetLineCount());
 }
 

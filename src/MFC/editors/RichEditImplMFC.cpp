@@ -138,7 +138,8 @@ void RichEdit::impl::SetSelectionCharFormat(const CharFormat_& format)
     if (const auto [start, end] = Window().GetSel(); start >= end)
         return;
 
-    CHARFORMATW change{.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT, .dwEffects = format.effects & kEffects};
+    CHARFORMATW change{.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT,
+                       .dwEffects = format.effects & kEffects};
     if (format.color >= 0) {
         change.dwMask |= CFM_COLOR;
         change.crTextColor = format.color & kColorBits;

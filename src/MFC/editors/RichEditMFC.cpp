@@ -21,7 +21,9 @@ void RichEditMFC::ApplyColors()
     const Selection selection = GetSel();
     SetSel(0, -1);
     if (GetSelectionCharFormat().dwMask & CFM_COLOR)
-        SetSelectionCharFormat(CHARFORMATW{.dwMask = CFM_COLOR, .crTextColor = Color(enabled ? Palette::RichEditText : Palette::RichEditDisabledText)});
+        SetSelectionCharFormat(
+            CHARFORMATW{.dwMask = CFM_COLOR,
+                        .crTextColor = Color(enabled ? Palette::RichEditText : Palette::RichEditDisabledText)});
     SetSel(selection.start, selection.end);
     SetEventMask(events);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
@@ -106,7 +108,8 @@ void RichEditMFC::DrawBorder()
         return;
     GetSkinManager().UpdateCustomColors();
     const Palette unfocused = hover_ ? Palette::RichEditHoverBorder : Palette::RichEditBorder;
-    CWindowDC(this).FrameRect(CRect({}, GetWindowRect().Size()), CBrush(Color(HasFocus() ? Palette::RichEditFocusBorder : unfocused)));
+    CWindowDC(this).FrameRect(CRect({}, GetWindowRect().Size()),
+                              CBrush(Color(HasFocus() ? Palette::RichEditFocusBorder : unfocused)));
 }
 
 }  // namespace TeskLib
