@@ -1,0 +1,32 @@
+#include "MFC/core/SystemSettings.h"
+
+#include <TeskLib/SkinManager.h>
+
+#include <gtest/gtest.h>
+
+namespace TeskLib {
+namespace {
+
+BOOL WINAPI ReportHighContrast(UINT action, UINT parameter, void* data, UINT flags)
+{
+    if (action != SPI_GETHIGHCONTRAST)
+        return SystemParametersInfoW(action, parameter, data, flags);
+    static_cast<HIGHCONTRASTW*>(data)->dwFlags = HCF_HIGHCONTRASTON;
+    return TRUE;
+}
+
+TEST(HighContrastSkinTest, ReplacesEveryLoadableSkin)
+{
+    querySystemSetting = &ReportHighContrast;
+    for (const SkinMode mode : {SkinMode::Default, SkinMode::Dark, SkinMode::XML, SkinMode::HCMDark}) {
+        const SkinManager skin(mode);
+        EXPECT_EQ(skin.GetSkinMode(), SkinMode::HCMDark);
+        EXPECT_EQ(skin.GetColor(Palette::LabelBackground), GetSysColor(COLOR_BTNFACE));
+        EXPECT_EQ(skin.GetColor(Palette::ComboButtonBackground), GetSysColor(COLOR_HIGHLIGHT));
+    }
+    EXPECT_FALSE(SkinManager().SetSkinMode(SkinMode::Custom));
+    querySystemSetting = &SystemParametersInfoW;
+}
+
+}  // namespace
+}  // namespace TeskLib

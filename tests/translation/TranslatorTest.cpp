@@ -1,0 +1,152 @@
+#include "support/DialogTest.h"
+
+#include <TeskLib/Encrypter.h>
+#include <TeskLib/Label.h>
+#include <TeskLib/Translator.h>
+
+namespace TeskLib::Testing {
+namespace {
+
+std::string Strings(const std::string& language, std::initializer_list<std::pair<std::string, std::string>> texts,
+                    const std::string& font = {})
+{
+    std::string table;
+    for (const auto& [id, text] : texts)
+        table += "<string id='" + id + "'>" + text + "</string>";
+    return "<strings language='" + language + "'>" + font + "<StringTable>" + table + "</StringTable></strings>";
+}
+
+std::string Message(const std::string& file, int line, const std::string& source, const std::string& translation)
+{
+    return "<message><location filename='../ui/" + file + "' line='" + std::to_string(line) + "'/><source>" + source +
+           "</source><translation>" + translation + "</translation></message>";
+}
+
+std::string GermanTs(const std::string& messages)
+{
+    return "<TS language='de-DE'><context>" + messages + "</context></TS>";
+}
+
+class TranslatorTest : public DialogTest {
+protected:
+    TranslatorTest()
+    {
+        SetWorkingDirPath(TempDir());
+        SetCurrentLanguage(L"de-DE", true);
+    }
+
+    static std::wstring WriteProtected(const std::wstring& name, const std::string& text)
+    {
+        return WriteTempFile(name + L".zq", Protect(text));
+    }
+
+    std::wstring Text(const std::wstring& module, const std::wstring& id)
+    {
+        return translator_.GetText(module, id, L"ignored");
+    }
+
+    Translator& translator_ = Translator::GetInstance();
+};
+
+TEST_F(TranslatorTest, ADialogShowsItsTranslatedTexts)
+{
+    const std::wstring path = WriteProtected(LR"(teskresources\Print\ui\dialog.ui)", R"(<ui version="4.0">
+<widget class="QDialog" name="dialog">
+ <widget class="QLabel" name="bySource"><property name="text"><string>A &amp;
+    B</string></property></widget>
+ <widget class="QLabel" name="byLine"><property name="text"><string>Reworded</string></property></widget>
+ <widget class="QLabel" name="fixed"><property name="text"><string notr="true">A &amp; B</string></property></widget>
+</widget>
+</ui>)");
+    WriteProtected(LR"(lang\de-DE\Print_de-DE.ts)",
+                   GermanTs(Message("dialog.ui", 99, "A &amp; B", "\u043C &lt; \u4E00 \U0001F600") +
+                            Message("dialog.ui", 5, "Old wording", "Zeile")));
+
+    Dialog dialog(path);
+    dialog.DoModeless();
+    EXPECT_EQ(TextOf(dialog.GetElementByName(L"bySource")), L"\u043C < \u4E00 \U0001F600");
+    EXPECT_EQ(TextOf(dialog.GetElementByName(L"byLine")), L"Zeile");
+    EXPECT_EQ(TextOf(dialog.GetElementByName(L"fixed")), L"A & B");
+
+    SetCurrentLanguage(L"en-US", true);
+    EXPECT_EQ(translator_.TranslateUIFile(path), L"");
+}
+
+TEST_F(TranslatorTest, UiMessagesComeFromTheModuleElseFromTheCommonFile)
+{
+    const std::string text = "<string>x</string>\n<end/>";
+    const std::wstring own = WriteProtected(LR"(teskresources\Print\ui\own.ui)", text);
+    const std::wstring common = WriteProtected(LR"(teskresources\Print\ui\common.ui)", text);
+    const std::wstring late = WriteProtected(LR"(teskresources\Print\ui\late.ui)", text);
+    const std::string ownMessage = Message("own.ui", 1, "x", "own");
+    WriteProtected(LR"(lang\de-DE\Print_de-DE.ts)", GermanTs(ownMessage));
+    WriteProtected(LR"(lang\de-DE\de-DE.ts)",
+                   GermanTs(Message("own.ui", 1, "x", "common") + Message("common.ui", 1, "x", "common")));
+
+    EXPECT_EQ(translator_.TranslateUIFile(own), L"<string>own</string><end/>");
+    EXPECT_EQ(translator_.TranslateUIFile(common), L"<string>common</string><end/>");
+
+    WriteProtected(LR"(lang\de-DE\Print_de-DE.ts)", GermanTs(ownMessage + Message("late.ui", 1, "x", "late")));
+    EXPECT_EQ(translator_.TranslateUIFile(late), L"");
+    translator_.LoadStrings(L"Print");
+    EXPECT_EQ(translator_.TranslateUIFile(late), L"<string>late</string><end/>");
+}
+
+TEST_F(TranslatorTest, ATrStringFallsBackToTheDefaultLanguageThenToItsOwnText)
+{
+    EXPECT_EQ(Text(L"Print", L"both"), L"");
+    WriteProtected(LR"(lang\de-DE\Print_strings_de-DE.xml)", Strings("de-DE", {{"both", "beide"}}));
+    WriteProtected(LR"(lang\en-US\Print_strings_en-US.xml)", Strings("en-US", {{"both", "B"}, {"english", "E"}}));
+    WriteProtected(LR"(lang\de-DE\strings_de-DE.xml)", Strings("de-DE", {{"common", "gemeinsam"}}));
+    EXPECT_EQ(translator_.GetDefaultText(L"Print", L"english"), L"");
+
+    EXPECT_EQ(std::wstring(TrString(L"Print", L"both", L"own")), L"beide");
+    EXPECT_EQ(std::wstring(TrString(L"Print", L"english", L"own")), L"E");
+    EXPECT_EQ(std::wstring(TrString(L"Print", L"common", L"own")), L"own");
+    EXPECT_EQ(Text(L"", L"common"), L"gemeinsam");
+}
+
+TEST_F(TranslatorTest, AppendedModulesFillTheGapsUntilTheLanguageChanges)
+{
+    WriteProtected(LR"(lang\de-DE\Main_strings_de-DE.xml)", Strings("de-DE", {{"a", "main"}}));
+    WriteProtected(LR"(lang\de-DE\Extra_strings_de-DE.xml)", Strings("de-DE", {{"a", "extra"}, {"b", "extra"}}));
+    WriteProtected(LR"(lang\de-DE\Third_de-DE.ts)", GermanTs(Message("a.ui", 1, "x", "third")));
+    const std::wstring ui = WriteProtected(LR"(teskresources\Main\ui\a.ui)", "<string>x</string>\n<end/>");
+
+    translator_.AppendStrings(L"Main", L"Extra");
+    translator_.AppendStrings(L"Main", L"Third");
+    EXPECT_EQ(Text(L"Main", L"a"), L"main");
+    EXPECT_EQ(Text(L"Main", L"b"), L"extra");
+    EXPECT_EQ(translator_.TranslateUIFile(ui), L"<string>third</string><end/>");
+
+    SetCurrentLanguage(L"fr-FR", true);
+    SetCurrentLanguage(L"de-DE", true);
+    EXPECT_EQ(Text(L"Main", L"b"), L"");
+}
+
+TEST_F(TranslatorTest, PlainFilesAreReadWhenDeclaredAndMaySetTheFont)
+{
+    const std::wstring path =
+        WriteTempFile(LR"(lang\ru-RU\strings_ru-RU.xml)",
+                      "\uFEFF" + Strings("ru-RU", {{"id", "\u0438\u043C\u044F"}},
+                                         "<Font><PreFont FaceName='Arial' Charset='460'/></Font>"));
+    EXPECT_EQ(translator_.ReadTranslationFile(path), L"");
+
+    SetCurrentLanguage(L"ru-RU", false);
+    EXPECT_TRUE(translator_.ReadTranslationFile(path).starts_with(L"\uFEFF<strings"));
+    EXPECT_EQ(Text(L"", L"id"), L"\u0438\u043C\u044F");
+    EXPECT_EQ(GetFontInfo()->lfFaceName, L"Arial");
+    EXPECT_EQ(GetFontInfo()->lfCharSet, RUSSIAN_CHARSET);
+    EXPECT_EQ(GetFontInfo()->lfHeight, 90);
+}
+
+TEST_F(TranslatorTest, OnlyAProtectedFileIsDeciphered)
+{
+    EXPECT_EQ(Encrypter::ReadAndDecryptFile(WriteProtected(L"\u4E00.txt", "text")), L"text");
+    for (const std::wstring& path : {WriteTempFile(L"plain", "<ui>a plain file, long enough</ui>"),
+                                     WriteTempFile(L"empty", ""), TempDir() + L"missing", TempDir(), std::wstring()})
+        EXPECT_EQ(Encrypter::ReadAndDecryptFile(path), L"") << path;
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing
