@@ -4,6 +4,7 @@
 #include <TeskLib/WeakLink.h>
 
 #include <concepts>
+#include <utility>
 
 namespace TeskLib {
 
@@ -48,6 +49,7 @@ public:
 
     /// A new colour: the own colour, masked.
     SkinManagerColor operator&(const int& mask) const;
+    SkinManagerColor operator&(const int& mask) { return std::as_const(*this) & mask; }
 
     /// Masks this entry in place and notifies.
     SkinManagerColor& operator&(const unsigned long& mask);

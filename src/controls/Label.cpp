@@ -1,8 +1,7 @@
 #include <TeskLib/Label.h>
 
 #include "MFC/controls/LabelImplMFC.h"
-
-#include <TeskLib/TeskLibUtils.h>
+#include "MFC/core/ImageFile.h"
 
 #include <algorithm>
 
@@ -116,10 +115,8 @@ void Label::LoadPicture(const unsigned char* data, int size, ImageTypes type, Sc
 
 void Label::LoadPicture(const std::wstring& path, ScalePicture mode, int iconSize)
 {
-    int size = 0;
-    const std::unique_ptr<unsigned char[]> data(TeskLibUtils::LoadImageBuffer(path, &size));
-    if (data)
-        LoadPicture(data.get(), size, TeskLibUtils::WstrToImageType(path.substr(path.rfind(L'.') + 1)), mode, iconSize);
+    if (const auto file = ImageFile::Read(path))
+        LoadPicture(file->Data(), file->Size(), file->type, mode, iconSize);
 }
 
 bool Label::PlayGif()

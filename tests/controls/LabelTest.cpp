@@ -223,9 +223,9 @@ TEST_F(LabelTest, ShowsItsToolTipAndIgnoresADoubleClick)
     SendMessageW(FindPopup(TOOLTIPS_CLASSW), TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool));
     EXPECT_STREQ(text.c_str(), L"New");
 
-    MessageLog commands(TheDialog(), {WM_COMMAND});
+    MessageLog messages(TheDialog());
     DoubleClick({label, 150, 90});
-    EXPECT_EQ(commands.Count(), 1);
+    EXPECT_EQ(messages.Count(WM_COMMAND), 1);
 }
 
 TEST_F(LabelTest, ScalesItsPictureWithTheWindow)

@@ -135,7 +135,9 @@ bool LabelMFC::DrawItem(const DRAWITEMSTRUCT& item)
     memory.FillSolidRect(client, Color(Palette::LabelBackground));
     const CPoint origin((client.Width() - pictureSize_.cx) / 2, (client.Height() - pictureSize_.cy) / 2);
     gif_->Draw(memory, CRect(origin, pictureSize_));
-    CDC(item.hDC).BitBlt(client, memory, {}, SRCCOPY | NOMIRRORBITMAP);
+
+    const UnmirroredScope unmirrored(item.hDC, client);
+    CDC(item.hDC).BitBlt(unmirrored.Place(), memory);
     return true;
 }
 
