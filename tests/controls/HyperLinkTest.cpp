@@ -175,6 +175,7 @@ TEST_F(EmbeddedLinkTest, EmitsTheLabelsSignalAndTakesItsFocusAndColours)
     EXPECT_GT(Picture::Of(Link()).Count(kGreen), 0);
     EXPECT_GT(Picture::Of(Link()).Count(kRed), 0);
 
+    SetFocus(nullptr);
     Focus(label);
     EXPECT_EQ(GetFocus(), Link());
     Press(VK_RETURN);
@@ -203,6 +204,7 @@ TEST_F(EmbeddedLinkTest, APlainTextOrAnEmptyLinkHidesIt)
     EXPECT_TRUE(IsWindowVisible(Link()));
     label.SetText(L"plain");
     label.Update();
+    SetFocus(nullptr);
     Focus(label);
     EXPECT_EQ(label.GetText(), L"plain");
     EXPECT_FALSE(IsWindowVisible(Link()) || GetFocus() == Link());

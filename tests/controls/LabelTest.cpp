@@ -21,13 +21,16 @@ CRect InkOf(WindowRef window, COLORREF background = kWhite)
     return ink;
 }
 
-/// A GIF of one pixel: red, then green, then blue.
-Bytes ThreeFrameGif(unsigned char delayLow, unsigned char delayHigh)
+/// A GIF of 8 x 2 pixels: red, then green, then blue. The delay is in hundredths of a second.
+Bytes ThreeFrameGif(WORD delay)
 {
-    Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x81, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0};
-    for (const unsigned char pixelCode : {0x44, 0x4C, 0x54}) {
-        gif.insert(gif.end(), {0x21, 0xF9, 4, 0, delayLow, delayHigh, 0, 0});
-        gif.insert(gif.end(), {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, pixelCode, 1, 0});
+    Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 8, 0, 2, 0, 0x81, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0};
+    for (const unsigned char color : {0, 1, 2}) {
+        gif.insert(gif.end(), {0x21, 0xF9, 4, 0, LOBYTE(delay), HIBYTE(delay), 0, 0});
+        // With a code size of 7, every code is a byte: "clear", the pixels, "end".
+        gif.insert(gif.end(), {0x2C, 0, 0, 0, 0, 8, 0, 2, 0, 0, 7, 18, 0x80});
+        gif.insert(gif.end(), 16, color);
+        gif.insert(gif.end(), {0x81, 0});
     }
     gif.push_back(0x3B);
     return gif;
@@ -251,7 +254,7 @@ TEST_F(LabelTest, UndecodableDataLeavesItBlank)
 {
     Label& label = OpenLabel("");
     for (const ImageTypes type : {ImageTypes::Png, ImageTypes::Gif, ImageTypes::Ico}) {
-        LoadPicture(ThreeFrameGif(1, 0), ImageTypes::Gif, ScalePicture::None);
+        LoadPicture(ThreeFrameGif(1), ImageTypes::Gif, ScalePicture::None);
         label.PlayGif();
         LoadPicture({'G', 'I', 'F', '8'}, type, ScalePicture::FitWidth);
         EXPECT_FALSE(label.PlayGif() || label.StopGif());
@@ -265,7 +268,7 @@ TEST_F(LabelTest, AGifRunsInOrderAndHolds)
 {
     Label& label = OpenLabel("");
     const auto tick = [&] { SendMessageW(HandleOf(label), WM_TIMER, 1, 0); };
-    LoadPicture(ThreeFrameGif(0xFF, 0xFF), ImageTypes::Gif, ScalePicture::None);
+    LoadPicture(ThreeFrameGif(0xFFFF), ImageTypes::Gif, ScalePicture::None);
     EXPECT_TRUE(Shows(kRed));
     EXPECT_TRUE(label.PlayGif());
     for (const COLORREF color : {kGreen, kBlue, kRed, kGreen}) {
@@ -276,7 +279,7 @@ TEST_F(LabelTest, AGifRunsInOrderAndHolds)
     tick();
     EXPECT_TRUE(Shows(kGreen));
 
-    LoadPicture(ThreeFrameGif(5, 0), ImageTypes::Gif, ScalePicture::None);
+    LoadPicture(ThreeFrameGif(5), ImageTypes::Gif, ScalePicture::None);
     label.PlayGif();
     EXPECT_TRUE(WaitFor([&] { return Shows(kBlue); }));
 }
@@ -284,15 +287,12 @@ TEST_F(LabelTest, AGifRunsInOrderAndHolds)
 TEST_F(LabelTest, GifSizesAt144Dpi)
 {
     Label& label = OpenLabel("");
-    Bytes gif = ThreeFrameGif(1, 0);
-    gif[6] = 8;
-    gif[8] = 2;
     for (const auto& [mode, size] : {std::pair{ScalePicture::ByScaleFactor, Size(8, 2)},
                                      {ScalePicture::Auto, Size(12, 3)},
                                      {ScalePicture::FitWidth, Size(200, 50)},
                                      {ScalePicture::FitHeight, Size(400, 100)},
                                      {ScalePicture::Stretch, Size(200, 100)}}) {
-        LoadPicture(gif, ImageTypes::Gif, mode);
+        LoadPicture(ThreeFrameGif(1), ImageTypes::Gif, mode);
         EXPECT_EQ(label.IdealSize(), size);
     }
 }

@@ -2,12 +2,16 @@
 
 #include "MFC/core/WidgetWindow.h"
 
+#include <TeskLib/platform/Button.h>
+
+#include <optional>
+
 namespace TeskLib {
 
 class HyperLinkElementImpl;
 
 /// A link's window: an owner-drawn button.
-class HyperLinkElementMFC : public WidgetWindow<CWnd, HyperLinkElementImpl> {
+class HyperLinkElementMFC : public WidgetWindow<CButton, HyperLinkElementImpl> {
 public:
     using WidgetWindow::WidgetWindow;
 
@@ -35,6 +39,7 @@ private:
     bool hover_ = false;
     bool underline_ = true;
     bool mouseMoved_ = false;
+    std::optional<CPoint> releasedAt_;
 };
 
 }  // namespace TeskLib

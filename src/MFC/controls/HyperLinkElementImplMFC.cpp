@@ -16,7 +16,7 @@ bool HyperLinkElementImpl::Create(HWND parent)
 {
     const WidgetCreateInfo& info = GetCreateInfo();
     const DWORD style = (info.style & ~BS_TYPEMASK) | BS_OWNERDRAW;
-    if (!Window().CreateChild(WC_BUTTONW, text_.empty() ? info.text : text_, style, info.rect, parent, info.id))
+    if (!Window().Create(text_.empty() ? info.text : text_, style, info.rect, parent, info.id))
         return false;
     InheritParentSkin(parent);
     return true;

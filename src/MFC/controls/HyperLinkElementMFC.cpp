@@ -82,6 +82,11 @@ void HyperLinkElementMFC::OnMouseMove(UINT /*keys*/, CPoint point)
 {
     Default();
     mouseMoved_ = true;
+    // Letting go of the mouse makes the system report a move to where it already is.
+    if (point == releasedAt_)
+        return;
+
+    releasedAt_.reset();
     if (!GetClientRect().PtInRect(point)) {
         SetHover(false);
         ReleaseMouse();
@@ -95,11 +100,12 @@ void HyperLinkElementMFC::OnMouseMove(UINT /*keys*/, CPoint point)
     ShowHandCursor();
 }
 
-void HyperLinkElementMFC::OnLButtonUp(UINT /*keys*/, CPoint /*point*/)
+void HyperLinkElementMFC::OnLButtonUp(UINT /*keys*/, CPoint point)
 {
     // The mouse is let go first, so that a slot can open a dialog that gets it.
     const KeepAlive alive(Impl());
     const bool moved = std::exchange(mouseMoved_, false);
+    releasedAt_ = point;
     Default();
     ReleaseMouse();
 
