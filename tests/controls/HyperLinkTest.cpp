@@ -45,7 +45,9 @@ TEST_F(HyperLinkTest, ShrinksToItsText)
 TEST_F(HyperLinkTest, ShowsRestHoverAndVisitedColours)
 {
     const auto link = OpenLink();
-    const auto underlinedIn = [&](COLORREF color) { return Picture::Of(link).Count(color) >= RectOf(link).Width() - 2; };
+    const auto underlinedIn = [&](COLORREF color) {
+        return Picture::Of(link).Count(color) >= RectOf(link).Width() - 2;
+    };
     SetFocus(nullptr);
     link->SetColors(RGBColor(255, 0, 0), RGBColor(0, 255, 0), RGBColor(0, 0, 255));
     EXPECT_EQ(link->GetVisitedColor().GetG(), 255);

@@ -84,8 +84,9 @@ TEST_F(LabelTest, SizeHintsFollowTextFontAndWrapping)
 
 TEST_F(LabelTest, ALayoutMakesRoomForNewAndWrappedText)
 {
-    TestDialog& dialog = Open(Ui::VBox({Ui::HBox({Ui::Widget("QLabel", "first", Ui::Text("a") + Ui::Policy("Fixed", "Fixed")),
-                                                  Ui::Widget("QLabel", "wrapped", Ui::Text(kLongText) + Ui::Bool("wordWrap", true))})}));
+    TestDialog& dialog =
+        Open(Ui::VBox({Ui::HBox({Ui::Widget("QLabel", "first", Ui::Text("a") + Ui::Policy("Fixed", "Fixed")),
+                                 Ui::Widget("QLabel", "wrapped", Ui::Text(kLongText) + Ui::Bool("wordWrap", true))})}));
     const auto first = dialog.Find<Label>(L"first");
     const auto wrapped = dialog.Find<Label>(L"wrapped");
     const CRect before = RectOf(wrapped);
