@@ -39,6 +39,11 @@ std::uint64_t Layout::Pass::Current()
     return passNumber;
 }
 
+bool Layout::IsPassRunning()
+{
+    return passDepth > 0;
+}
+
 void Layout::SetOwner(BaseImplMFC* owner)
 {
     owner_ = owner;

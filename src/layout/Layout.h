@@ -87,7 +87,7 @@ public:
     /// Asks for a pass. Without force, a layout that is waiting for one already does nothing.
     void Update(bool force = false);
 
-    bool IsActivated() const { return activated_; }
+    static bool IsPassRunning();
 
     /// Applies the top-level layout's size constraint and lays its tree out. Returns false, and does nothing, when it
     /// is activated already or has no widget with a window.

@@ -1,5 +1,6 @@
 #include <TeskLib/platform/Wnd.h>
 
+#include "MFC/platform/MapRect.h"
 #include "platform/Reflector.h"
 #include "platform/WindowMap.h"
 
@@ -210,11 +211,7 @@ CRect CWnd::GetWindowRect() const
 
 CRect CWnd::GetRectInParent() const
 {
-    CRect rect = GetWindowRect();
-    // Given two points, MapWindowPoints keeps left and right in order under a mirrored parent.
-    if (GetStyle() & WS_CHILD)
-        MapWindowPoints(HWND_DESKTOP, GetParent(), reinterpret_cast<POINT*>(static_cast<RECT*>(&rect)), 2);
-    return rect;
+    return (GetStyle() & WS_CHILD) ? MapRect(GetWindowRect(), HWND_DESKTOP, GetParent()) : GetWindowRect();
 }
 
 CRect CWnd::GetClientRect() const

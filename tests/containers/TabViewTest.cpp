@@ -1,5 +1,6 @@
 #include "support/DialogTest.h"
 
+#include <TeskLib/Button.h>
 #include <TeskLib/ChildDialog.h>
 #include <TeskLib/Exception.h>
 #include <TeskLib/SkinManager.h>
@@ -70,6 +71,9 @@ TEST_F(TabViewTest, SwitchesByKeyboardAndMouse)
     expectSwitchTo(2);
     Click({tabs, TabRect(tabs, 1).CenterPoint()});
     expectSwitchTo(1);
+    const Recorder clicks(TheDialog().Find<Button>(L"button1")->clicked);
+    Click(TheDialog().Find(L"button1"));
+    EXPECT_EQ(clicks.Count(), 1);
     Focus(tabs);
     Press({VK_CONTROL, VK_SHIFT, VK_TAB});
     expectSwitchTo(0);

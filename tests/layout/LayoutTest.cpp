@@ -2,6 +2,8 @@
 
 #include <TeskLib/ChildDialog.h>
 
+#include <climits>
+
 namespace TeskLib::Testing {
 namespace {
 
@@ -111,6 +113,37 @@ TEST_F(LayoutTest, AResizeMovesEachNestedWidgetOnce)
     EXPECT_EQ(Place(L"leaf"), CRect(29, 29, 471, 321));
     EXPECT_EQ(leaf.Count(WM_WINDOWPOSCHANGING), 1);
     EXPECT_EQ(leaf.Count(WM_PAINT), 1);
+}
+
+TEST_F(LayoutTest, ContentsThatDoNotFitAreStillMovedOnce)
+{
+    const std::string contents = Ui::HBox({Panel("a", Ui::FixedSize(900, 20)), Panel("b", Ui::FixedSize(900, 20))});
+    auto& dialog = Open(Ui::VBox({Panel("tight", Ui::Size("minimumSize", 1, 1) + contents)}), Resizable());
+    const MessageLog moves(dialog.Find(L"b"));
+    ResizeClient(dialog, 500, 350);
+    EXPECT_EQ(moves.Count(WM_WINDOWPOSCHANGING), 1);
+}
+
+TEST_F(LayoutTest, AbsurdNumbersOpenAndResizeWithoutHarm)
+{
+    for (const int number : {INT_MAX, INT_MIN, -7}) {
+        const std::string spacing = Ui::Margins(number, number) + Ui::Number("verticalSpacing", number);
+        const auto holder = [&](const std::string& name) {
+            const std::string cells = Ui::Cell(0, 0, Panel(name + "a", Ui::FixedSize(number, number)), 2, 2) +
+                                      Ui::Cell(2, 0, Ui::Widget("QLabel", name + "b", Ui::Bool("wordWrap", true)));
+            return Panel(name, Ui::Grid(spacing + cells));
+        };
+        for (const char* constraint : {"SetDefaultConstraint", "SetFixedSize"}) {
+            auto& dialog = Open(Ui::VBox({holder("plain"), Ui::Widget("QTabWidget", "tabs", holder("tab")),
+                                          Ui::Widget("QStackedWidget", "stack", holder("page")),
+                                          Ui::Widget("QSplitter", "splitter", holder("pane") + holder("other"))},
+                                         spacing + Constraint(constraint)),
+                                Resizable());
+            ResizeClient(dialog, 300, 200);
+            EXPECT_TRUE(IsWindow(HandleOf(dialog.Find(L"paneb"))));
+            DestroyDialogs();
+        }
+    }
 }
 
 TEST_F(LayoutTest, ChangesInAnyContainerAreLaidOutTimeAndAgain)

@@ -201,7 +201,13 @@ void BaseImplMFC::UpdateGeometry()
 
 void BaseImplMFC::LayOutForSize(const Size& size)
 {
-    if (topLayout_ && !topLayout_->Activate())
+    if (!topLayout_ || topLayout_->Activate())
+        return;
+    // A layout is placing this widget, and ArrangeContents will follow. DoResize would first spread the contents to
+    // their minimum, and so move them twice at every level of nesting.
+    if (layoutItem_ && Layout::IsPassRunning())
+        topLayout_->SetGeometry(LayoutArea());
+    else
         topLayout_->DoResize(size);
 }
 

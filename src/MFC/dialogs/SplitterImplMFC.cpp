@@ -79,7 +79,7 @@ void SplitterMFC::OnDrawSplitter(CDC& dc, const CRect& bar)
 {
     dc.FillSolidRect(bar, Color(Palette::DialogBackground));
     const int middle = bar.CenterPoint().x;
-    dc.FillSolidRect(bar & CRect(middle, bar.top, middle + 1, bar.bottom), Color(Palette::DialogFrame));
+    dc.FillSolidRect(bar & CRect(middle, bar.top, middle + 1, bar.bottom), Color(Palette::TabFrame));
 }
 
 bool Splitter::impl::Create(HWND parent)
