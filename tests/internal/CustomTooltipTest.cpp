@@ -1,0 +1,64 @@
+#include "MFC/controls/CustomTooltip.h"
+#include "support/WindowTest.h"
+
+namespace TeskLib::Testing {
+namespace {
+
+class CustomTooltipTest : public WindowTest {
+protected:
+    /// Returns the tip's rectangle on the screen.
+    CRect Show(std::wstring text, CPoint at, CSize cell = {})
+    {
+        tool.rect = CRect(CPoint(7, 7), cell);
+        tool.lpszText = text.data();
+        tip->Send(TTM_SETTOOLINFOW, 0, &tool);
+        tip->Send(TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
+        tip->Send(TTM_TRACKACTIVATE, TRUE, &tool);
+        return tip->GetWindowRect();
+    }
+
+    HostWindow host;
+    std::shared_ptr<CCustomTooltip> tip = CCustomTooltip::Create(CWnd::FromHandle(host));
+    TTTOOLINFOW tool{.cbSize = sizeof(TTTOOLINFOW), .uFlags = TTF_TRACK};
+};
+
+TEST_F(CustomTooltipTest, CoversItsCellWithoutTakingTheFocus)
+{
+    EXPECT_EQ(Show(L"ab", {-20, -5}, {100, 18}), CRect(-20, -5, 88, 15));
+    EXPECT_EQ(Show(L"ab", {50, 60}, {100, 18}), CRect(50, 60, 158, 80));
+    EXPECT_EQ(GetActiveWindow(), host);
+
+    const Picture picture = Picture::Of(tip);
+    const CRect inside = picture.BoundsOf(kWhite);
+    EXPECT_EQ(picture.At(inside.left - 1, 10), 0x767676U);
+    EXPECT_EQ(picture.At(50, inside.bottom), 0x767676U);
+    EXPECT_LT(picture.Cropped(inside).Count(kWhite), inside.Width() * inside.Height());
+}
+
+TEST_F(CustomTooltipTest, WrapsAtTheMonitorsEdgeAndKeepsAmpersands)
+{
+    const std::wstring text = L"one two three four five six seven";
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const CRect wrapped = Show(text, {screenWidth - 120, 60});
+    EXPECT_LE(wrapped.right, screenWidth);
+    EXPECT_GT(wrapped.Height(), Show(text, {0, 60}).Height());
+
+    EXPECT_GT(Show(L"a&b", {0, 60}).Width(), Show(L"ab", {0, 60}).Width());
+}
+
+TEST_F(CustomTooltipTest, ShowsOnlyForATrackingTool)
+{
+    tip->Send(TTM_SETTOOLINFOW);
+    TTTOOLINFOW plain{.cbSize = sizeof(TTTOOLINFOW)};
+    const std::pair<bool, TTTOOLINFOW*> hiding[] = {{false, &tool}, {true, nullptr}, {true, &plain}};
+    for (const auto& [activate, description] : hiding) {
+        tip->Send(TTM_TRACKACTIVATE, TRUE, &tool);
+        Settle();
+        EXPECT_TRUE(tip->IsWindowVisible());
+        tip->Send(TTM_TRACKACTIVATE, activate, description);
+        EXPECT_FALSE(tip->IsWindowVisible());
+    }
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing
