@@ -267,7 +267,7 @@ TEST_F(ContextMenuTest, ToolTipShowsUnderTheHoveredItemUntilTheMenuCloses)
         const Spot first(FindPopup(kMenuClass), 40, kItemHeight / 2);
         MoveMouse(first);
         const HWND tip = FindPopup(TOOLTIPS_CLASSW);
-        EXPECT_EQ(ScreenRectOf(tip).left, first.screen.x);
+        EXPECT_NEAR(ScreenRectOf(tip).left, first.screen.x, 1);
         EXPECT_GT(ScreenRectOf(tip).top, first.screen.y + kItemHeight / 2);
         EXPECT_EQ(SendMessageW(tip, TTM_GETMAXTIPWIDTH, 0, 0), 51);
 

@@ -30,6 +30,15 @@ HRESULT ReturnText(const wchar_t* text, BSTR* result)
     return *result ? S_OK : E_OUTOFMEMORY;
 }
 
+bool SetPickerDate(HWND picker, const SYSTEMTIME& wanted)
+{
+    // The control reports success also for a date outside its range, which it ignores.
+    SYSTEMTIME shown{};
+    return ::SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&wanted)) &&
+           ::SendMessageW(picker, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)) == GDT_VALID &&
+           shown.wYear == wanted.wYear && shown.wMonth == wanted.wMonth && shown.wDay == wanted.wDay;
+}
+
 }  // namespace
 
 CAccWrapper::CAccWrapper(IAccessible* standard, HWND window, std::wstring name, std::vector<std::wstring> names)
@@ -119,8 +128,7 @@ STDMETHODIMP CAccWrapper::put_accValue(VARIANT child, BSTR value)
     SYSTEMTIME time{};
     const bool isDate = value && SUCCEEDED(::VarDateFromStr(value, LOCALE_USER_DEFAULT, 0, &date)) &&
                         ::VariantTimeToSystemTime(date, &time);
-    if (!IsSelf(child) || !isDate ||
-        !::SendMessageW(window_, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time)))
+    if (!IsSelf(child) || !isDate || !SetPickerDate(window_, time))
         return E_INVALIDARG;
 
     ::NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, OBJID_CLIENT, CHILDID_SELF);

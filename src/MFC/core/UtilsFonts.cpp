@@ -6,6 +6,7 @@
 #include <TeskLib/platform/Gdi.h>
 
 #include <algorithm>
+#include <set>
 
 namespace TeskLib {
 
@@ -14,6 +15,7 @@ namespace {
 struct FontCollector {
     std::vector<FontData>& fonts;
     bool filtered;
+    std::set<std::wstring> families;  ///< Some systems report a family once for each of its character sets.
 };
 
 int SetOrNot(bool style)
@@ -24,9 +26,9 @@ int SetOrNot(bool style)
 int CALLBACK CollectFont(const LOGFONTW* face, const TEXTMETRICW* metrics, DWORD, LPARAM context)
 {
     return Barrier([&] {
-        const auto& collector = *reinterpret_cast<FontCollector*>(context);
+        auto& collector = *reinterpret_cast<FontCollector*>(context);
         const bool verticalOrSymbol = face->lfFaceName[0] == L'@' || metrics->tmCharSet == SYMBOL_CHARSET;
-        if (collector.filtered && verticalOrSymbol)
+        if (!collector.families.insert(face->lfFaceName).second || (collector.filtered && verticalOrSymbol))
             return;
         collector.fonts.push_back({.faceName = face->lfFaceName,
                                    .bold = SetOrNot(face->lfWeight > FW_MEDIUM),
