@@ -18,7 +18,8 @@ protected:
     /// Adds an item that notes its id when it is chosen.
     int Add(ContextMenu& level, const std::wstring& text, int flags = 0)
     {
-        return level.AddItem(text, [this](int id) { chosen.push_back(id); }, flags);
+        return level.AddItem(
+            text, [this](int id) { chosen.push_back(id); }, flags);
     }
 
     void WhileOpen(const std::function<void()>& user)
@@ -118,8 +119,8 @@ TEST_F(ContextMenuTest, RightClickOpensItAndTheCallbackRunsBeforeTheToggle)
     Add(*menu, L"First");
     menu->AddSeparator();
     std::vector<bool> checkedInCallback;
-    menu->AddItem(L"Wrap", [&](int id) { checkedInCallback.push_back(menu->IsCheckedItem(id)); },
-                  ContextMenu::kCheckable);
+    menu->AddItem(
+        L"Wrap", [&](int id) { checkedInCallback.push_back(menu->IsCheckedItem(id)); }, ContextMenu::kCheckable);
     TheDialog().InsertContextMenu(menu);
 
     for (const bool checked : {true, false}) {
@@ -166,16 +167,34 @@ TEST_F(ContextMenuTest, ACallbackMayRemoveItsItemThrowOrDestroyEverything)
 {
     const std::wstring mark(50, L'x');
     std::wstring seen;
-    menu->AddItem(L"Remove", [&, mark](int id) { seen = menu->RemoveItem(id) ? mark : L""; }, ContextMenu::kCheckable);
+    menu->AddItem(
+        L"Remove", [&, mark](int id) { seen = menu->RemoveItem(id) ? mark : L""; }, ContextMenu::kCheckable);
     Choose({VK_DOWN});
     EXPECT_EQ(seen, mark);
 
     menu->AddItem(L"Throw", [] { throw std::runtime_error("from the host"); });
     Drive([&] { EXPECT_THROW(menu->Show(100, 100), std::runtime_error); }, [] { Press(VK_DOWN), Press(VK_RETURN); });
 
-    menu->InsertItem(0, L"Destroy", [this] { menu.reset(), DestroyDialogs(); }, ContextMenu::kCheckable);
+    menu->InsertItem(
+        0, L"Destroy", [this] { menu.reset(), DestroyDialogs(); }, ContextMenu::kCheckable);
     Choose({VK_DOWN});
     EXPECT_FALSE(menu);
+}
+
+TEST_F(ContextMenuTest, DestroyedWhileOpenItRunsNothingAndFreesTheTabKey)
+{
+    Add(*menu, L"Item");
+    WhileOpen([this] {
+        Press(VK_TAB);
+        menu.reset();
+        Press(VK_RETURN);
+    });
+    EXPECT_TRUE(chosen.empty());
+
+    const HostWindow host;
+    const MessageLog log(host);
+    Press(VK_TAB);
+    EXPECT_EQ(log.Count(WM_CHAR), 1);
 }
 
 TEST_F(ContextMenuTest, MenuDialogAndSubmenuMayDieInAnyOrder)

@@ -28,7 +28,8 @@ TEST(LoggerTest, OrdersByLevelAndThenByTime)
 {
     TeskLibLogger& log = TeskLibLogger::GetInstance();
     log.Log(static_cast<TeskLibLogger::ErrorCode>(9), L"other");
-    log.LogException(std::runtime_error("b\xE4" "d"));
+    log.LogException(std::runtime_error("b\xE4"
+                                        "d"));
     log.LogWarning(L"a");
     log.LogInfo(L"b");
     log.LogWarning(L"a\n");

@@ -32,8 +32,8 @@ TEST(UtilsTest, PicaArithmetic)
         PicaPoint given;
         PicaPoint normalised;
         double picas;
-    } cases[] = {{{2, 27}, {4, 3}, 4.25}, {{-2, 15}, {-3, 3}, -3.25},  {{0, 24}, {2, 0}, 2},
-                 {{1, -30}, {1, -30}, -3.5}, {{1, 9}, {1, 9}, 1.75}, {{INT64_MAX, 24}, {INT64_MAX, 0}, 0x1p63}};
+    } cases[] = {{{2, 27}, {4, 3}, 4.25},    {{-2, 15}, {-3, 3}, -3.25}, {{0, 24}, {2, 0}, 2},
+                 {{1, -30}, {1, -30}, -3.5}, {{1, 9}, {1, 9}, 1.75},     {{INT64_MAX, 24}, {INT64_MAX, 0}, 0x1p63}};
     for (const auto& [given, normalised, picas] : cases) {
         EXPECT_EQ(Utils::ConvertToPicaPoint(given), normalised) << picas;
         EXPECT_EQ(Utils::PicaToDouble(given), picas);
@@ -73,9 +73,13 @@ TEST(UtilsTest, ValuesOfUiFiles)
     EXPECT_EQ(Utils::NormalizeQtEnum(L" Qt::AlignmentFlag::AlignLeft | Qt::AlignLeft||Qt::AlignVCenter |x|x"),
               L"Qt::AlignLeft|Qt::AlignVCenter|x");
 
-    const std::pair<const wchar_t*, int> policies[] = {{L"QSizePolicy::Expanding", 7}, {L"MinimumExpanding", 3},
-                                                       {L"Minimum", 1},  {L"Maximum", 4}, {L"Preferred", 5},
-                                                       {L"Ignored", 13}, {L"expanding", 0}};
+    const std::pair<const wchar_t*, int> policies[] = {{L"QSizePolicy::Expanding", 7},
+                                                       {L"MinimumExpanding", 3},
+                                                       {L"Minimum", 1},
+                                                       {L"Maximum", 4},
+                                                       {L"Preferred", 5},
+                                                       {L"Ignored", 13},
+                                                       {L"expanding", 0}};
     for (const auto& [name, policy] : policies)
         EXPECT_EQ(static_cast<int>(Utils::PropertyToSizePolicy(name)), policy) << name;
 }

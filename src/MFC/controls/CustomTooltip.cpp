@@ -80,7 +80,9 @@ void CCustomTooltip::RenderText()
     const int room = std::max<int>(MonitorRight() - trackPoint_.x - kMonitorMargin, 1);
     const CRect measured = text_.empty() ? CRect() : screen.CalcTextRect(text_, CRect(0, 0, room, 0), format);
     contentSize_ = CSize(measured.Width() + kTextMargin, measured.Height());
-    content_ = CBitmap(screen, contentSize_);
+    content_ = text_.empty() ? CBitmap() : CBitmap(screen, contentSize_);
+    if (!content_)
+        return;
 
     CMemoryDC dc(content_);
     const SelectObjectGuard drawingFont(dc, font);
