@@ -175,6 +175,18 @@ TEST_F(DialogLifeTest, PreTranslateFunctionHasTheLastWordWithZeroOrOne)
     EXPECT_EQ(presses, 3);
 }
 
+TEST_F(DialogLifeTest, OpeningPlacesAndPaintsAWidgetOnce)
+{
+    for (const unsigned long style : {0UL, Resizable()}) {
+        TestDialog& dialog = Load(kBar, style);
+        EventRecorder events(*dialog.Find(L"bar"), {Event::Type::Resize, Event::Type::Paint});
+        dialog.Open();
+        EXPECT_EQ(events.Count(Event::Type::Resize), 1);
+        EXPECT_EQ(events.Count(Event::Type::Paint), 1);
+        Press(VK_ESCAPE);
+    }
+}
+
 TEST_F(DialogLifeTest, EachWidgetGetsOneFirstShowEventAfterInitializeControls)
 {
     HookedDialog dialog(kBar);

@@ -80,6 +80,19 @@ TEST_F(DialogScrollingTest, ContentComesBackWhenItFitsAgain)
     EXPECT_EQ(RectOf(dialog.Find(L"placed")), placed);
 }
 
+TEST_F(DialogScrollingTest, MirroredDialogHasItsBarOnTheLeftAndScrollsTheOtherWay)
+{
+    SetReadingDirection(ReadingDirection::RightToLeft);
+    TestDialog& dialog = OpenScrolling(3000, 2000);
+    EXPECT_GT(OnVerticalBar(8).screen.x, ScreenRectOf(dialog).left);
+    Drive([&] { Click(OnVerticalBar(8)); });
+    EXPECT_EQ(Scrolled(), CSize(0, 60));
+
+    const int before = ScreenRectOf(dialog.Find(L"marker")).left;
+    SendMessageW(dialog.GetHandle(), WM_HSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(ScreenRectOf(dialog.Find(L"marker")).left, before + 60);
+}
+
 TEST_F(DialogScrollingTest, SliderDoesNotScrollTheDialog)
 {
     TestDialog& dialog = OpenScrolling(3000, 2000);

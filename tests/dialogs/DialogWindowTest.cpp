@@ -51,6 +51,16 @@ TEST_F(DialogWindowTest, KeepsToItsLimitsAndNeverMaximizesBeyondTheScreen)
     EXPECT_EQ(ClientRectOf(dialog).Size(), CSize(500, 400));
 }
 
+TEST_F(DialogWindowTest, GrowsToHoldItsLayoutWhateverItsStyle)
+{
+    const std::string large = Ui::VBox({Ui::Widget("QProgressBar", "bar", Ui::FixedSize(578, 478))});
+    for (const unsigned long popup : {0UL, static_cast<unsigned long>(WS_POPUP)}) {
+        const CSize resizable = ScreenRectOf(Open(large, Resizable() | popup)).Size();
+        EXPECT_EQ(ClientRectOf(TheDialog()).Size(), CSize(600, 500));
+        EXPECT_EQ(ScreenRectOf(Open(large, Dialog::GetDefaultDialogStyle() | popup)).Size(), resizable);
+    }
+}
+
 TEST_F(DialogWindowTest, FixedSizeLayoutResizesTheDialogAlsoAfterAChangeWhileHidden)
 {
     const auto bar = [](const char* name) { return Ui::Widget("QProgressBar", name, Ui::FixedSize(75, 23)); };

@@ -41,11 +41,12 @@ protected:
 
 private:
     void ApplyRequestedStyle();
+    void ApplySizingBorder();
     void TakeDesignSize();
     bool FillWithWidgets(const KeepAlive& alive);
     void WarmUp() const;
 
-    /// What the frame of the present style adds to the client size.
+    /// What the frame adds to the client size.
     CSize FrameSize() const;
     CSize DesignSize() const;
     void SetOuterSize(CSize size);
@@ -54,10 +55,12 @@ private:
     void ScrollByCode(int direction, UINT code, HWND bar);
 
     bool DrawsOwnFrame() const;
+    LRESULT OnNcCalcSize(RECT& area);
     bool SwitchTabFrom(HWND page) const;
     LRESULT OnCopyData(const COPYDATASTRUCT* data);
 
     std::optional<ScrollState> scrollState_;  ///< From the moment that a dialog with a scroll area has its size.
+    std::optional<CSize> designFrame_;        ///< The frame as requested, by which a new window is sized.
     bool resizing_ = false;
     CPoint lastPosition_;
 };

@@ -46,17 +46,24 @@ bool BaseDialogMFC::OnInitDialog()
     Dialog::impl& impl = Impl();
     const KeepAlive alive(impl);
     scrollState_.reset();
+    designFrame_.reset();
 
     WarmUp();
     impl.OwningDialog()->SetTopLevelDlg(this);
     ApplyRequestedStyle();
-    const CSize designFrame = FrameSize();
+    designFrame_ = FrameSize();
     TakeDesignSize();
+    // The final border comes first, which saves laying the widgets out twice. A pop-up or child window keeps its
+    // sizing border until the end, because without one the system would not hold it to the layout's limits.
+    if (!(GetStyle() & (WS_POPUP | WS_CHILD)))
+        ApplySizingBorder();
     if (!FillWithWidgets(alive))
         return false;
 
     impl.AnnounceDefaultButton();
-    ModifyStyle(WS_THICKFRAME, impl.Contents().resizable ? WS_THICKFRAME : 0, SWP_FRAMECHANGED);
+    ApplySizingBorder();
+    const CSize designFrame = FrameSize();
+    designFrame_.reset();
     ApplyScrollLimits(designFrame);
     if (!alive)
         return false;
@@ -76,6 +83,11 @@ void BaseDialogMFC::ApplyRequestedStyle()
         ModifyStyle(WS_CAPTION, border == WS_DLGFRAME ? 0 : WS_BORDER, SWP_FRAMECHANGED);
     if (IsDialogMirrored())
         ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+}
+
+void BaseDialogMFC::ApplySizingBorder()
+{
+    ModifyStyle(WS_THICKFRAME, Impl().Contents().resizable ? WS_THICKFRAME : 0, SWP_FRAMECHANGED);
 }
 
 void BaseDialogMFC::TakeDesignSize()
@@ -154,6 +166,8 @@ LRESULT BaseDialogMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETMINMAXINFO:
         LimitSize(*reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
+    case WM_NCCALCSIZE:
+        return OnNcCalcSize(*reinterpret_cast<RECT*>(lParam));
     case WM_NCACTIVATE:
         if (!DrawsOwnFrame())
             break;
@@ -198,6 +212,18 @@ LRESULT BaseDialogMFC::OnCopyData(const COPYDATASTRUCT* data)
         CopyDataStruct copy{data->dwData, data->cbData, data->lpData};
         Impl().Emit(&Dialog::copyDataReceived, &copy);
     }
+    return result;
+}
+
+LRESULT BaseDialogMFC::OnNcCalcSize(RECT& area)
+{
+    const CRect outer = area;
+    const LRESULT result = Default();
+
+    // A mirrored window has its vertical bar on the left. Wine draws it there, but makes room for it on the right.
+    const int misplaced = (outer.right - area.right) - (area.left - outer.left);
+    if (misplaced > 0 && (GetExStyle() & WS_EX_LAYOUTRTL) && !(GetStyle() & WS_CHILD))
+        OffsetRect(&area, misplaced, 0);
     return result;
 }
 
@@ -264,6 +290,8 @@ void BaseDialogMFC::OnNcPaint()
 
 CSize BaseDialogMFC::FrameSize() const
 {
+    if (designFrame_)
+        return *designFrame_;
     CRect frame;
     AdjustWindowRect(&frame, GetStyle(), FALSE);
     return frame.Size();
