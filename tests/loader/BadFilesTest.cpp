@@ -1,0 +1,169 @@
+#include "support/DialogTest.h"
+
+#include <climits>
+
+namespace TeskLib::Testing {
+namespace {
+
+using BadFilesTest = DialogTest;
+
+std::string Label(const std::string& body = {}, const std::string& name = "label")
+{
+    return Ui::Widget("QLabel", name, Ui::Text("Text") + body);
+}
+
+std::string Repeated(const std::string& text, int count)
+{
+    std::string result;
+    while (count-- > 0)
+        result += text;
+    return result;
+}
+
+/// A layout of two labels, with one attribute.
+std::string LayoutWith(const std::string& className, const std::string& attribute, const std::string& value)
+{
+    return "<layout class=\"" + className + "\" " + attribute + "=\"" + value + "\">" + Ui::Cell(0, 0, Label()) +
+           Ui::Cell(1, 1, Label()) + "</layout>";
+}
+
+void ExpectFailure(const std::wstring& path)
+{
+    Dialog dialog(path);
+    dialog.DoModeless();
+    ASSERT_FALSE(dialog.GetHandle());
+    EXPECT_EQ(dialog.DoModal(), -1);
+}
+
+TEST_F(BadFilesTest, UnreadableFilesFail)
+{
+    const std::string document = Ui::Document(Label());
+    const std::string good = Protect(document);
+    std::string flipped = good;
+    flipped[good.size() / 2] ^= 1;
+
+    ExpectFailure(TempDir() + L"missing.ui");
+    ExpectFailure(TempDir());
+    for (const std::string& bytes : {std::string(), document, flipped, good.substr(0, good.size() - 1), good.substr(0, 9),
+                                     Protect(""), Protect(Ui::Document(Label(Ui::Text("\xFF\xFE"))))})
+        ExpectFailure(WriteTempFile(L"bad.ui", bytes));
+}
+
+TEST_F(BadFilesTest, DocumentCutShortAnywhereFails)
+{
+    const std::string document = Ui::Document(Ui::VBox({Label()}), Ui::TabStops({"label"}));
+    for (size_t length = 0; length <= document.rfind('>'); ++length) {
+        SCOPED_TRACE(length);
+        ExpectFailure(WriteTempFile(L"cut.ui", Protect(document.substr(0, length))));
+    }
+}
+
+TEST_F(BadFilesTest, MalformedDocumentsFail)
+{
+    const std::string documents[] = {
+        "<ui><widget class=\"QWidget\"/></ui>",
+        "<form><widget class=\"QDialog\"/></form>",
+        Ui::Document(Ui::Widget("QUnknown", "combo", "<item>" + Ui::Property("icon", "iconset", "") + "</item>")),
+        Ui::Document(Label(Ui::Property("geometry", "rect", "<x>99999999999</x>"))),
+        Ui::Document(Label(Ui::Property("value", "double", "1e999"))),
+        Ui::Document(Ui::VBox({Label()}, Ui::Property("spacing", "number", "wide"))),
+        Ui::Document(LayoutWith("QHBoxLayout", "stretch", "1,,1")),
+        Ui::Document(Ui::Grid(Ui::Cell(-1, 0, Label()))),
+        Ui::Document(Ui::Grid(Ui::Cell(0, INT_MAX, Label()))),
+        Ui::Document(Ui::Grid(Ui::Cell(2, 0, Label(), INT_MAX, 1))),
+        Ui::Document(Ui::Grid(Ui::Cell(400, 0, Label()) + Ui::Cell(0, 0, Ui::VBox({Label()}), 1, 400))),
+        Ui::Document(LayoutWith("QGridLayout", "rowstretch", Repeated("1,", 50'001))),
+        Ui::Document(Repeated("<widget class=\"QWidget\">\n", 20'000) + Repeated("</widget>\n", 20'000)),
+    };
+    for (const std::string& document : documents) {
+        SCOPED_TRACE(document.substr(0, 600));
+        ExpectFailure(WriteTempFile(L"bad.ui", Protect(document)));
+    }
+}
+
+TEST_F(BadFilesTest, FailedDialogKeepsTheWidgetsBuiltSoFar)
+{
+    TestDialog& dialog = Load(Label({}, "before") + Label(Ui::Property("value", "number", "x")) + Label({}, "after"));
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_TRUE(dialog.GetElementByName(L"before"));
+    EXPECT_FALSE(dialog.GetElementByName(L"after"));
+}
+
+class OddFilesTest : public DialogTest {
+protected:
+    void OpenResizeAndClose(const std::string& source)
+    {
+        SCOPED_TRACE(source.substr(0, 900));
+        TestDialog& dialog = Open(source, Resizable());
+        EXPECT_TRUE(dialog.Find(L"label")->GetPlatformHandle());
+        ResizeClient(dialog, 500, 400);
+        ResizeClient(dialog, 0, 0);
+        DestroyDialogs();
+    }
+
+    void OpenWithAbsurdNumbers()
+    {
+        for (const int n : {INT_MIN, -1, 0, 70'000, INT_MAX}) {
+            const std::string list = std::to_string(n) + ',' + std::to_string(n);
+            const std::string spacer = "<spacer>" + Ui::Size("sizeHint", n, n) + "</spacer>";
+            const std::string gaps = Ui::Number("horizontalSpacing", n) + Ui::Number("verticalSpacing", n);
+            const std::string sources[] = {
+                Ui::Geometry(n, n, n, n) + Label(),
+                Ui::FixedSize(n, n) + Ui::VBox({Label()}),
+                Ui::Widget("QGroupBox", "group", Ui::Geometry(n, n, n, n) + Label(Ui::Geometry(n, n, INT_MAX, n))),
+                Ui::HBox({Label(Ui::FixedSize(n, n)), Ui::VBox({Label(Ui::FixedSize(n, n)), spacer}), spacer}),
+                Ui::HBox({Label(), Ui::VBox({Label(), Label()}, Ui::Margins(n, n))}, Ui::Margins(n, n)),
+                Ui::Grid(Ui::Margins(n, n) + gaps + Ui::Cell(0, 0, Label(), 2, 2) + Ui::Cell(300, 300, Label())),
+                LayoutWith("QVBoxLayout", "stretch", list),
+                LayoutWith("QGridLayout", "rowstretch", list),
+                LayoutWith("QGridLayout", "columnminimumwidth", Repeated(list + ',', 100)),
+            };
+            for (const std::string& source : sources)
+                OpenResizeAndClose(source);
+        }
+    }
+};
+
+TEST_F(OddFilesTest, AbsurdNumbersOpen)
+{
+    OpenWithAbsurdNumbers();
+}
+
+TEST_F(OddFilesTest, AbsurdNumbersOpenAt144Dpi)
+{
+    OpenWithAbsurdNumbers();
+}
+
+TEST_F(OddFilesTest, OddNamesAndSpansOpen)
+{
+    const std::string sources[] = {
+        Ui::Widget("QWidget", "", Ui::Widget("QWidget", "", Label())),
+        Ui::Widget("QWidget", "twin", Ui::Widget("QWidget", "twin", Label())),
+        Ui::Document(Ui::Widget("QWidget", "a", Ui::Widget("QWidget", "b", Ui::Widget("QWidget", "a", Label()))),
+                     Ui::TabStops({"label", "b", "a"})),
+        Ui::String("windowTitle", "label") + Ui::VBox({Label(), Label()}),
+        Label(Ui::Property("buddy", "cstring", "other")) + Label(Ui::Property("buddy", "cstring", "label"), "other"),
+        Ui::Grid(Ui::Cell(0, 0, Label(), 0, 0) + Ui::Cell(1, 0, Label(), INT_MIN, -1) + Ui::Cell(0, 0, Label())),
+        Ui::Widget("QTabWidget", "tabs", Ui::Number("currentIndex", INT_MAX) + Label() + Ui::VBox({Label()})) + Label(),
+    };
+    for (const std::string& source : sources)
+        OpenResizeAndClose(source);
+}
+
+TEST_F(OddFilesTest, DeepNestingOpensWithoutTakingExponentialTime)
+{
+    std::string boxes = Label(Ui::Bool("wordWrap", true));
+    std::string grids = boxes;
+    std::string groups = boxes;
+    for (int depth = 0; depth < 100; ++depth) {
+        boxes = depth % 2 ? Ui::HBox({boxes}) : Ui::VBox({boxes});
+        grids = Ui::Grid(Ui::Cell(0, 0, grids));
+        if (depth < 40)
+            groups = Ui::Widget("QGroupBox", "group" + std::to_string(depth), Ui::Grid(Ui::Cell(0, 0, groups)));
+    }
+    for (const std::string& source : {boxes, grids, Ui::VBox({groups})})
+        OpenResizeAndClose(source);
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing
