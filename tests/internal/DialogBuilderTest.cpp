@@ -1,5 +1,5 @@
-#include "MFC/core/BaseImplMFC.h"
 #include "MFC/loader/DialogBuilder.h"
+#include "MFC/core/BaseImplMFC.h"
 #include "MFC/loader/UiValues.h"
 #include "layout/Layout.h"
 #include "loader/ControlIds.h"
@@ -196,8 +196,8 @@ TEST(DialogBuilderTest, RadioGroupsAreGatheredAndNumberedWithinTheRestart)
 {
     NextControlIds(65533 - 3000);
     const Built built(Radio(L"a1", L"A") + Widget(L"QLabel", L"label") + Radio(L"b1", L"B") + Radio(L"a2", L"A") +
-                      Radio(L"b2", L"B") + Radio(L"free1", L"") +
-                      Widget(L"QGroupBox", L"box", Radio(L"boxed", L"")) + Radio(L"free2", L""));
+                      Radio(L"b2", L"B") + Radio(L"free1", L"") + Widget(L"QGroupBox", L"box", Radio(L"boxed", L"")) +
+                      Radio(L"free2", L""));
     ASSERT_EQ(built.Order(), L"a1 a2 label b1 b2 free1 free2 box boxed");
 
     std::vector<UINT> ids;
@@ -227,8 +227,9 @@ TEST(UiValuesTest, StyleBitsFollowClassAndProperties)
     };
     for (const auto& [node, bits] : cases)
         EXPECT_EQ(ClassStyleBits(node), bits) << node.className;
-    EXPECT_EQ(RefusedStyleBits({{}, {}, {{FocusPolicy, L"Qt::FocusPolicy::NoFocus"}, {FrameShape, L"QFrame::NoFrame"}}}),
-              DWORD{WS_TABSTOP | WS_BORDER});
+    EXPECT_EQ(
+        RefusedStyleBits({{}, {}, {{FocusPolicy, L"Qt::FocusPolicy::NoFocus"}, {FrameShape, L"QFrame::NoFrame"}}}),
+        DWORD{WS_TABSTOP | WS_BORDER});
 }
 
 TEST(UiValuesTest, SizePolicyNeedsAllFourValuesAndClampsTheStretch)

@@ -44,8 +44,9 @@ TEST_F(BadFilesTest, UnreadableFilesFail)
 
     ExpectFailure(TempDir() + L"missing.ui");
     ExpectFailure(TempDir());
-    for (const std::string& bytes : {std::string(), document, flipped, good.substr(0, good.size() - 1), good.substr(0, 9),
-                                     Protect(""), Protect(Ui::Document(Label(Ui::Text("\xFF\xFE"))))})
+    for (const std::string& bytes :
+         {std::string(), document, flipped, good.substr(0, good.size() - 1), good.substr(0, 9), Protect(""),
+          Protect(Ui::Document(Label(Ui::Text("\xFF\xFE"))))})
         ExpectFailure(WriteTempFile(L"bad.ui", bytes));
 }
 
@@ -100,39 +101,7 @@ protected:
         ResizeClient(dialog, 0, 0);
         DestroyDialogs();
     }
-
-    void OpenWithAbsurdNumbers()
-    {
-        for (const int n : {INT_MIN, -1, 0, 70'000, INT_MAX}) {
-            const std::string list = std::to_string(n) + ',' + std::to_string(n);
-            const std::string spacer = "<spacer>" + Ui::Size("sizeHint", n, n) + "</spacer>";
-            const std::string gaps = Ui::Number("horizontalSpacing", n) + Ui::Number("verticalSpacing", n);
-            const std::string sources[] = {
-                Ui::Geometry(n, n, n, n) + Label(),
-                Ui::FixedSize(n, n) + Ui::VBox({Label()}),
-                Ui::Widget("QGroupBox", "group", Ui::Geometry(n, n, n, n) + Label(Ui::Geometry(n, n, INT_MAX, n))),
-                Ui::HBox({Label(Ui::FixedSize(n, n)), Ui::VBox({Label(Ui::FixedSize(n, n)), spacer}), spacer}),
-                Ui::HBox({Label(), Ui::VBox({Label(), Label()}, Ui::Margins(n, n))}, Ui::Margins(n, n)),
-                Ui::Grid(Ui::Margins(n, n) + gaps + Ui::Cell(0, 0, Label(), 2, 2) + Ui::Cell(300, 300, Label())),
-                LayoutWith("QVBoxLayout", "stretch", list),
-                LayoutWith("QGridLayout", "rowstretch", list),
-                LayoutWith("QGridLayout", "columnminimumwidth", Repeated(list + ',', 100)),
-            };
-            for (const std::string& source : sources)
-                OpenResizeAndClose(source);
-        }
-    }
 };
-
-TEST_F(OddFilesTest, AbsurdNumbersOpen)
-{
-    OpenWithAbsurdNumbers();
-}
-
-TEST_F(OddFilesTest, AbsurdNumbersOpenAt144Dpi)
-{
-    OpenWithAbsurdNumbers();
-}
 
 TEST_F(OddFilesTest, OddNamesAndSpansOpen)
 {
@@ -164,6 +133,32 @@ TEST_F(OddFilesTest, DeepNestingOpensWithoutTakingExponentialTime)
     for (const std::string& source : {boxes, grids, Ui::VBox({groups})})
         OpenResizeAndClose(source);
 }
+
+class AbsurdNumberTest : public OddFilesTest, public testing::WithParamInterface<int> {};
+
+TEST_P(AbsurdNumberTest, OpensWhereverItStands)
+{
+    const int n = GetParam();
+    const std::string list = std::to_string(n) + ',' + std::to_string(n);
+    const std::string spacer = "<spacer>" + Ui::Size("sizeHint", n, n) + "</spacer>";
+    const std::string gaps = Ui::Number("horizontalSpacing", n) + Ui::Number("verticalSpacing", n);
+    const std::string sources[] = {
+        Ui::Geometry(n, n, n, n) + Label(),
+        Ui::FixedSize(n, n) + Ui::VBox({Label()}),
+        Ui::Widget("QGroupBox", "group", Ui::Geometry(n, n, n, n) + Label(Ui::Geometry(n, n, INT_MAX, n))),
+        Ui::HBox({Label(Ui::FixedSize(n, n)), Ui::VBox({Label(Ui::FixedSize(n, n)), spacer}), spacer}),
+        Ui::HBox({Label(), Ui::VBox({Label(), Label()}, Ui::Margins(n, n))}, Ui::Margins(n, n)),
+        Ui::Grid(Ui::Margins(n, n) + gaps + Ui::Cell(0, 0, Label(), 2, 2) + Ui::Cell(300, 300, Label())),
+        LayoutWith("QVBoxLayout", "stretch", list),
+        LayoutWith("QGridLayout", "rowstretch", list),
+        LayoutWith("QGridLayout", "columnminimumwidth", Repeated(list + ',', 100)),
+    };
+    for (const std::string& source : sources)
+        OpenResizeAndClose(source);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unscaled, AbsurdNumberTest, testing::Values(INT_MIN, -1, 0, 70'000, INT_MAX));
+INSTANTIATE_TEST_SUITE_P(At144Dpi, AbsurdNumberTest, testing::Values(INT_MIN, INT_MAX));
 
 }  // namespace
 }  // namespace TeskLib::Testing

@@ -1,8 +1,8 @@
 #include "support/DialogTest.h"
 
 #include <TeskLib/ObjectFactory.h>
-#include <TeskLib/ProgressBar.h>
 #include <TeskLib/RadioButton.h>
+#include <TeskLib/Slider.h>
 
 namespace TeskLib::Testing {
 namespace {
@@ -25,9 +25,12 @@ TEST_F(LoadedDialogTest, StretchListSharesTheWidth)
     const std::string expanding = Ui::Policy("Expanding", "Fixed");
     const auto open = [&](const std::string& stretch) -> TestDialog& {
         return Open("<layout class=\"QHBoxLayout\" stretch=\"" + stretch + "\"><item>" + Edit("a", expanding) +
-                    "</item><item>" + Edit("b", expanding) + "</item></layout>");
+                        "</item><item>" + Edit("b", expanding) + "</item></layout>",
+                    Resizable());
     };
-    const auto span = [](const auto& widget) { return std::pair<int, int>(RectOf(widget).left, RectOf(widget).Width()); };
+    const auto span = [](const auto& widget) {
+        return std::pair<int, int>(RectOf(widget).left, RectOf(widget).Width());
+    };
 
     TestDialog& even = open("1,1");
     EXPECT_EQ(span(even.Find(L"a")), std::pair(11, 186));
@@ -40,10 +43,12 @@ TEST_F(LoadedDialogTest, GridTakesItsListsAndItsOwnTwoSpacings)
     const auto cell = [](int row, int column, const char* name) {
         return Ui::Cell(row, column, Ui::Widget("QWidget", name));
     };
-    TestDialog& dialog = Open("<layout class=\"QGridLayout\" rowstretch=\"0,1\" columnstretch=\"1,0\" "
-                              "rowminimumheight=\"40\" columnminimumwidth=\"0,70\">" +
-                              Ui::Margins(0, 50) + Ui::Number("horizontalSpacing", 10) +
-                              Ui::Number("verticalSpacing", 20) + cell(0, 0, "first") + cell(1, 1, "last") + "</layout>");
+    TestDialog& dialog =
+        Open("<layout class=\"QGridLayout\" rowstretch=\"0,1\" columnstretch=\"1,0\" "
+             "rowminimumheight=\"40\" columnminimumwidth=\"0,70\">" +
+                 Ui::Margins(0, 50) + Ui::Number("horizontalSpacing", 10) + Ui::Number("verticalSpacing", 20) +
+                 cell(0, 0, "first") + cell(1, 1, "last") + "</layout>",
+             Resizable());
     EXPECT_EQ(RectOf(dialog.Find(L"first")), CRect(0, 0, 320, 40));
     EXPECT_EQ(RectOf(dialog.Find(L"last")), CRect(330, 60, 400, 300));
 }
@@ -62,10 +67,11 @@ TEST_F(LoadedDialogTest, ContentOfAScrollAreaTakesItsCell)
 
 TEST_F(LoadedDialogTest, TabStopsAndBuddiesLeadTheFocus)
 {
-    const std::string label = Ui::Widget("QLabel", "label", Ui::Text("&amp;Name") + Ui::Property("buddy", "cstring", "d"));
+    const std::string label =
+        Ui::Widget("QLabel", "label", Ui::Text("&amp;Name") + Ui::Property("buddy", "cstring", "d"));
     const std::string skipped = Edit("skipped", Ui::Enum("focusPolicy", "Qt::NoFocus"));
-    TestDialog& dialog = Open(Ui::Document(Ui::VBox({label, Edit("a"), skipped, Edit("b"), Edit("c"), Edit("d")}),
-                                           Ui::TabStops({"c", "a"})));
+    TestDialog& dialog = Open(
+        Ui::Document(Ui::VBox({label, Edit("a"), skipped, Edit("b"), Edit("c"), Edit("d")}), Ui::TabStops({"c", "a"})));
     for (const wchar_t* name : {L"c", L"a", L"b", L"d"}) {
         EXPECT_EQ(dialog.GetFocusedCtrlPtr(), dialog.Find(name)) << name;
         Press(VK_TAB);
@@ -98,7 +104,7 @@ TEST_F(LoadedDialogTest, InterleavedRadioGroupsStayApart)
 
 TEST_F(LoadedDialogTest, HostsOwnClassIsMadeAndGetsItsValues)
 {
-    class Gauge : public ProgressBar {};
+    class Gauge : public Slider {};
     TeskLibObjectFactory::Instance().Register("Gauge", std::make_shared<Creator<Gauge>>());
     const auto gauge = OpenWidget<Gauge>("Gauge", Ui::Number("maximum", 500) + Ui::Number("value", 240));
     EXPECT_EQ(gauge->GetValue(), 240);

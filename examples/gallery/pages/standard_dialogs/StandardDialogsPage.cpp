@@ -26,7 +26,8 @@ private:
         OnClick(L"taskDialog", [this] { return AskWithTaskDialog(); });
         OnClick(L"color", [this] { return AskForColor(); });
         OnClick(L"openFiles", [this] {
-            return Listed(FileDialogEx(GetWndPtr(), FileDialogType::Open, {}, {}, kFilter, FileDialogFlags::MultiSelect));
+            return Listed(
+                FileDialogEx(GetWndPtr(), FileDialogType::Open, {}, {}, kFilter, FileDialogFlags::MultiSelect));
         });
         OnClick(L"saveFile",
                 [this] { return FileDialog(GetWndPtr(), FileDialogType::Save, {}, L"notes.txt", kFilter).path; });
