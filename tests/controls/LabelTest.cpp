@@ -132,6 +132,14 @@ TEST_F(LabelTest, AlignsAlikeInBothPaintersAndMirrorsForRightToLeft)
     }
 }
 
+TEST_F(LabelTest, JoinedLettersEndAtTheRightEdge)
+{
+    SetReadingDirection(ReadingDirection::RightToLeft);
+    Label& label = OpenLabel("");
+    label.SetText(L"\u062A\u0633\u0645\u064A\u0629 \u0628\u0633\u064A\u0637\u0629");
+    EXPECT_NEAR(InkOf(label).right, 200, 2);
+}
+
 TEST_F(LabelTest, PaintsInItsOwnColoursElseInTheDialogs)
 {
     Label& label = OpenLabel("HIH");

@@ -51,7 +51,7 @@ public:
     /// Whether the static control cannot show the text as it should be.
     bool NeedsOwnPainter() const;
     void DrawLabelText(const std::wstring& text);
-    void DrawLabelText(CDC& dc, const std::wstring& text);
+    void PaintCaption(CDC& dc);
 
     // LabelLink.cpp
 
@@ -76,9 +76,14 @@ private:
     CSize MeasureCaption(const CDC& dc, int width) const;
     CSize PreferredWrappedSize(const CDC& dc, CSize character);
 
-    CFont PainterFont() const;
+    bool LooksLikeStatic() const;
+    void Paint(CDC& dc, const std::wstring& text, bool likeStatic);
+    void DrawElidedCaption(CDC& dc) const;
+    void DrawLines(CDC& dc, const std::vector<std::wstring_view>& lines) const;
+    CFont PainterFont(bool likeStatic) const;
     UINT PainterFormat(const CDC& dc) const;
     TextRoom RoomOn(const CDC& dc) const;
+    int LineLeft(int lineWidth) const;
     int LineStep(int lineHeight) const;
 
     bool CreateLink();

@@ -57,12 +57,13 @@ void Label::impl::LayoutText()
     if (!ShowsLink() || !link_->GetPlatformHandle())
         return;
 
-    const CFont painterFont = NeedsOwnPainter() ? PainterFont() : CFont();
+    const bool likeStatic = LooksLikeStatic();
+    const CFont font = PainterFont(likeStatic);
     const CClientDC dc(&Window());
-    const SelectObjectGuard font(dc, painterFont ? painterFont.Get() : Window().GetFont());
+    const SelectObjectGuard selected(dc, font);
     // The static control wraps its text whether it is asked to or not.
     const auto place = ellipsis_ ? FindLinkInElidedLine(linkedText_, RoomOn(dc))
-                                 : FindLinkInLines(linkedText_, RoomOn(dc), wordWrap_ || !painterFont);
+                                 : FindLinkInLines(linkedText_, RoomOn(dc), wordWrap_ || likeStatic);
     const int height = dc.GetTextMetricsW().tmHeight;
 
     CWnd& window = *link_->GetPlatformWindow();
@@ -81,13 +82,9 @@ void Label::impl::LayoutText()
 
 int Label::impl::LinkLeft(const LinkPlace& place) const
 {
-    const int slack = Window().GetClientRect().Width() - place.lineWidth;
-    const TextAlign align = StyleAlignment();
-    const int lineStart = align == TextAlign::Center ? slack / 2 : align == TextAlign::Right ? slack : 0;
-
     const bool mirrored = (Window().GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     const bool readsAlongAxis = IsRightToLeft() == mirrored;
-    return lineStart + (readsAlongAxis ? place.leadWidth : place.lineWidth - place.leadWidth - place.width);
+    return LineLeft(place.lineWidth) + (readsAlongAxis ? place.leadWidth : place.lineWidth - place.leadWidth - place.width);
 }
 
 }  // namespace TeskLib

@@ -187,7 +187,7 @@ LRESULT LabelMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PRINTCLIENT:
         if (Impl().NeedsOwnPainter()) {
             CDC dc(reinterpret_cast<HDC>(wParam));
-            Impl().DrawLabelText(dc, GetText());
+            Impl().PaintCaption(dc);
             return 0;
         }
         [[fallthrough]];
@@ -201,7 +201,7 @@ void LabelMFC::OnPaint()
     GetSkinManager().UpdateCustomColors();
     if (Impl().NeedsOwnPainter()) {
         CPaintDC dc(this);
-        Impl().DrawLabelText(dc, GetText());
+        Impl().PaintCaption(dc);
     } else {
         Default();
     }

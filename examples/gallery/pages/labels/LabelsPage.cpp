@@ -8,6 +8,11 @@ namespace {
 
 using namespace TeskLib;
 
+// Readable in the light skin and in the dark one.
+const RGBColor kLinkColor(30, 136, 229);
+const RGBColor kVisitedColor(171, 96, 208);
+const RGBColor kHoverColor(239, 108, 0);
+
 /// A text that is not in the .ui file comes from the module's strings file.
 std::wstring Text(const std::wstring& id, const std::wstring& english)
 {
@@ -45,6 +50,7 @@ private:
         // Without a URL, the link leaves the click to us.
         label.SetText(Text(L"before", L"A text can hold "), Text(L"link", L"one link"),
                       Text(L"after", L", which follows the wrapping."), L"");
+        label.SetHyperlinkColors(kLinkColor, kVisitedColor, kHoverColor);
         label.clicked.connect([this] { Find<Label>(L"status")->SetText(Text(L"clicked", L"The link was clicked.")); });
     }
 
@@ -56,6 +62,8 @@ private:
         animation->LoadPicture(ImagePath(L"busy.gif"), ScalePicture::Auto);
         Find<HyperLinkElement>(L"play")->clicked.connect([animation] { animation->PlayGif(); });
         Find<HyperLinkElement>(L"stop")->clicked.connect([animation] { animation->StopGif(); });
+        for (const wchar_t* name : {L"play", L"stop"})
+            Find<HyperLinkElement>(name)->SetColors(kLinkColor, kVisitedColor, kHoverColor);
     }
 };
 
