@@ -133,7 +133,7 @@ TextAlign Label::impl::StyleAlignment() const
 void Label::impl::ApplyAlignment()
 {
     const TextAlign align = StyleAlignment();
-    if (align != textAlign_)
+    if (IsRightToLeft())
         Window().ModifyStyleEx(WS_EX_LAYOUTRTL, WS_EX_RTLREADING);
     if (!Window().ShowsText())
         return;

@@ -84,7 +84,8 @@ int Label::impl::LinkLeft(const LinkPlace& place) const
 {
     const bool mirrored = (Window().GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     const bool readsAlongAxis = IsRightToLeft() == mirrored;
-    return LineLeft(place.lineWidth) + (readsAlongAxis ? place.leadWidth : place.lineWidth - place.leadWidth - place.width);
+    return LineLeft(place.lineWidth) +
+           (readsAlongAxis ? place.leadWidth : place.lineWidth - place.leadWidth - place.width);
 }
 
 }  // namespace TeskLib
