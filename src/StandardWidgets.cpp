@@ -47,6 +47,7 @@ void RegisterStandardWidgets()
     Register<RichEdit>("QTextEdit");
 
     // Value editors
+    Register<DateEdit>("QDateEdit");
 
     // Combo boxes
 

@@ -12,6 +12,7 @@
 #include <TeskLib/ColorDlg.h>
 #include <TeskLib/Config.h>
 #include <TeskLib/ContextMenu.h>
+#include <TeskLib/DateEdit.h>
 #include <TeskLib/Dialog.h>
 #include <TeskLib/DrawElement.h>
 #include <TeskLib/Edit.h>

@@ -1,5 +1,7 @@
 #include "support/DialogTest.h"
 
+#include <TeskLib/ProgressBar.h>
+
 namespace TeskLib::Testing {
 namespace {
 

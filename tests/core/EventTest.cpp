@@ -1,5 +1,7 @@
 #include "support/DialogTest.h"
 
+#include <TeskLib/Edit.h>
+
 #include <shlobj.h>
 
 namespace TeskLib::Testing {

@@ -1,5 +1,10 @@
 #include "support/DialogTest.h"
 
+#include <TeskLib/Edit.h>
+#include <TeskLib/Exception.h>
+#include <TeskLib/FontData.h>
+#include <TeskLib/ProgressBar.h>
+
 namespace TeskLib::Testing {
 namespace {
 

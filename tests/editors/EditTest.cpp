@@ -1,5 +1,9 @@
 #include "support/DialogTest.h"
 
+#include <TeskLib/Config.h>
+#include <TeskLib/Edit.h>
+#include <TeskLib/PromptsPopup.h>
+
 namespace TeskLib::Testing {
 namespace {
 

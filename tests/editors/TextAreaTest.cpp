@@ -1,5 +1,10 @@
 #include "support/DialogTest.h"
 
+#include <TeskLib/Config.h>
+#include <TeskLib/MultiLineEdit.h>
+#include <TeskLib/RichEdit.h>
+#include <TeskLib/SkinManager.h>
+
 namespace TeskLib::Testing {
 namespace {
 

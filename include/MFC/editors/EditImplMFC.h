@@ -67,7 +67,6 @@ protected:
 
 private:
     bool CreateEditWindow(DWORD style, const RECT& rect, HWND parent, UINT id);
-    Size SizeForCharacters(int count);
     /// The text without its suffix, or the last valid one when the change has touched the suffix.
     std::wstring WithoutSuffix(std::wstring text, int selectionEnd) const;
 

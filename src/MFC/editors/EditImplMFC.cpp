@@ -1,7 +1,8 @@
 #include "MFC/editors/EditImplMFC.h"
 
 #include "MFC/editors/AutoCompleteSource.h"
-#include "core/Dpi.h"
+#include "MFC/editors/LineField.h"
+#include "core/Numbers.h"
 #include "core/ReadingDirection.h"
 #include "core/ScopedValue.h"
 #include "loader/UiSettings.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr wchar_t kPasswordMask = L'\u25CF';
 constexpr DWORD kRightToLeftStyles = WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
-constexpr int kIdealCharacters = 17;
 
 DWORD AlignStyle(TextAlign align)
 {
@@ -102,31 +102,12 @@ void Edit::impl::SetTextAlign(TextAlign align)
 
 Size Edit::impl::IdealSize()
 {
-    return SizeForCharacters(kIdealCharacters);
+    return LineFieldSize(*this, kIdealFieldCharacters, Window().GetMarginsWidth());
 }
 
 Size Edit::impl::MinimumIdealSize()
 {
-    return SizeForCharacters(1);
-}
-
-Size Edit::impl::SizeForCharacters(int count)
-{
-    // The system's own measure: a line of text is 8 dialog units high, and an edit 14.
-    constexpr int kLineUnits = 8;
-    constexpr int kEditUnits = 14;
-    constexpr int kFrameWidth = 4;
-
-    const CWnd* dialog = Owner() ? Owner()->GetTopLevelDlg() : nullptr;
-    CRect line(0, 0, 0, kLineUnits);
-    if (!Handle() || !dialog || !dialog->GetSafeHwnd() || !MapDialogRect(dialog->GetSafeHwnd(), &line))
-        return MinimumSize();
-
-    const CSize character = MeasureText(L"x");
-    const int padding = 2 * Scaled(2);
-    const Size size(Window().GetMarginsWidth() + count * character.cx + padding + kFrameWidth,
-                    std::max<int>(character.cy + padding, line.Height() * kEditUnits / kLineUnits));
-    return size.GetInflated(MinimumSize());
+    return LineFieldSize(*this, 1, Window().GetMarginsWidth());
 }
 
 void Edit::impl::UpdateColors()

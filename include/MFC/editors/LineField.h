@@ -1,0 +1,14 @@
+#pragma once
+
+#include "MFC/core/BaseImplMFC.h"
+
+namespace TeskLib {
+
+/// How many characters a field for one line would like to have room for.
+constexpr int kIdealFieldCharacters = 17;
+
+/// The size of a field for one line of so many characters and extraWidth pixels, and no less than its minimum size.
+/// It is that minimum for a widget without a window, or without a dialog to take the units from.
+Size LineFieldSize(BaseImplMFC& field, int characters, int extraWidth = 0);
+
+}  // namespace TeskLib

@@ -1,0 +1,120 @@
+#include "MFC/editors/DateEditImplMFC.h"
+
+#include "MFC/editors/LineField.h"
+#include "editors/DateText.h"
+
+namespace TeskLib {
+
+namespace {
+
+constexpr const wchar_t* kTimePattern = L"H:mm";
+
+using LocaleText = std::array<wchar_t, 100>;
+
+std::wstring ShortDatePattern()
+{
+    LocaleText pattern{};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, pattern.data(), std::size(pattern));
+    return pattern.data();
+}
+
+ZqDateTime ToDateTime(const SYSTEMTIME& time)
+{
+    return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
+}
+
+}  // namespace
+
+DateEdit::impl::impl()
+{
+    GetCreateInfo().style = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP;
+    BaseImplMFC::SetSizePolicy({SizePolicy::Policy::Expanding, SizePolicy::Policy::Fixed});
+}
+
+bool DateEdit::impl::Create(HWND parent)
+{
+    const WidgetCreateInfo& info = GetCreateInfo();
+    return CreatePicker(info.style, info.rect, parent, info.id);
+}
+
+bool DateEdit::impl::CreatePicker(DWORD style, const RECT& rect, HWND parent, UINT id)
+{
+    if (!Window().Create(style | (mode_ == DateEditMode::Time ? DTS_TIMEFORMAT : 0), rect, parent, id))
+        return false;
+    if (mode_ != DateEditMode::Date)
+        Window().SetFormat(Format());
+    lastDateTime_ = GetDateTime();
+    return true;
+}
+
+Size DateEdit::impl::IdealSize()
+{
+    return LineFieldSize(*this, kIdealFieldCharacters);
+}
+
+std::wstring DateEdit::impl::Format() const
+{
+    if (mode_ == DateEditMode::Time)
+        return kTimePattern;
+    return mode_ == DateEditMode::DateTime ? ShortDatePattern() + L' ' + kTimePattern : ShortDatePattern();
+}
+
+void DateEdit::impl::SetMode(DateEditMode mode)
+{
+    mode_ = mode;
+    // The control chooses between its calendar and its arrows when it is created.
+    if (mode == DateEditMode::Time || (Window().GetStyle() & DTS_TIMEFORMAT) == DTS_TIMEFORMAT) {
+        RecreateWindow([this](const OldWindow& old) {
+            return CreatePicker(old.style & ~(WS_VISIBLE | DTS_TIMEFORMAT), old.rect, old.parent, old.id);
+        });
+    } else {
+        Window().SetFormat(Format());
+    }
+}
+
+bool DateEdit::impl::SetDateTime(const ZqDateTime& value)
+{
+    // The control reports success also for a date outside its range, which it ignores.
+    if (!Window().SetTime({value.year, value.month, 0, value.day, value.hour, value.minute, value.second, 0}) ||
+        GetDateTime() != value)
+        return false;
+    lastDateTime_ = value;
+    return true;
+}
+
+bool DateEdit::impl::SetDateTime(const std::wstring& text)
+{
+    if (mode_ == DateEditMode::Time)
+        return false;
+    const auto value = ParseDateTimeText(text, ShortDatePattern(), mode_ == DateEditMode::DateTime);
+    return value && SetDateTime(*value);
+}
+
+ZqDateTime DateEdit::impl::GetDateTime() const
+{
+    const auto time = Window().GetTime();
+    return time ? ToDateTime(*time) : ZqDateTime();
+}
+
+std::wstring DateEdit::impl::GetDateTimeString() const
+{
+    const auto value = Window().GetTime();
+    if (!value)
+        return {};
+    LocaleText date{};
+    LocaleText time{};
+    GetDateFormatW(LOCALE_USER_DEFAULT, 0, &*value, ShortDatePattern().c_str(), date.data(), std::size(date));
+    GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &*value, kTimePattern, time.data(), std::size(time));
+    if (mode_ == DateEditMode::Time)
+        return time.data();
+    return mode_ == DateEditMode::DateTime ? std::wstring(date.data()) + L' ' + time.data() : date.data();
+}
+
+void DateEdit::impl::OnUserChange(const SYSTEMTIME& time)
+{
+    const ZqDateTime value = ToDateTime(time);
+    if (std::exchange(lastDateTime_, value) != value)
+        Emit(&DateEdit::dateTimeChanged, value);
+}
+
+}  // namespace TeskLib

@@ -1,0 +1,74 @@
+#include "support/DialogTest.h"
+
+#include <TeskLib/Config.h>
+#include <TeskLib/DateEdit.h>
+#include <TeskLib/SkinManager.h>
+
+namespace TeskLib::Testing {
+namespace {
+
+class DateEditTest : public DialogTest {
+protected:
+    using Mode = DateEdit::DateEditMode;
+
+    std::shared_ptr<DateEdit> OpenDate() { return OpenWidget<DateEdit>("QDateEdit", Ui::Geometry(10, 10, 200, 24)); }
+};
+
+TEST_F(DateEditTest, ReportsWhatTheUserChanges)
+{
+    auto date = OpenDate();
+    Recorder changes(date->dateTimeChanged);
+    date->SetMode(Mode::DateTime);
+
+    // The second round comes back to the value that was reported last.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(date->SetDateTime(L"4/3/2024 13:05"));
+        EXPECT_FALSE(date->SetDateTime(L"4/3/1500 13:05"));
+        EXPECT_EQ(date->GetDateTime(), (ZqDateTime{2024, 4, 3, 13, 5, 0}));
+        Click({date, 6, 10});
+        Press(VK_UP);
+        EXPECT_EQ(changes.Take(), (std::vector{ZqDateTime{2024, 5, 3, 13, 5, 0}}));
+        EXPECT_EQ(date->GetDateTimeString(), L"5/3/2024 13:05");
+    }
+}
+
+TEST_F(DateEditTest, TimeModeReplacesTheWindowAndKeepsItsState)
+{
+    auto date = OpenDate();
+    date->Enable(false);
+    date->Show(false);
+    date->SetMode(Mode::Time);
+    EXPECT_TRUE(HasStyle(date, DTS_TIMEFORMAT | WS_DISABLED));
+    EXPECT_FALSE(date->IsVisible());
+    EXPECT_FALSE(date->SetDateTime(L"13:05"));
+    ASSERT_TRUE(date->SetDateTime(ZqDateTime{2001, 2, 3, 9, 5, 0}));
+    EXPECT_EQ(date->GetDateTimeString(), L"9:05");
+
+    date->SetMode(Mode::Date);
+    EXPECT_FALSE(HasStyle(date, DTS_UPDOWN));
+    EXPECT_GT(date->GetDateTime().year, 2001);
+}
+
+TEST_F(DateEditTest, PaintsTheSkinAndItsPicture)
+{
+    SetGlobalSkinMode(SkinMode::Dark);
+    auto date = OpenDate();
+    const SkinManager& skin = date->GetSkinManager();
+    const Bytes png = Picture(16, 16, kRed).Png();
+    for (int load = 0; load < 2; ++load)
+        date->LoadPicture(png.data(), static_cast<int>(png.size()), ImageTypes::Png);
+    date->Update();
+
+    const Picture shown = Picture::Of(date);
+    EXPECT_EQ(shown.At(130, 12), skin.GetColor(Palette::DateBackground));
+    EXPECT_GT(shown.Count(skin.GetColor(Palette::DateText)), 0);
+    EXPECT_EQ(shown.BoundsOf(kRed).Size(), CSize(16, 16));
+    EXPECT_GT(shown.BoundsOf(kRed).left, 170);
+
+    date->LoadPicture(png.data(), 10, ImageTypes::Png);
+    date->Update();
+    EXPECT_EQ(Picture::Of(date).Count(kRed), 0);
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing
