@@ -10,13 +10,13 @@ using enum StandardButton;
 
 class ButtonBoxTest : public DialogTest {
 protected:
-    /// The box is at the bottom of the dialog, under a slider.
+    /// The box is at the bottom of the dialog, under an edit.
     void OpenBox(std::initializer_list<std::string> roles, const std::string& properties = {})
     {
         std::string set;
         for (const std::string& role : roles)
             set += (set.empty() ? "QDialogButtonBox::" : "|QDialogButtonBox::") + role;
-        box = Open(Ui::VBox({Ui::Widget("QSlider", "slider"),
+        box = Open(Ui::VBox({Ui::Widget("QLineEdit", "edit"),
                              Ui::Widget("QDialogButtonBox", "box", Ui::Set("standardButtons", set) + properties)}),
                    Resizable())
                   .Find<ButtonBox>(L"box");

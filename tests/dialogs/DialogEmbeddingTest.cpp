@@ -13,9 +13,9 @@ namespace {
 /// Of a dialog's top layout, which keeps it inside another.
 constexpr int kMargin = 11;
 
-std::string Slider(const std::string& name)
+std::string Edit(const std::string& name)
 {
-    return Ui::Widget("QSlider", name);
+    return Ui::Widget("QLineEdit", name);
 }
 
 std::string Panel(const std::string& name, const std::string& body = {})
@@ -26,11 +26,11 @@ std::string Panel(const std::string& name, const std::string& body = {})
 /// Its second tab is a container named like one of the page's.
 const std::string kOwner = Ui::VBox({
     Ui::Widget("QTabWidget", "tabs",
-               Panel("first") + Panel("panel", Ui::VBox({Slider("before"), Panel("placeholder"), Slider("after")}))),
-    Slider("hidden"),
+               Panel("first") + Panel("panel", Ui::VBox({Edit("before"), Panel("placeholder"), Edit("after")}))),
+    Edit("hidden"),
 });
 
-const std::string kPage = Ui::VBox({Slider("one"), Panel("panel", Ui::HBox({Slider("two"), Slider("three")}))});
+const std::string kPage = Ui::VBox({Edit("one"), Panel("panel", Ui::HBox({Edit("two"), Edit("three")}))});
 
 class DialogEmbeddingTest : public DialogTest {
 protected:
@@ -85,7 +85,7 @@ TEST_F(DialogEmbeddingTest, MergedWidgetsTakeThePlaceholdersPlaceAndLeaveTheRest
 TEST_F(DialogEmbeddingTest, EmbeddedDialogShowsAndEnablesItsWidgets)
 {
     TestDialog& owner = OpenOwner();
-    TestDialog& page = Load(Ui::VBox({Slider("one"), Ui::Widget("QStackedWidget", "stack", Panel("a") + Panel("b"))}));
+    TestDialog& page = Load(Ui::VBox({Edit("one"), Ui::Widget("QStackedWidget", "stack", Panel("a") + Panel("b"))}));
     Merge(page, owner);
     page.Find<StackedDialog>(L"stack")->SetCurrentIndex(1);
     const auto visible = [&] {
@@ -134,7 +134,7 @@ TEST_F(DialogEmbeddingTest, EitherDialogMayGoFirstAndThePlaceholderNeverComesBac
         auto owner = std::make_unique<TestDialog>(Ui::VBox({Panel("placeholder"), Panel("second")}), Resizable());
         auto page = std::make_unique<TestDialog>(kPage);
         Merge(*page, owner->Open());
-        Merge(Load(Slider("free")), *owner, L"second");
+        Merge(Load(Edit("free")), *owner, L"second");
         EXPECT_EQ(owner->Find(L"placeholder")->GetPlatformHandle(), nullptr);
 
         if (ownerFirst) {
@@ -164,9 +164,9 @@ TEST_F(DialogEmbeddingTest, PlaceholderOutsideARunningDialogChangesNothing)
 
 TEST_F(DialogEmbeddingTest, TabWindowIsAChildThatSharesKeyboardAndDefaultButtonWithItsParent)
 {
-    TestDialog& owner = Open(Ui::Widget("QSlider", "outer", Ui::Geometry(0, 0, 100, 20)));
+    TestDialog& owner = Open(Ui::Widget("QLineEdit", "outer", Ui::Geometry(0, 0, 100, 20)));
     TestDialog& page = Load(Ui::Geometry(0, 0, 200, 100) +
-                            Ui::VBox({Slider("inner"), Ui::Widget("QPushButton", "go", Ui::Bool("default", true))}));
+                            Ui::VBox({Edit("inner"), Ui::Widget("QPushButton", "go", Ui::Bool("default", true))}));
     page.CreateTabWindow(owner.GetWndPtr(), true);
     EXPECT_TRUE(IsChild(owner.GetHandle(), page.GetHandle()));
     EXPECT_EQ(ClientRectOf(page).Size(), ScreenRectOf(page).Size());

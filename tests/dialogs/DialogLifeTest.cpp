@@ -2,6 +2,7 @@
 
 #include "support/DialogTest.h"
 
+#include <TeskLib/Button.h>
 #include <TeskLib/Exception.h>
 #include <TeskLib/platform/Wnd.h>
 
@@ -114,6 +115,7 @@ TEST_F(DialogLifeTest, DialogWithoutAFileIsHarmless)
     dialog.DoModeless();
     dialog.SetBackgroundColor(kRed);
     dialog.SetCursorType(CursorTypes::Hand);
+    dialog.SetDefaultButton(nullptr);
     dialog.SetIcon(L"icon.png", true);
     dialog.SetWindowTitle(L"title");
     dialog.Update();
@@ -155,6 +157,18 @@ TEST_F(DialogLifeTest, DialogMayBeDestroyedFromItsOwnCallbacks)
         EXPECT_EQ(dialog, nullptr);
         EXPECT_TRUE(TopLevelWindows().empty());
     }
+}
+
+TEST_F(DialogLifeTest, WidgetsFallSilentOnceASlotHasDestroyedTheirDialog)
+{
+    auto dialog = std::make_unique<TestDialog>(Ui::VBox({Ui::Widget("QPushButton", "button")}));
+    const auto button = dialog->Open().Find<Button>(L"button");
+    button->clicked.connect([&] {
+        dialog.reset();
+        EXPECT_EQ(button->GetPlatformHandle(), nullptr);
+    });
+    Click(*button);
+    EXPECT_EQ(dialog, nullptr);
 }
 
 TEST_F(DialogLifeTest, PreTranslateFunctionHasTheLastWordWithZeroOrOne)

@@ -15,7 +15,7 @@ constexpr COLORREF kDarkFrameLine = 0x767676;
 const std::string kNested = Ui::Document(
     Ui::Geometry(0, 0, 400, 300) +
         Ui::Widget("QWidget", "outer",
-                   Ui::Geometry(10, 10, 200, 200) + Ui::Widget("QProgressBar", "inner", Ui::Geometry(10, 10, 50, 20))),
+                   Ui::Geometry(10, 10, 200, 200) + Ui::Widget("QLabel", "inner", Ui::Geometry(10, 10, 50, 20))),
     Ui::TabStops({"inner"}));
 
 COLORREF DarkColor(Palette entry)

@@ -19,15 +19,15 @@ std::string Container(const std::string& name, const std::string& body)
     return Ui::Widget("QWidget", name, Ui::Geometry(10, 10, 300, 200) + body);
 }
 
-const std::string kSlider = Ui::Widget("QSlider", "slider");
+const std::string kEdit = Ui::Widget("QLineEdit", "edit");
 
-/// The names of the buttons that Enter presses while the slider has the focus.
+/// The names of the buttons that Enter presses while the edit has the focus.
 std::wstring PressedByEnter(TestDialog& dialog)
 {
     const auto pressed = std::make_shared<std::wstring>();
     for (const wchar_t* name : {L"a", L"b"})
         dialog.Find<Button>(name)->clicked.connect([=] { *pressed += name; });
-    dialog.SetFocusToCtrl(dialog.Find(L"slider").get());
+    dialog.SetFocusToCtrl(dialog.Find(L"edit").get());
     Press(VK_RETURN);
     return *pressed;
 }
@@ -62,8 +62,8 @@ TEST_F(DialogWidgetsTest, WindowsAreMadeUnderTheirOwnContainersWhateverTheNames)
 TEST_F(DialogWidgetsTest, ContainerMadeEarlyForItsChildStillReachesTheLayout)
 {
     TestDialog& dialog = Open(Ui::Document(
-        Ui::Geometry(0, 0, 400, 300) + Ui::HBox({Ui::Widget("QWidget", "panel", Ui::VBox({kSlider})), PushButton("a")}),
-        Ui::TabStops({"slider"})));
+        Ui::Geometry(0, 0, 400, 300) + Ui::HBox({Ui::Widget("QWidget", "panel", Ui::VBox({kEdit})), PushButton("a")}),
+        Ui::TabStops({"edit"})));
     dialog.Find(L"panel")->Show(false, true);
     Settle();
     EXPECT_EQ(RectOf(dialog.Find(L"a")).left, 11);
@@ -71,7 +71,7 @@ TEST_F(DialogWidgetsTest, ContainerMadeEarlyForItsChildStillReachesTheLayout)
 
 TEST_F(DialogWidgetsTest, GroupBoxLiesBehindItsWidgetsAndAllHaveTheDialogFont)
 {
-    TestDialog& dialog = Open(Ui::VBox({Ui::Widget("QGroupBox", "group", Ui::VBox({kSlider})), PushButton("a")}));
+    TestDialog& dialog = Open(Ui::VBox({Ui::Widget("QGroupBox", "group", Ui::VBox({kEdit})), PushButton("a")}));
     EXPECT_EQ(GetWindow(dialog.Find(L"a")->GetPlatformHandle(), GW_HWNDNEXT),
               dialog.Find(L"group")->GetPlatformHandle());
 
@@ -83,9 +83,9 @@ TEST_F(DialogWidgetsTest, GroupBoxLiesBehindItsWidgetsAndAllHaveTheDialogFont)
 
 TEST_F(DialogWidgetsTest, FocusStartsAtTheFirstTabStopAndNeverGoesToAPlainLabel)
 {
-    TestDialog& dialog = Load(Ui::VBox({Ui::Widget("QLabel", "label", Ui::Text("Name")), kSlider, PushButton("a")}));
+    TestDialog& dialog = Load(Ui::VBox({Ui::Widget("QLabel", "label", Ui::Text("Name")), kEdit, PushButton("a")}));
     EXPECT_EQ(dialog.GetFocusedCtrlPtr(), nullptr);
-    EXPECT_EQ(dialog.Open().GetFocusedCtrlPtr(), dialog.Find(L"slider"));
+    EXPECT_EQ(dialog.Open().GetFocusedCtrlPtr(), dialog.Find(L"edit"));
 
     dialog.SetFocusToCtrl(dialog.Find(L"a").get());
     EXPECT_EQ(dialog.GetFocusedCtrlPtr(), dialog.Find(L"a"));
@@ -93,16 +93,32 @@ TEST_F(DialogWidgetsTest, FocusStartsAtTheFirstTabStopAndNeverGoesToAPlainLabel)
     EXPECT_NE(dialog.GetFocusedCtrlPtr(), dialog.Find(L"label"));
 }
 
+TEST_F(DialogWidgetsTest, TabStopsComeFirstAndAMnemonicLeadsToTheLabelsBuddy)
+{
+    const auto edit = [](const char* name) { return Ui::Widget("QLineEdit", name); };
+    const std::string label =
+        Ui::Widget("QLabel", "label", Ui::Text("&amp;Name") + Ui::Property("buddy", "cstring", "d"));
+    TestDialog& dialog =
+        Open(Ui::Document(Ui::Geometry(0, 0, 400, 300) + Ui::VBox({label, edit("a"), edit("b"), edit("c"), edit("d")}),
+                          Ui::TabStops({"c", "a"})));
+    for (const wchar_t* name : {L"c", L"a", L"b", L"d"}) {
+        EXPECT_EQ(dialog.GetFocusedCtrlPtr(), dialog.Find(name));
+        Press(VK_TAB);
+    }
+    Press({VK_MENU, 'N'});
+    EXPECT_EQ(dialog.GetFocusedCtrlPtr(), dialog.Find(L"d"));
+}
+
 TEST_F(DialogWidgetsTest, DefaultButtonIsTheMarkedOneOrElseTheFirst)
 {
-    EXPECT_EQ(PressedByEnter(Open(Ui::VBox({kSlider, PushButton("a"), PushButton("b")}))), L"a");
-    EXPECT_EQ(PressedByEnter(Open(Ui::VBox({kSlider, PushButton("a"), PushButton("b", Ui::Bool("default", true))}))),
+    EXPECT_EQ(PressedByEnter(Open(Ui::VBox({kEdit, PushButton("a"), PushButton("b")}))), L"a");
+    EXPECT_EQ(PressedByEnter(Open(Ui::VBox({kEdit, PushButton("a"), PushButton("b", Ui::Bool("default", true))}))),
               L"b");
 }
 
 TEST_F(DialogWidgetsTest, HostsChoiceOfDefaultButtonHoldsFromBeforeTheFirstRunThroughTheNext)
 {
-    TestDialog& dialog = Load(Ui::VBox({kSlider, PushButton("a"), PushButton("b")}));
+    TestDialog& dialog = Load(Ui::VBox({kEdit, PushButton("a"), PushButton("b")}));
     dialog.SetDefaultButton(dialog.Find<Button>(L"b").get());
     for (int run = 0; run < 2; ++run) {
         EXPECT_EQ(PressedByEnter(dialog.Open()), L"b");

@@ -84,8 +84,16 @@ void Dialog::impl::Done(int state)
 
 void Dialog::impl::OnOutlivingOwner()
 {
-    if (window_)
-        window_->EndDialog(kFailed);
+    if (!Handle())
+        return;
+    window_->EndDialog(kFailed);
+
+    // The window goes when the call that holds it has returned. The widgets must fall silent now, since their slots
+    // may well refer to the dialog.
+    for (const auto& widget : Widgets()) {
+        if (const HWND window = widget->GetPlatformHandle())
+            DestroyWindow(window);
+    }
 }
 
 void Dialog::impl::Show(bool show, bool)
