@@ -1,0 +1,61 @@
+#include "support/DialogTest.h"
+
+#include <TeskLib/Slider.h>
+
+namespace TeskLib::Testing {
+namespace {
+
+using SliderTest = DialogTest;
+
+Spot ThumbOf(WindowRef slider)
+{
+    CRect thumb;
+    SendMessageW(slider, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+    return {slider, thumb.CenterPoint()};
+}
+
+TEST_F(SliderTest, VerticalValueCountsFromTheBottom)
+{
+    const auto slider = OpenWidget<Slider>("QSlider", Ui::Enum("orientation", "Qt::Vertical"));
+    Recorder values(slider->valueChanged);
+    slider->SetValue(30);
+    EXPECT_EQ(values.Take(), std::vector{30});
+    EXPECT_EQ(slider->GetValue(), 70);
+    EXPECT_EQ(slider->IdealSize(), Size(22, 84));
+    EXPECT_EQ(slider->MinimumIdealSize(), Size(22, 11));
+    EXPECT_EQ(slider->GetSizePolicy().ExpandingDirections(), Orientation::Vertical);
+}
+
+TEST_F(SliderTest, DragEndsWithOneReleaseAndThenTheValue)
+{
+    const auto slider = OpenWidget<Slider>("QSlider", Ui::Enum("orientation", "Qt::Horizontal"));
+    Recorder values(slider->valueChanged);
+    std::vector<int> valuesBeforeRelease;
+    slider->thumbReleased.connect([&] { valuesBeforeRelease.push_back(values.Count()); });
+
+    Drag(ThumbOf(slider), ThumbOf(slider).Moved(250, 0));
+    ASSERT_EQ(valuesBeforeRelease.size(), 1u);
+    EXPECT_GT(valuesBeforeRelease[0], 0);
+    EXPECT_GT(values.Count(), valuesBeforeRelease[0]);
+    EXPECT_EQ(values.Last(), 100);
+}
+
+TEST_F(SliderTest, PresetRangeComesBeforeTheValueAndKeysUseTheSteps)
+{
+    const auto slider = OpenWidget<Slider>("QSlider", Ui::Enum("orientation", "Qt::Horizontal") +
+                                                          Ui::Number("value", 150) + Ui::Number("maximum", 200));
+    EXPECT_EQ(slider->GetValue(), 150);
+    slider->SetLineSize(3);
+    slider->SetPageSize(20);
+    Focus(slider);
+    Press(VK_RIGHT);
+    EXPECT_EQ(slider->GetValue(), 153);
+    Press(VK_NEXT);
+    EXPECT_EQ(std::abs(slider->GetValue() - 153), 20);
+
+    slider->SetRange(-100000, -90000);
+    EXPECT_EQ(slider->GetValue(), -90000);
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing
