@@ -14,7 +14,7 @@ namespace TeskLib {
 class ContextMenu;
 
 /// A push button ("QPushButton"). It is the system's own button until a style, a colour or a menu arrow is set; from
-/// then on the library draws it. The text, picture and colour setters need the window, and do nothing before Create.
+/// then on the library draws it. The text and colour setters need the window, and do nothing before Create.
 class TESKLIB_API Button : public BaseGUIObject {
 public:
     class impl;

@@ -34,7 +34,7 @@ public:
     virtual bool Checked();
 
     /// Shows the encoded picture in place of the caption; data that cannot be decoded brings the caption back.
-    /// iconSize picks the image of an icon file.
+    /// iconSize picks the image of an icon file. The button keeps its present height. Needs Create first.
     virtual void LoadPicture(const unsigned char* data, int size, ImageTypes type,
                              ScalePicture scale = ScalePicture::ByScaleFactor, int iconSize = 0);
 

@@ -88,9 +88,8 @@ TEST_F(ButtonTest, ClickSpaceAndEnterEachEmitOnceInEveryStyle)
         button->SetStyle(static_cast<Style>(style));
         Click(button);
         Press(VK_SPACE);
-        if (style > 0)
-            Press(VK_RETURN);
-        EXPECT_EQ(clicks.Take().size(), style > 0 ? 3u : 2u);
+        Press(VK_RETURN);
+        EXPECT_EQ(clicks.Take().size(), 3u);
     }
     EXPECT_EQ(defaultClicks.Count(), 0);
 }
@@ -263,7 +262,11 @@ TEST_F(ButtonTest, BadDataRemovesThePictureAndAMissingFileKeepsIt)
 {
     OpenButtons();
     const Picture plain = Picture::Of(button);
-    EXPECT_EQ(GdiGrowth([&] { Load(Picture(16, 16, kRed)); }), 0);
+    Load(Picture(16, 16, kRed));
+    // Wine's control keeps a copy of each picture that it is lent; loading must cost no more than that.
+    const LRESULT lent = SendMessageW(HandleOf(button), BM_GETIMAGE, IMAGE_BITMAP, 0);
+    const int ownGrowth = GdiGrowth([&] { SendMessageW(HandleOf(button), BM_SETIMAGE, IMAGE_BITMAP, lent); });
+    EXPECT_EQ(GdiGrowth([&] { Load(Picture(16, 16, kRed)); }), ownGrowth);
     button->LoadPicture(TempDir() + L"missing.png");
     EXPECT_EQ(Picture::Of(button).Count(kRed), 256);
 

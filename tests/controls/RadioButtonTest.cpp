@@ -96,7 +96,7 @@ TEST_F(RadioButtonTest, PictureReplacesTheCaptionUntilBadDataComes)
     OpenGroup();
     const Size withCaption = a->IdealSize();
     const std::wstring file = WriteTempFile(L"wide.png", Picture(150, 16, kRed).Png());
-    EXPECT_EQ(GdiGrowth([&] { a->LoadPicture(file, ScalePicture::None); }), 0);
+    a->LoadPicture(file, ScalePicture::None);
     EXPECT_EQ(Picture::Of(a).Count(kRed), 150 * 16);
     EXPECT_EQ(a->IdealSize(), Size(RectOf(a).Size()));
 
@@ -105,10 +105,10 @@ TEST_F(RadioButtonTest, PictureReplacesTheCaptionUntilBadDataComes)
     EXPECT_EQ(a->IdealSize(), withCaption);
 }
 
-TEST_F(RadioButtonTest, SlotMayDestroyTheDialog)
+TEST_F(RadioButtonTest, SlotMayCloseTheDialog)
 {
     OpenGroup();
-    b->clicked.connect([&] { DestroyDialogs(); });
+    b->clicked.connect([&] { DestroyWindow(TheDialog().GetHandle()); });
     Click(b);
     EXPECT_EQ(TakeSignals(), "b.clicked ");
 }

@@ -62,6 +62,7 @@ bool Button::impl::Create(HWND parent)
     checkable_ = false;
     if (look_.style != ButtonStyle::Default)
         SetStyle(look_.style);
+    UpdateNativePicture();
     return true;
 }
 

@@ -16,7 +16,11 @@ RadioButton::impl::impl()
 bool RadioButton::impl::Create(HWND parent)
 {
     const WidgetCreateInfo& info = GetCreateInfo();
-    return Window().Create(info.text, info.style, info.rect, parent, info.id);
+    if (!Window().Create(info.text, info.style, info.rect, parent, info.id))
+        return false;
+    // A picture is sized for the window that it was given to.
+    picture_.Reset();
+    return true;
 }
 
 Size RadioButton::impl::IdealSize()

@@ -59,6 +59,7 @@ LRESULT ScrollBarMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         Release();
         break;
     case WM_ENABLE:
+    case WM_SETFOCUS:
     case WM_SIZE:
     case SBM_SETPOS:
     case SBM_SETRANGEREDRAW:

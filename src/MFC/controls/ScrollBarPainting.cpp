@@ -29,6 +29,9 @@ void ScrollBarMFC::OnPaint()
         Default();
         return;
     }
+    // The control marks the focus with a caret over the place where its own thumb would be.
+    if (HasFocus())
+        DestroyCaret();
     const CPaintDC target(this);
     CBufferedDC dc(target, GetClientRect());
     const ScrollBarGeometry geometry = Geometry();

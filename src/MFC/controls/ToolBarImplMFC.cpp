@@ -8,6 +8,9 @@
 
 #include <TeskLib/TeskLibUtils.h>
 #include <TeskLib/platform/Barrier.h>
+#include <TeskLib/platform/Image.h>
+
+#include <algorithm>
 
 namespace TeskLib {
 
@@ -27,6 +30,18 @@ Layout* DialogLayoutOf(HWND window)
 {
     OwnerDialog* dialog = DialogOf(window);
     return dialog ? dialog->DialogImpl().TopLayout() : nullptr;
+}
+
+/// An opaque picture must say so in its alpha, or it is invisible in the place of one that had alpha.
+CBitmap WithAlpha(const CBitmap& picture)
+{
+    constexpr std::uint32_t kOpaque = 0xFF000000;
+    Pixels pixels = Pixels::Of(picture);
+    if (std::ranges::none_of(pixels.values, [](std::uint32_t pixel) { return (pixel & kOpaque) != 0; })) {
+        for (std::uint32_t& pixel : pixels.values)
+            pixel |= kOpaque;
+    }
+    return pixels.ToBitmap();
 }
 
 }  // namespace
@@ -168,14 +183,13 @@ int ToolBar::impl::StoreImage(HBITMAP picture, std::optional<int> replaced)
     }
     // A list cuts a wider bitmap into several images, and refuses a narrower one.
     const CRect cell(CPoint(), normalImages_.GetIconSize());
-    const CBitmap fitted(TeskLibUtils::ScaleBitmap(picture, ScalePicture::Stretch, cell, &Window(), true));
+    const CBitmap fitted = WithAlpha(CBitmap(TeskLibUtils::ScaleBitmap(picture, ScalePicture::Stretch, cell, &Window(), true)));
 
     const auto store = [replaced](CImageList& list, HBITMAP image) {
         return replaced ? (list.Replace(*replaced, image) ? *replaced : -1) : list.Add(image);
     };
     const auto storeSilhouette = [&](CImageList& list, int systemColor) {
-        const CBitmap silhouette = MakeSilhouette(fitted, GetSysColor(systemColor), Window());
-        store(list, silhouette ? silhouette : fitted);
+        store(list, MakeSilhouette(fitted, GetSysColor(systemColor), Window()));
     };
     storeSilhouette(disabledImages_, COLOR_GRAYTEXT);
     storeSilhouette(contrastImages_, COLOR_WINDOWTEXT);
