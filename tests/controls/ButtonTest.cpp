@@ -72,7 +72,8 @@ TEST_F(ButtonTest, SmallestSizeIsScaledAt144Dpi)
 
 TEST_F(ButtonTest, NewCaptionLaysTheDialogOutAgain)
 {
-    button = Open(Ui::HBox({Ui::Widget("QPushButton", "button", Ui::Policy("Fixed", "Fixed"))})).Find<Button>(L"button");
+    button =
+        Open(Ui::HBox({Ui::Widget("QPushButton", "button", Ui::Policy("Fixed", "Fixed"))})).Find<Button>(L"button");
     button->SetText(L"A caption that needs far more room");
     Settle();
     EXPECT_GT(RectOf(button).Width(), button->GetWidthForText(button->GetText()));
@@ -131,8 +132,10 @@ TEST_F(ButtonTest, OnlySomeStylesHonourAlpha)
 {
     OpenButtons();
     const RGBColor clear(255, 0, 0, 0);
-    for (const auto& [style, fill] : {std::pair{Style::Rounded, kWhite}, {Style::TextOnly, kWhite},
-                                      {Style::RoundedPictureLeft, kRed}, {Style::PictureLeft, kRed}}) {
+    for (const auto& [style, fill] : {std::pair{Style::Rounded, kWhite},
+                                      {Style::TextOnly, kWhite},
+                                      {Style::RoundedPictureLeft, kRed},
+                                      {Style::PictureLeft, kRed}}) {
         button->SetStyle(style);
         button->SetBackgroundColor(clear, clear, clear);
         EXPECT_EQ(Fill(), fill) << static_cast<int>(style);

@@ -19,6 +19,7 @@ protected:
     void OnClicked() override;
 
     bool DrawItem(const DRAWITEMSTRUCT& item) override;
+    UINT OnGetDlgCode() override;
     void OnEnable(bool enable) override;
     void OnLButtonDown(UINT keys, CPoint point) override;
     void OnLButtonUp(UINT keys, CPoint point) override;

@@ -15,6 +15,14 @@ bool PushButtonMFC::PreTranslateMessage(MSG& message)
     return true;
 }
 
+UINT PushButtonMFC::OnGetDlgCode()
+{
+    // Tab makes the focused button the default one, but a click does not. Enter is to press it either way.
+    const auto code = static_cast<UINT>(Default());
+    const bool takesEnter = (code & DLGC_UNDEFPUSHBUTTON) && HasFocus() && GetKeyState(VK_RETURN) < 0;
+    return takesEnter ? DLGC_BUTTON | DLGC_DEFPUSHBUTTON : code;
+}
+
 void PushButtonMFC::OnClicked()
 {
     if (Impl().DropMenuDown())

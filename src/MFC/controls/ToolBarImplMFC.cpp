@@ -183,7 +183,8 @@ int ToolBar::impl::StoreImage(HBITMAP picture, std::optional<int> replaced)
     }
     // A list cuts a wider bitmap into several images, and refuses a narrower one.
     const CRect cell(CPoint(), normalImages_.GetIconSize());
-    const CBitmap fitted = WithAlpha(CBitmap(TeskLibUtils::ScaleBitmap(picture, ScalePicture::Stretch, cell, &Window(), true)));
+    const CBitmap fitted =
+        WithAlpha(CBitmap(TeskLibUtils::ScaleBitmap(picture, ScalePicture::Stretch, cell, &Window(), true)));
 
     const auto store = [replaced](CImageList& list, HBITMAP image) {
         return replaced ? (list.Replace(*replaced, image) ? *replaced : -1) : list.Add(image);
