@@ -23,7 +23,6 @@ protected:
 class Splitter::impl : public WidgetImpl<SplitterMFC, PageContainer> {
 public:
     bool Create(HWND parent) override;
-    void Show(bool show, bool updateLayout) override;
     void UpdateColors() override;
     Size IdealSize() override { return {200, 200}; }
     Size MinimumIdealSize() override { return {100, 100}; }

@@ -100,7 +100,8 @@ void BaseImplMFC::SetGivenLimits(const GivenLimits& limits)
 
 void BaseImplMFC::MoveWindow(int x, int y, int width, int height, bool /*repaint*/)
 {
-    CWnd& window = CheckedWindow();
+    CheckedWindow();
+    CWnd& window = *OuterWindow();
     const KeepAlive alive(*this);
     const Size size = Size(width, height).GetDeflated(MaximumSize()).GetInflated(MinimumSize());
 

@@ -71,7 +71,10 @@ void BaseImplMFC::Show(bool show, bool updateLayout)
 {
     if (IsVisible() != show) {
         constexpr UINT kInPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
-        CheckedWindow().SetWindowPos(nullptr, 0, 0, 0, 0, kInPlace | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        const UINT flags = kInPlace | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+        CheckedWindow().SetWindowPos(nullptr, 0, 0, 0, 0, flags);
+        if (CWnd* outer = OuterWindow(); outer && outer != GetPlatformWindow())
+            outer->SetWindowPos(nullptr, 0, 0, 0, 0, flags);
     } else if (!updateLayout) {
         return;
     }

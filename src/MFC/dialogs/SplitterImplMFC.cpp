@@ -118,12 +118,6 @@ bool Splitter::impl::CreatePane(int index, int width)
     return true;
 }
 
-void Splitter::impl::Show(bool show, bool updateLayout)
-{
-    BaseImplMFC::Show(show, updateLayout);
-    frame_->ShowWindow(show ? SW_SHOWNA : SW_HIDE);
-}
-
 void Splitter::impl::UpdateColors()
 {
     Window().Invalidate();
