@@ -61,6 +61,7 @@ TEST_F(EventTest, MouseEventsCarryPlaceButtonsAndModifiers)
 {
     EventRecorder<MouseEvent> buttons(*area, {EventType::MouseButtonPress, EventType::MouseButtonRelease});
     EventRecorder leaves(*area, {EventType::MouseLeave});
+    MoveMouse(area);  // Entering the window makes Wine forget the keys that are held.
     {
         const HeldKey shift(VK_SHIFT);
         Click({area, 10, 7});
@@ -90,8 +91,8 @@ TEST_F(EventTest, OldSizeIsTheWindowsOwn)
     edit->MoveWindow(0, 0, 150, 20);
     area->MoveWindow(0, 50, 80, 90);
     EXPECT_EQ(areaSizes.All().at(0).OldSize(), Size(0, 0));
-    EXPECT_EQ(areaSizes.Last().OldSize(), Size(60, 70));
-    EXPECT_EQ(areaSizes.Last().NewSize(), Size(80, 90));
+    EXPECT_EQ(areaSizes.Last().OldSize(), Size(58, 68));
+    EXPECT_EQ(areaSizes.Last().NewSize(), Size(78, 88));  // Within the border.
 }
 
 TEST_F(EventTest, PostPaintClimbsToTheDialog)

@@ -53,7 +53,7 @@ TEST_F(ObjectModelTest, RememberedDisablingOutlastsTheParents)
 
 TEST_F(ObjectModelTest, ConvertsLogicalUnitsAt144Dpi)
 {
-    auto bar = OpenWidget<BaseGUIObject>("DrawElement");
+    auto bar = OpenWidget<BaseGUIObject>("QWidget");
     bar->MoveWindowUnscaled(30, 60, 100, 50);
     EXPECT_EQ(RectOf(bar), CRect(20, 40, 170, 115));
     EXPECT_EQ(bar->GetWindowRectUnscaled().Height(), 50);

@@ -16,6 +16,13 @@ public:
         return library && CreateChild(RICHEDIT_CLASSW, {}, style, rect, parent, id);
     }
 
+    int GetCharacterCount() const
+    {
+        constexpr UINT kUtf16 = 1200;
+        const GETTEXTLENGTHEX request{GTL_NUMCHARS | GTL_PRECISE, kUtf16};
+        return static_cast<int>(Send(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&request)));
+    }
+
     DWORD GetEventMask() const { return static_cast<DWORD>(Send(EM_GETEVENTMASK)); }
     void SetEventMask(DWORD mask) { Send(EM_SETEVENTMASK, 0, mask); }
 
@@ -27,10 +34,10 @@ public:
     }
     /// Format is CHARFORMATW or CHARFORMAT2W.
     template <typename Format>
-    void SetSelectionCharFormat(Format format)
+    void SetCharFormat(WPARAM scope, Format format)
     {
         format.cbSize = sizeof format;
-        Send(EM_SETCHARFORMAT, SCF_SELECTION, &format);
+        Send(EM_SETCHARFORMAT, scope, &format);
     }
 };
 

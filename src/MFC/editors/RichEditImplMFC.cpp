@@ -152,7 +152,7 @@ void RichEdit::impl::SetSelectionCharFormat(const CharFormat_& format)
         change.dwMask |= CFM_FACE;
         format.faceName.copy(change.szFaceName, LF_FACESIZE - 1);
     }
-    Window().SetSelectionCharFormat(change);
+    Window().SetCharFormat(SCF_SELECTION, change);
 }
 
 }  // namespace TeskLib

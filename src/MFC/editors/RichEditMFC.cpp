@@ -19,11 +19,12 @@ void RichEditMFC::ApplyColors()
     const DWORD events = GetEventMask();
     SetEventMask(events & ~ENM_CHANGE);
     const Selection selection = GetSel();
-    SetSel(0, -1);
+    // Not to -1, which takes in the final paragraph mark with a colour of its own.
+    SetSel(0, GetCharacterCount());
     if (GetSelectionCharFormat().dwMask & CFM_COLOR)
-        SetSelectionCharFormat(
-            CHARFORMATW{.dwMask = CFM_COLOR,
-                        .crTextColor = Color(enabled ? Palette::RichEditText : Palette::RichEditDisabledText)});
+        SetCharFormat(SCF_ALL, CHARFORMATW{.dwMask = CFM_COLOR,
+                                           .crTextColor =
+                                               Color(enabled ? Palette::RichEditText : Palette::RichEditDisabledText)});
     SetSel(selection.start, selection.end);
     SetEventMask(events);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
@@ -48,7 +49,7 @@ void RichEditMFC::OnSetFocus(HWND)
     CHARFORMAT2W format{};
     format.dwMask = CFM_BACKCOLOR;
     format.dwEffects = CFE_AUTOBACKCOLOR;
-    SetSelectionCharFormat(format);
+    SetCharFormat(SCF_SELECTION, format);
     SetEventMask(events);
 }
 
