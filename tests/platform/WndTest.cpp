@@ -22,8 +22,8 @@ struct Probe : CWnd {
     }
     bool OnReflectedCommand(UINT code) override
     {
-        if (code == BN_CLICKED && onClick)
-            std::function(onClick)();
+        if (const auto slot = onClick; slot && code == BN_CLICKED)
+            slot();
         return true;
     }
     bool MeasureItem(MEASUREITEMSTRUCT&) override { return ++measured; }
