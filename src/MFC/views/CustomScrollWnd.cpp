@@ -97,10 +97,9 @@ void CCustomScrollWnd::Detach(BaseGUIObject* widget)
 
 CCustomScrollWnd* CCustomScrollWnd::Of(HWND control)
 {
-    DWORD_PTR frame = 0;
-    if (!control || !GetWindowSubclass(control, ScrolledControlProc, kScrolledControlSubclass, &frame))
-        return nullptr;
-    return FromHandleAs<CCustomScrollWnd>(reinterpret_cast<HWND>(frame));
+    // The control lies in the clip window, and that in the frame.
+    const HWND clip = control ? ::GetParent(control) : nullptr;
+    return clip ? FromHandleAs<CCustomScrollWnd>(::GetParent(clip)) : nullptr;
 }
 
 CWnd* CCustomScrollWnd::Outer(CWnd& control)
