@@ -61,7 +61,6 @@ TEST_F(EventTest, MouseEventsCarryPlaceButtonsAndModifiers)
 {
     EventRecorder<MouseEvent> buttons(*area, {EventType::MouseButtonPress, EventType::MouseButtonRelease});
     EventRecorder leaves(*area, {EventType::MouseLeave});
-    MoveMouse(area);  // Entering the window makes Wine forget the keys that are held.
     {
         const HeldKey shift(VK_SHIFT);
         Click({area, 10, 7});

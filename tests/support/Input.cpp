@@ -119,8 +119,16 @@ struct OpenedClipboard {
 
 void MoveMouse(Spot to)
 {
+    const auto isHeld = [](int key) { return GetAsyncKeyState(key) < 0; };
+    std::vector<int> held;
+    std::ranges::copy_if(std::array{VK_SHIFT, VK_CONTROL, VK_MENU}, std::back_inserter(held), isHeld);
     SendMove(to.screen);
     Settle();
+    // When the cursor enters a window, Wine takes the modifiers from the X server, which knows of none.
+    for (const int key : held) {
+        if (!isHeld(key))
+            KeyDown(key);
+    }
 }
 
 void MoveMouseAway()
