@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -74,6 +75,20 @@ void SendKey(int key, DWORD flags)
     SendInput(1, &input, sizeof input);
 }
 
+std::set<int> heldModifiers;
+
+/// Whenever the focus or the cursor has moved, Wine takes the modifiers from the X server, which knows of none. This
+/// waits until that has happened: reading a pixel of the screen is a round trip to the server.
+void AwaitDisplay()
+{
+    for (int trip = 0; trip < 2; ++trip) {
+        const HDC screen = GetDC(nullptr);
+        GetPixel(screen, 0, 0);
+        ReleaseDC(nullptr, screen);
+        Settle();
+    }
+}
+
 void TypeUnicode(wchar_t unit)
 {
     for (const DWORD flags : {KEYEVENTF_UNICODE, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP}) {
@@ -119,16 +134,14 @@ struct OpenedClipboard {
 
 void MoveMouse(Spot to)
 {
-    const auto isHeld = [](int key) { return GetAsyncKeyState(key) < 0; };
-    std::vector<int> held;
-    std::ranges::copy_if(std::array{VK_SHIFT, VK_CONTROL, VK_MENU}, std::back_inserter(held), isHeld);
     SendMove(to.screen);
     Settle();
-    // When the cursor enters a window, Wine takes the modifiers from the X server, which knows of none.
-    for (const int key : held) {
-        if (!isHeld(key))
-            KeyDown(key);
-    }
+    if (heldModifiers.empty())
+        return;
+    AwaitDisplay();
+    for (const int key : heldModifiers)
+        SendKey(key, 0);
+    Settle();
 }
 
 void MoveMouseAway()
@@ -195,12 +208,17 @@ void Wheel(Spot at, int notches)
 
 void KeyDown(int key)
 {
+    if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) {
+        AwaitDisplay();
+        heldModifiers.insert(key);
+    }
     SendKey(key, 0);
     Settle();
 }
 
 void KeyUp(int key)
 {
+    heldModifiers.erase(key);
     SendKey(key, KEYEVENTF_KEYUP);
     Settle();
 }

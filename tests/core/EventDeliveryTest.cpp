@@ -10,7 +10,7 @@ namespace {
 using EventType = Event::Type;
 using Key = Event::Key;
 
-class EventTest : public DialogTest {
+class EventDeliveryTest : public DialogTest {
 protected:
     TestDialog& dialog = Open(Ui::Widget("QLineEdit", "edit", Ui::Geometry(10, 10, 200, 30)) +
                               Ui::Widget("DrawElement", "area", Ui::Geometry(10, 50, 200, 100)));
@@ -18,7 +18,7 @@ protected:
     std::shared_ptr<BaseGUIObject> area = dialog.Find(L"area");
 };
 
-TEST_F(EventTest, EachKeystrokeReachesTheWidgetAndThenItsDialogOnce)
+TEST_F(EventDeliveryTest, EachKeystrokeReachesTheWidgetAndThenItsDialogOnce)
 {
     EventRecorder<KeyEvent> keys(*edit, {EventType::KeyPress}), dialogKeys(dialog, {EventType::KeyPress});
     const auto summary = [](const KeyEvent& key) {
@@ -43,7 +43,7 @@ TEST_F(EventTest, EachKeystrokeReachesTheWidgetAndThenItsDialogOnce)
     EXPECT_EQ(summary(keys.Last()), std::tuple(Key::TAB, 0u, std::wstring(), VK_TAB));
 }
 
-TEST_F(EventTest, ConsumedPasteKeyStopsThatPasteAlone)
+TEST_F(EventDeliveryTest, ConsumedPasteKeyStopsThatPasteAlone)
 {
     SetClipboardText(L"abc");
     edit->SetEventProcedure([](BaseGUIObject*, Event* event) {
@@ -57,7 +57,7 @@ TEST_F(EventTest, ConsumedPasteKeyStopsThatPasteAlone)
     EXPECT_EQ(edit->GetText(), L"abc");
 }
 
-TEST_F(EventTest, MouseEventsCarryPlaceButtonsAndModifiers)
+TEST_F(EventDeliveryTest, MouseEventsCarryPlaceButtonsAndModifiers)
 {
     EventRecorder<MouseEvent> buttons(*area, {EventType::MouseButtonPress, EventType::MouseButtonRelease});
     EventRecorder leaves(*area, {EventType::MouseLeave});
@@ -83,7 +83,7 @@ TEST_F(EventTest, MouseEventsCarryPlaceButtonsAndModifiers)
     }
 }
 
-TEST_F(EventTest, OldSizeIsTheWindowsOwn)
+TEST_F(EventDeliveryTest, OldSizeIsTheWindowsOwn)
 {
     EventRecorder<ResizeEvent> areaSizes(*area, {EventType::Resize}), editSizes(*edit, {EventType::Resize});
     area->MoveWindow(0, 50, 60, 70);
@@ -94,7 +94,7 @@ TEST_F(EventTest, OldSizeIsTheWindowsOwn)
     EXPECT_EQ(areaSizes.Last().NewSize(), Size(78, 88));  // Within the border.
 }
 
-TEST_F(EventTest, PostPaintClimbsToTheDialog)
+TEST_F(EventDeliveryTest, PostPaintClimbsToTheDialog)
 {
     EventRecorder paints(*area, {EventType::Paint, EventType::PostPaint}), dialogPaints(dialog, {EventType::PostPaint});
     area->Update();
@@ -104,7 +104,7 @@ TEST_F(EventTest, PostPaintClimbsToTheDialog)
     EXPECT_GE(dialogPaints.Count(), 1);
 }
 
-TEST_F(EventTest, TimersAndVisibilityAreReported)
+TEST_F(EventDeliveryTest, TimersAndVisibilityAreReported)
 {
     EventRecorder<TimerEvent> timers(*area, {EventType::Timer});
     EventRecorder visibility(*area, {EventType::Show, EventType::Hide});
@@ -120,7 +120,7 @@ TEST_F(EventTest, TimersAndVisibilityAreReported)
     EXPECT_EQ(visibility.Count(EventType::Show), 1);
 }
 
-TEST_F(EventTest, DroppedPathsArriveWhole)
+TEST_F(EventDeliveryTest, DroppedPathsArriveWhole)
 {
     const std::wstring longPath = L"C:\\" + std::wstring(700, L'x');
     const std::wstring list = longPath + L'\0' + L"C:\\b" + L'\0';
@@ -137,7 +137,7 @@ TEST_F(EventTest, DroppedPathsArriveWhole)
     EXPECT_EQ(drops.Last().GetPosition(), Point(3, 4));
 }
 
-TEST_F(EventTest, ThrowingProcedureCountsAsNotHandled)
+TEST_F(EventDeliveryTest, ThrowingProcedureCountsAsNotHandled)
 {
     edit->SetEventProcedure([](BaseGUIObject*, Event*) -> bool { throw std::runtime_error("from the host"); });
     Type(L"ok");
