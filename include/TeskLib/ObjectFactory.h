@@ -28,6 +28,7 @@ public:
 /// Makes widgets by the class names of .ui files, such as "QPushButton". A host may add names of its own.
 class TESKLIB_API TeskLibObjectFactory {
 public:
+    /// The one factory of the process, for the user-interface thread.
     static TeskLibObjectFactory& Instance();
 
     TeskLibObjectFactory(const TeskLibObjectFactory&) = delete;

@@ -36,7 +36,8 @@ public:
     std::wstring GetDefaultText(const std::wstring& module, const std::wstring& id);
 
     /// The text of a protected .ui file with its strings translated; empty when there are no messages for that file.
-    /// The module is the folder between "teskresources" and "ui" in uiPath.
+    /// The module is the folder between "teskresources" and "ui" in uiPath. A message counts only where its location
+    /// names both file and line, so the Qt Linguist file must be written with absolute locations, not relative ones.
     std::wstring TranslateUIFile(const std::wstring& uiPath);
 
     /// The whole text of a language file, protected or plain as the configuration expects; empty on any failure.

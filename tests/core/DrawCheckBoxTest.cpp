@@ -1,4 +1,3 @@
-#include <TeskLib/Config.h>
 #include <TeskLib/SkinManager.h>
 #include <TeskLib/TeskLibUtils.h>
 #include <TeskLib/platform/Image.h>
@@ -20,7 +19,6 @@ class DrawCheckBoxTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        GetFontInfo();  // The configuration starts GDI+.
         // Every entry gets a colour of its own, so that a pixel tells which one was used.
         for (unsigned entry = 0; entry < kPaletteSize; ++entry)
             skin[static_cast<Palette>(entry)] = RGB(2 * entry, 255 - entry, 40);
@@ -93,6 +91,8 @@ TEST_F(DrawCheckBoxTest, RoundedCornersShowTheRow)
     Create(WC_LISTVIEWW);
     window.Send(LVM_SETBKCOLOR, 0, 0x654321);
     EXPECT_EQ(Draw(0, false, true, 6).GetPixel(4, 4), 0x654321u);
+    window.Send(LVM_SETBKCOLOR, 0, CLR_NONE);
+    EXPECT_EQ(Draw(0, false, false, 6).GetPixel(4, 4), ::GetSysColor(COLOR_WINDOW));
 }
 
 TEST_F(DrawCheckBoxTest, AMirroredContextMovesTheBoxAndKeepsTheTick)
@@ -112,6 +112,7 @@ TEST_F(DrawCheckBoxTest, AButtonIsPaintedWholeWithItsCaption)
     EXPECT_EQ(image.GetPixel(0, 12), skin.GetColor(ControlFrame));
     EXPECT_EQ(image.GetPixel(79, 23), skin.GetColor(DialogBackground));
     EXPECT_TRUE(Shows(image, LabelText));
+    EXPECT_EQ(std::ranges::count(Pixels::Of(image).values, 0xFFFFFFu), 0) << "a white patch behind the caption";
     window.EnableWindow(false);
     EXPECT_TRUE(Shows(Draw(0), LabelDisabledText));
 

@@ -1,12 +1,14 @@
+#include "support/Files.h"
+
 #include <TeskLib/TeskLibUtils.h>
 #include <TeskLib/platform/Image.h>
 #include <TeskLib/platform/ImageList.h>
 #include <TeskLib/platform/Wnd.h>
 
 #include <gtest/gtest.h>
+#include <winioctl.h>
 
-#include <filesystem>
-#include <fstream>
+#include <memory>
 
 namespace TeskLib {
 namespace {
@@ -85,15 +87,23 @@ TEST_F(ImageUtilsTest, TypesFollowExtensions)
 
 TEST_F(ImageUtilsTest, AFileIsLoadedWholeOrNotAtAll)
 {
-    const std::filesystem::path path = L"picture" + std::to_wstring(::GetCurrentProcessId()) + L"\u4E00.bin";
-    std::ofstream(path) << "abc";
+    const std::wstring path = Testing::WriteTempFile(L"picture\u4E00.bin", "abc");
     int size = 0;
-    const std::unique_ptr<unsigned char[]> bytes(Utils::LoadImageBuffer(path.wstring(), &size));
+    const std::unique_ptr<unsigned char[]> bytes(Utils::LoadImageBuffer(path, &size));
     EXPECT_EQ(Bytes(bytes.get(), bytes.get() + size), (Bytes{'a', 'b', 'c'}));
 
-    std::filesystem::remove(path);
-    EXPECT_EQ(Utils::LoadImageBuffer(path.wstring(), &size), nullptr);
-    EXPECT_EQ(size, 0);
+    {
+        // A size whose low 32 bits are still 3, in a file that takes no room.
+        const UniqueKernelHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        DWORD returned = 0;
+        ::DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
+        ASSERT_TRUE(::SetFilePointerEx(file, {.QuadPart = 0x1'0000'0003}, nullptr, FILE_BEGIN) && ::SetEndOfFile(file));
+    }
+    for (const std::wstring& unreadable : {path, path + L".missing", Testing::TempDir()}) {
+        size = 1;
+        EXPECT_EQ(Utils::LoadImageBuffer(unreadable, &size), nullptr) << unreadable;
+        EXPECT_EQ(size, 0);
+    }
 }
 
 TEST_F(ImageUtilsTest, AnIconFileGivesTheBestFittingImage)

@@ -2,9 +2,13 @@
 #include "MFC/core/SystemSettings.h"
 #include "core/LocaleNames.h"
 #include "core/NumberSymbols.h"
+#include "core/TeskLibConfig.h"
+#include "support/Files.h"
 
 #include <TeskLib/Config.h>
 #include <TeskLib/TeskLibUtils.h>
+#include <TeskLib/platform/Handles.h>
+#include <TeskLib/platform/Module.h>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,34 @@ TEST(LocaleNamesTest, TheDefaultLanguageNeedsNoApplying)
     GetLocaleNames().UpdateLanguageName();
     SetCurrentLanguage(L"en-US", false);
     EXPECT_TRUE(ExpectsEncryptedLanguageFiles());
+}
+
+TEST(GlobalSkinTest, ACustomSkinLeavesWhatAChosenModeHasLoaded)
+{
+    const SkinManager& global = TeskLibConfig::Instance().globalSkin;
+    SkinManager custom;
+    custom[Palette::DialogBackground] = 0x123456;
+    SetGlobalCustomSkin(custom);
+    EXPECT_EQ(global.GetColor(Palette::DialogBackground), 0x123456U);
+
+    SetGlobalSkinMode(SkinMode::Dark);
+    SetGlobalCustomSkin(custom);
+    EXPECT_EQ(global.GetColor(Palette::DialogBackground), 0x333333U);
+}
+
+TEST(ModulePathTest, IsNotCutAtTheClassicLimit)
+{
+    const std::wstring name = std::wstring(250, L'm') + L".dll";
+    const std::wstring path = LR"(\\?\)" + TempDir() + name;
+    const std::wstring anyLibrary = Platform::GetModulePath(GetModuleHandleW(L"libwinpthread-1.dll"));
+    ASSERT_TRUE(CopyFileW(anyLibrary.c_str(), path.c_str(), FALSE));
+    {
+        const Platform::UniqueLibrary library(LoadLibraryW(path.c_str()));
+        const std::wstring found = Platform::GetModulePath(library);
+        EXPECT_GT(found.size(), std::size_t{MAX_PATH});
+        EXPECT_TRUE(found.ends_with(name)) << found;
+    }
+    DeleteFileW(path.c_str());
 }
 
 TEST(SystemSettingsTest, HighContrastNeedsItsFlagAndAnAnswer)

@@ -16,6 +16,7 @@ TEST_F(DialogSkinTest, DialogsTakeTheGlobalSkinAndTheMapSkinOnceThereIsAMap)
 {
     SetGlobalSkinMode(SkinMode::Dark);
     const auto label = OpenLabel();
+    EXPECT_EQ(TheDialog().GetBackgroundColor(), 0x333333);
     EXPECT_EQ(Background(), 0x333333U);
     EXPECT_EQ(label->GetTextColor(), 0xFFFFFF);
     EXPECT_EQ(PixelAt({label, 190, 5}), 0x333333U);

@@ -3,6 +3,7 @@
 #include "MFC/Platform.h"
 #include "MFC/core/CheckMarkSize.h"
 #include "MFC/core/RoundRect.h"
+#include "core/TeskLibConfig.h"
 
 #include <TeskLib/SkinManager.h>
 #include <TeskLib/platform/Dialog.h>
@@ -32,14 +33,13 @@ COLORREF BackgroundColor(const CWnd& wnd, const SkinManager& skin, bool onSelect
 {
     if (onSelectedRow)
         return skin.GetColor(Palette::TreeSelection);
-    if (HasWindowClass(wnd.GetSafeHwnd(), WC_TREEVIEWW)) {
-        // A tree that was given no colour answers with none, and shows the system's.
-        const auto color = static_cast<COLORREF>(wnd.Send(TVM_GETBKCOLOR));
-        return color == CLR_NONE ? ::GetSysColor(COLOR_WINDOW) : color;
-    }
-    if (HasWindowClass(wnd.GetSafeHwnd(), WC_LISTVIEWW))
-        return static_cast<COLORREF>(wnd.Send(LVM_GETBKCOLOR));
-    return skin.GetColor(Palette::DialogBackground);
+    const bool isTree = HasWindowClass(wnd.GetSafeHwnd(), WC_TREEVIEWW);
+    if (!isTree && !HasWindowClass(wnd.GetSafeHwnd(), WC_LISTVIEWW))
+        return skin.GetColor(Palette::DialogBackground);
+
+    // A control that has no colour of its own answers with none, which would be drawn as black.
+    const auto color = static_cast<COLORREF>(wnd.Send(isTree ? TVM_GETBKCOLOR : LVM_GETBKCOLOR));
+    return color == CLR_NONE ? ::GetSysColor(COLOR_WINDOW) : color;
 }
 
 BoxColors ChooseColors(bool enabled, bool marked, bool light, bool hovered, bool onSelectedRow)
@@ -117,11 +117,15 @@ bool TeskLibUtils::DrawCheckBox(CWnd* wnd, CDC* dc, SkinManager* skin, int state
         return false;
     if (radius == 0 && IsWindows11(GetOsInfo()))
         radius = kWindows11Radius;
+    // Making the configuration starts GDI+, and this may be a host's first call.
+    TeskLibConfig::Instance();
 
     const SaveDCGuard saved(*dc);
     const bool isButton = HasWindowClass(wnd->GetSafeHwnd(), WC_BUTTONW);
     if (isButton) {
         dc->FillSolidRect(wnd->GetClientRect(), skin->GetColor(Palette::DialogBackground));
+        // The light skin draws the caption opaquely, and its dialog need not be white.
+        dc->SetBkColor(skin->GetColor(Palette::DialogBackground));
         rect = ButtonBoxRect(*wnd, *dc);
     }
     ::SelectClipRgn(*dc, nullptr);

@@ -22,16 +22,17 @@ Bytes AsBytes(const unsigned char* data, int size)
     return data && size > 0 ? Bytes(data, size) : Bytes();
 }
 
-/// Whether bytes start with the header of an icon image, and hold the colour table, colours and mask it declares.
-bool HoldsIconImage(Bytes bytes)
+/// The icon image that bytes start with: its header, and the colour table, colours and mask that it declares. Empty
+/// when there is no such header or the rest is cut off.
+Bytes LeadingIconImage(Bytes bytes)
 {
     BITMAPINFOHEADER header{};
     if (bytes.size() < sizeof header)
-        return false;
+        return {};
     std::memcpy(&header, bytes.data(), sizeof header);
     if (header.biSize != sizeof header || header.biWidth <= 0 || header.biHeight < 2 || header.biBitCount == 0 ||
         header.biBitCount > 32 || (header.biCompression != BI_RGB && header.biCompression != BI_BITFIELDS))
-        return false;
+        return {};
 
     std::uint64_t tableEntries = header.biClrUsed;
     if (tableEntries == 0 && header.biBitCount <= 8)
@@ -43,21 +44,29 @@ bool HoldsIconImage(Bytes bytes)
     };
     // The height counts the rows of the colours and those of the mask.
     const std::uint64_t rows = header.biHeight / 2;
-    return sizeof header + tableEntries * sizeof(RGBQUAD) + rows * (rowBytes(header.biBitCount) + rowBytes(1)) <=
-           bytes.size();
+    const std::uint64_t size =
+        sizeof header + tableEntries * sizeof(RGBQUAD) + rows * (rowBytes(header.biBitCount) + rowBytes(1));
+    return size <= bytes.size() ? bytes.first(size) : Bytes();
+}
+
+UniqueIcon MakeIcon(Bytes image)
+{
+    constexpr DWORD kIconFormatVersion = 0x30000;
+    // The system wants the image on a four-byte boundary, which those of an icon file are not.
+    std::vector<BYTE> aligned(image.begin(), image.end());
+    return UniqueIcon(::CreateIconFromResourceEx(aligned.data(), static_cast<DWORD>(aligned.size()), TRUE,
+                                                 kIconFormatVersion, 0, 0, 0));
 }
 
 /// The images are found by their headers, so bare images and files with a damaged directory work too.
 std::vector<UniqueIcon> GetIcons(Bytes bytes)
 {
-    constexpr DWORD kIconFormatVersion = 0x30000;
     std::vector<UniqueIcon> icons;
     for (; !bytes.empty(); bytes = bytes.subspan(1)) {
-        if (!HoldsIconImage(bytes))
+        const Bytes image = LeadingIconImage(bytes);
+        if (image.empty())
             continue;
-        UniqueIcon icon(::CreateIconFromResourceEx(const_cast<BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size()),
-                                                   TRUE, kIconFormatVersion, 0, 0, 0));
-        if (icon)
+        if (UniqueIcon icon = MakeIcon(image))
             icons.push_back(std::move(icon));
     }
     return icons;
