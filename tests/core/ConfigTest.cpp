@@ -86,6 +86,23 @@ TEST(ConfigTest, ResourcePaths)
     EXPECT_EQ(GetStringsFilePath(L"", false), LR"(D:\Applang\zh-Hant_TW\strings_zh-Hant_TW.xml)");
 }
 
+TEST(ObjectFactoryTest, EachClassNameMakesItsKindOfWidget)
+{
+    const std::pair<const char*, int> kinds[] = {
+        {"QPushButton", 1},   {"QLineEdit", 2},       {"QCheckBox", 4},         {"QRadioButton", 5},
+        {"QGroupBox", 6},     {"QLabel", 8},          {"QTabWidget", 9},        {"QWidget", 10},
+        {"QSlider", 11},      {"QStackedWidget", 15}, {"QDialogButtonBox", 17}, {"QPlainTextEdit", 19},
+        {"QTextEdit", 20},    {"QSplitter", 21},      {"DrawElement", 22},      {"QScrollBar", 23},
+        {"QProgressBar", 24}, {"Line", 26},           {"QScrollArea", 27},      {"HyperLinkElement", 28},
+        {"QDateEdit", 29}};
+    for (const auto& [name, kind] : kinds) {
+        const auto widget = TeskLibObjectFactory::Instance().Create(name);
+        EXPECT_EQ(widget ? static_cast<int>(widget->Type()) : -1, kind) << name;
+    }
+    for (const char* name : {"QDialog", "QFrame", "QToolBar", "QToolButton"})
+        EXPECT_FALSE(TeskLibObjectFactory::Instance().Create(name)) << name;
+}
+
 TEST(ObjectFactoryTest, WorksAsTheFirstCallAndTakesTheHostsNames)
 {
     struct Gauge : ProgressBar {};

@@ -94,7 +94,8 @@ TEST_F(ImageUtilsTest, AFileIsLoadedWholeOrNotAtAll)
 
     {
         // A size whose low 32 bits are still 3, in a file that takes no room.
-        const UniqueKernelHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        const UniqueKernelHandle file(
+            ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         DWORD returned = 0;
         ::DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
         ASSERT_TRUE(::SetFilePointerEx(file, {.QuadPart = 0x1'0000'0003}, nullptr, FILE_BEGIN) && ::SetEndOfFile(file));
