@@ -26,12 +26,15 @@ std::map<std::wstring, SkinManagerColor> PaperColors()
     const SkinManagerColor kShade(RGB(241, 233, 214));
     const SkinManagerColor kHighlight(RGB(214, 228, 200));
     const SkinManagerColor kBorder(RGB(186, 174, 148));
-    const SkinManagerColor kAccent(RGB(46, 125, 80));
-    const SkinManagerColor kLightAccent(RGB(66, 150, 102));
-    const SkinManagerColor kDarkAccent(RGB(30, 96, 59));
+    // A button's text stands on the accent or, when the button is flat, on the paper: it must be legible on both.
+    const SkinManagerColor kAccent(RGB(112, 176, 124));
+    const SkinManagerColor kLightAccent(RGB(146, 198, 152));
+    const SkinManagerColor kDarkAccent(RGB(88, 156, 104));
+    const SkinManagerColor kLink(RGB(36, 110, 68));
     return {
         {L"Primary_text", kText},
         {L"Button_text", kText},
+        {L"Accent_button_text", kText},
         {L"Secondary_text", kQuietText},
         {L"Placeholder_text", kQuietText},
         {L"Check_or_Radio_border", kQuietText},
@@ -45,7 +48,6 @@ std::map<std::wstring, SkinManagerColor> PaperColors()
         {L"White_BG", kPaper},
         {L"Primary_BG", kPaper},
         {L"Input_BG", kPaper},
-        {L"Accent_button_text", kPaper},
         {L"Content_BG", kPaper},
         {L"Second_BG", kShade},
         {L"Scrollbar_BG", kShade},
@@ -62,11 +64,11 @@ std::map<std::wstring, SkinManagerColor> PaperColors()
         {L"ScrollbarThumb_color", kBorder},
         {L"Accent_color", kAccent},
         {L"Selected_input_border", kAccent},
-        {L"Link_rest", kAccent},
+        {L"Link_rest", kLink},
         {L"Hover_accent_color", kLightAccent},
-        {L"Link_hover", kLightAccent},
+        {L"Link_hover", kDarkAccent},
         {L"Press_accent_color", kDarkAccent},
-        {L"Link_pressed", kDarkAccent},
+        {L"Link_pressed", kQuietText},
     };
 }
 
@@ -75,13 +77,15 @@ SkinManager AmberSkin()
 {
     SkinManager skin(SkinMode::Dark);
     for (const Palette entry :
-         {Palette::ButtonBackground, Palette::ButtonFocusedBackground, Palette::ButtonBorder, Palette::ButtonAccent,
-          Palette::CheckFill, Palette::EditFocusBorder, Palette::GroupBoxText})
+         {Palette::ButtonBorder, Palette::ButtonAccent, Palette::EditFocusBorder, Palette::GroupBoxText})
         skin[entry] = RGB(255, 183, 77);
-    skin[Palette::ButtonHoverBackground] = RGB(255, 204, 128);
-    skin[Palette::ButtonPressedBackground] = RGB(230, 150, 40);
-    for (const Palette entry : {Palette::ButtonText, Palette::ButtonHoverText, Palette::CheckMark})
-        skin[entry] = RGB(40, 26, 0);
+    for (const Palette entry : {Palette::ButtonBackground, Palette::ButtonFocusedBackground, Palette::CheckFill})
+        skin[entry] = RGB(166, 98, 0);
+    skin[Palette::ButtonHoverBackground] = RGB(190, 116, 8);
+    skin[Palette::ButtonPressedBackground] = RGB(128, 74, 0);
+    skin[Palette::ButtonDisabledText] = RGB(204, 176, 136);
+    skin[Palette::CheckDisabledFill] = RGB(102, 84, 58);
+    skin[Palette::CheckDisabledBackground] = RGB(66, 60, 52);
     return skin;
 }
 
