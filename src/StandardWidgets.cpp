@@ -50,6 +50,8 @@ void RegisterStandardWidgets()
     Register<DateEdit>("QDateEdit");
 
     // Combo boxes
+    Register<ComboBox>("QComboBox");
+    Register<ComboBoxFS>("QComboBoxFS");
 
     // Item views
 }

@@ -10,6 +10,8 @@
 #include <TeskLib/CheckBox.h>
 #include <TeskLib/ChildDialog.h>
 #include <TeskLib/ColorDlg.h>
+#include <TeskLib/ComboBox.h>
+#include <TeskLib/ComboBoxFS.h>
 #include <TeskLib/Config.h>
 #include <TeskLib/ContextMenu.h>
 #include <TeskLib/DateEdit.h>

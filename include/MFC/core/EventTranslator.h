@@ -22,6 +22,7 @@ private:
     bool OnSize(Size& previousSize);
     bool OnPaint();
     void SendPostPaint(HWND window) const;
+    bool OnFocus();
     bool OnWindowPosChanged();
     bool OnDropFiles();
     bool OnContextMenu();

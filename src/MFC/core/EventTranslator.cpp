@@ -67,11 +67,8 @@ bool EventTranslator::Translate(Size& previousSize)
             return Deliver(WindowDeactivateEvent());
         return (wParam_ == WA_ACTIVE || wParam_ == WA_CLICKACTIVE) && Deliver(WindowActivateEvent());
     case WM_SETFOCUS:
-        return Deliver(FocusEvent(Event::Type::FocusIn));
     case WM_KILLFOCUS:
-        if (HasProcedure())
-            impl_.BeforeFocusOutEvent();
-        return Deliver(FocusEvent(Event::Type::FocusOut));
+        return OnFocus();
 
     case WM_PAINT:
         return OnPaint();
@@ -124,6 +121,17 @@ bool EventTranslator::OnSize(Size& previousSize)
     if (impl_.TopLayout())
         impl_.LayOutForSize(size);
     return HasProcedure() && Deliver(ResizeEvent(std::exchange(previousSize, size), size));
+}
+
+bool EventTranslator::OnFocus()
+{
+    // The outer window of a combo box only hands the focus on to an inner one, for which the events are delivered.
+    if (!HasProcedure() || (impl_.Owner()->Type() == BaseGUIObject::GuiType::ComboBox && window_ == impl_.Handle()))
+        return false;
+    if (message_ == WM_SETFOCUS)
+        return Deliver(FocusEvent(Event::Type::FocusIn));
+    impl_.BeforeFocusOutEvent();
+    return Deliver(FocusEvent(Event::Type::FocusOut));
 }
 
 bool EventTranslator::OnWindowPosChanged()

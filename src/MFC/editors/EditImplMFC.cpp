@@ -2,6 +2,7 @@
 
 #include "MFC/editors/AutoCompleteSource.h"
 #include "MFC/editors/LineField.h"
+#include "MFC/editors/SystemBalloonTip.h"
 #include "core/Numbers.h"
 #include "core/ReadingDirection.h"
 #include "core/ScopedValue.h"
@@ -22,20 +23,6 @@ DWORD AlignStyle(TextAlign align)
     if (align == TextAlign::Left)
         return ES_LEFT;
     return align == TextAlign::Center ? ES_CENTER : ES_RIGHT;
-}
-
-int BalloonIcon(BalloonTipIconType icon)
-{
-    switch (icon) {
-    case BalloonTipIconType::Info:
-        return TTI_INFO;
-    case BalloonTipIconType::Warning:
-        return TTI_WARNING;
-    case BalloonTipIconType::Error:
-        return TTI_ERROR;
-    default:
-        return TTI_NONE;
-    }
 }
 
 }  // namespace
@@ -216,8 +203,7 @@ void Edit::impl::EnableAutoComplete(bool enable)
 
 bool Edit::impl::ShowBalloonTip(const std::wstring& title, const std::wstring& text, BalloonTipIconType icon)
 {
-    const EDITBALLOONTIP tip{sizeof tip, title.c_str(), text.c_str(), BalloonIcon(icon)};
-    return Window().Send(EM_SHOWBALLOONTIP, 0, &tip) != 0;
+    return ShowSystemBalloonTip(Handle(), title, text, icon);
 }
 
 std::wstring Edit::impl::WithoutSuffix(std::wstring text, int selectionEnd) const

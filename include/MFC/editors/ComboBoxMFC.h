@@ -1,0 +1,107 @@
+#pragma once
+
+#include "MFC/core/WidgetWindow.h"
+#include "MFC/editors/SubListBox.h"
+
+#include <TeskLib/ComboBox.h>
+#include <TeskLib/Config.h>
+
+namespace TeskLib {
+
+/// Sent to a combo box after a paste into its edit part.
+constexpr UINT WM_COMBO_TEXT_PASTED = WM_USER + 3;
+/// A host that has set the selection by a message sends this to have it reported. The box takes the focus.
+constexpr UINT WM_COMBO_SELECTION_NOTIFY = WM_USER + 300;
+
+/// The window of a ComboBox. The user meets only the windows inside it: the inner combo box, its edit part and its
+/// list.
+class ComboBoxMFC : public WidgetWindow<CComboBoxEx, ComboBox::impl> {
+public:
+    /// The control reports every change of its edit part alike; this tells where one comes from.
+    enum class TextSource {
+        User,
+        List,      ///< Another item has become current.
+        Host,      ///< SetCurrentText.
+        Internal,  ///< Housekeeping, which nobody hears of.
+    };
+
+    using WidgetWindow::WidgetWindow;
+
+    bool Create(DWORD style, const RECT& rect, HWND parent, UINT id, DWORD exStyle = 0);
+
+    bool PreTranslateMessage(MSG& message) override;
+    /// The keys of the open list in edit-list mode; false for any other message.
+    bool SteerList(const MSG& message);
+
+    /// Makes an item current, or none, and has the edit part follow.
+    void Select(int index);
+    /// Selects in the edit part, and scrolls the caret into view.
+    void SelectText(int start, int end);
+    /// The selection of the edit part.
+    std::pair<int, int> GetTextSelection() const;
+    /// Takes the present text as the one that the next change replaces.
+    void RememberText();
+
+    /// Gives the closed box this height.
+    void SetClosedHeight(int height);
+    /// Cuts an open list back to the items that it has left.
+    void FitOpenList();
+
+    bool ContainsFocus() const;
+    bool IsHovered() const { return hover_; }
+    void Redraw();
+
+    TextSource textSource = TextSource::User;
+    bool editListMode = false;
+    bool addToListOnEnter = false;
+    int borderRadius = GetComboboxRadius();
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnReflectedCommand(UINT code) override;
+    HBRUSH OnCtlColor(CDC& dc, HWND control, UINT kind) override;
+    bool OnEraseBkgnd(CDC& dc) override;
+
+private:
+    enum class Direction { None, Up, Down };
+
+    static LRESULT CALLBACK PartProc(HWND part, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR box);
+    /// Has a value when that answers a message for the inner combo box or the edit part.
+    std::optional<LRESULT> OnPartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam);
+    void OnPartFocus(bool gained, HWND other);
+
+    LRESULT DefaultFromList();
+    bool OnDrawItem(const DRAWITEMSTRUCT& item);
+    void OnDropDown();
+    void OnCloseUp();
+    bool OnFocusLost();
+    int ListHeight() const;
+
+    void NoteKey(UINT key);
+    void TrackHover(const MSG& message);
+    bool IsOnDropButton(POINT screenPoint) const;
+
+    /// True when the selection has been moved on from an item that cannot be chosen.
+    bool OnSelectionChange();
+    bool ReportSelection();
+    /// The first selectable item from index on, in steps of +1 or -1; -1 when there is none.
+    int FindSelectable(int index, int step) const;
+    int NearestSelectable(int index) const;
+
+    void OnEditChange();
+    /// True when the number rules have rewritten the text.
+    bool FilterEditText();
+    void CompleteText();
+    int FindItemByPrefix(const std::wstring& prefix) const;
+    void AddTypedText();
+
+    SubListBox list_{*this};
+    std::wstring lastText_;
+    int lastValidSel_ = -1;
+    Direction direction_ = Direction::None;
+    bool autoCompleteAllowed_ = true;
+    bool hover_ = false;
+    HWND trackedPart_ = nullptr;
+};
+
+}  // namespace TeskLib

@@ -1,0 +1,353 @@
+#include "MFC/editors/ComboBoxMFC.h"
+
+#include "MFC/editors/ComboBoxPainter.h"
+#include "MFC/platform/MapRect.h"
+#include "core/ScopedValue.h"
+
+#include <TeskLib/Event.h>
+#include <TeskLib/platform/Barrier.h>
+
+namespace TeskLib {
+
+namespace {
+
+constexpr UINT_PTR kComboPartSubclass = 1;
+constexpr UINT kComboResizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+
+}  // namespace
+
+bool ComboBoxMFC::Create(DWORD style, const RECT& rect, HWND parent, UINT id, DWORD exStyle)
+{
+    list_.UnsubclassWindow();
+    hover_ = false;
+    trackedPart_ = nullptr;
+    if (!CComboBoxEx::Create(style, rect, parent, id, exStyle))
+        return false;
+    lastValidSel_ = -1;
+
+    // The control has subclassed both itself. A window object would get in front of it and of the event subclass.
+    for (const HWND part : {GetComboBoxCtrl(), GetEditCtrl()}) {
+        if (part)
+            SetWindowSubclass(part, PartProc, kComboPartSubclass, reinterpret_cast<DWORD_PTR>(GetSafeHwnd()));
+    }
+    return true;
+}
+
+LRESULT CALLBACK ComboBoxMFC::PartProc(HWND part, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR box)
+{
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(part, PartProc, kComboPartSubclass);
+    auto* self = FromHandleAs<ComboBoxMFC>(reinterpret_cast<HWND>(box));
+    if (!self || !self->WantsMessage(message, lParam))
+        return DefSubclassProc(part, message, wParam, lParam);
+
+    // A slot may destroy the widget; the control must outlast the message that led to it.
+    const auto kept = self->Retain();
+    const auto answer =
+        Barrier(std::optional<LRESULT>(), [&] { return self->OnPartMessage(part, message, wParam, lParam); });
+    if (answer)
+        return *answer;
+    const LRESULT result = DefSubclassProc(part, message, wParam, lParam);
+    if ((message == WM_SETFOCUS || message == WM_KILLFOCUS) && kept && self->Impl().Owner())
+        Barrier([&] { self->OnPartFocus(message == WM_SETFOCUS, reinterpret_cast<HWND>(wParam)); });
+    return result;
+}
+
+std::optional<LRESULT> ComboBoxMFC::OnPartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+        // Left to the edit part, these keys do not everywhere report the step that they make.
+        if ((wParam == VK_UP || wParam == VK_DOWN) && part == GetEditCtrl())
+            return SendMessageW(GetComboBoxCtrl(), message, wParam, lParam);
+        break;
+    case WM_ERASEBKGND:
+        if (part == GetComboBoxCtrl())
+            return TRUE;
+        break;
+    case WM_PAINT:
+        // The control's own frame would only flicker under ours.
+        if (part == GetComboBoxCtrl() && !wParam) {
+            GetSkinManager().UpdateCustomColors();
+            const CPaintDC dc(part);
+            const CBufferedDC buffer(dc, dc.GetPaintRect());
+            ComboBoxPainter(Impl(), buffer).PaintClosedBox();
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+void ComboBoxMFC::OnPartFocus(bool gained, HWND other)
+{
+    Redraw();
+    // With an edit part, CBN_KILLFOCUS comes for a move within the box, and may fail to come when the focus leaves it.
+    const bool staysInside =
+        other && (other == GetSafeHwnd() || other == list_.GetSafeHwnd() || IsChild(GetSafeHwnd(), other));
+    if (!gained && !staysInside && Impl().IsEditable())
+        OnFocusLost();
+}
+
+bool ComboBoxMFC::OnFocusLost()
+{
+    const KeepAlive alive(Impl());
+    Impl().NormalizeEditText();
+    if (FocusEvent event(Event::Type::FocusOut); !Impl().IsEditable() && Impl().Deliver(event))
+        return true;
+    if (BaseImplMFC* view = BaseImplMFC::Of(Impl().GetParentObject()); alive && view)
+        view->OnEditorLostFocus(*Impl().Owner());
+    return false;
+}
+
+bool ComboBoxMFC::ContainsFocus() const
+{
+    return IsChild(GetSafeHwnd(), GetFocus()) || list_.HasFocus();
+}
+
+LRESULT ComboBoxMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_DRAWITEM:
+        return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? TRUE : Default();
+    case WM_COMMAND:
+        if (HIWORD(wParam) == CBN_SELCHANGE || HIWORD(wParam) == CBN_CLOSEUP)
+            return DefaultFromList();
+        break;
+    case CB_SETCURSEL:
+    case CB_DELETESTRING:
+    case CB_RESETCONTENT:
+    case CBEM_INSERTITEMW: {
+        const LRESULT result = DefaultFromList();
+        lastValidSel_ = GetCurSel();
+        return result;
+    }
+    case WM_COMBO_TEXT_PASTED:
+        if (Impl().IsEditable())
+            Impl().Emit(&ComboBox::textPasted, GetText());
+        return 0;
+    case WM_COMBO_SELECTION_NOTIFY:
+        SetFocus();
+        Impl().pendingText.clear();
+        ReportSelection();
+        return 0;
+    default:
+        break;
+    }
+    return WidgetWindow::WindowProc(message, wParam, lParam);
+}
+
+LRESULT ComboBoxMFC::DefaultFromList()
+{
+    const ScopedValue source(textSource, textSource == TextSource::User ? TextSource::List : textSource);
+    return Default();
+}
+
+bool ComboBoxMFC::OnReflectedCommand(UINT code)
+{
+    switch (code) {
+    case CBN_SELCHANGE:
+        return OnSelectionChange();
+    case CBN_EDITCHANGE:
+        OnEditChange();
+        return false;
+    case CBN_DROPDOWN:
+        OnDropDown();
+        return false;
+    case CBN_CLOSEUP:
+        OnCloseUp();
+        return false;
+    case CBN_SETFOCUS: {
+        // An edit part delivers its own focus events.
+        FocusEvent event(Event::Type::FocusIn);
+        return !Impl().IsEditable() && Impl().Deliver(event);
+    }
+    case CBN_KILLFOCUS:
+        return !Impl().IsEditable() && OnFocusLost();
+    default:
+        return false;
+    }
+}
+
+void ComboBoxMFC::OnDropDown()
+{
+    if (!list_.GetSafeHwnd())
+        list_.SubclassWindow(GetInnerInfo().hwndList);
+    // What the inner combo box is given beyond its own height is the room for its list.
+    const CRect closed = GetClientRect();
+    ::SetWindowPos(GetComboBoxCtrl(), nullptr, 0, 0, closed.Width(), closed.Height() + ListHeight(), kComboResizeOnly);
+}
+
+void ComboBoxMFC::OnCloseUp()
+{
+    // The highlight follows the mouse over any item, and stays there when a key closes the list.
+    if (const int index = GetCurSel(); index != lastValidSel_ && !Impl().IsSelectable(index))
+        SendMessageW(GetComboBoxCtrl(), CB_SETCURSEL, lastValidSel_, 0);
+    if (list_.HasFocus())
+        SetFocus();
+}
+
+int ComboBoxMFC::ListHeight() const
+{
+    const int rows = std::max(std::min(Impl().maxVisibleItems, GetCount()), 1);
+    const int rowsHeight =
+        std::min<long long>(static_cast<long long>(rows) * GetItemHeight(0), GetSystemMetrics(SM_CYSCREEN));
+    return rowsHeight + 2 * GetSystemMetrics(SM_CYBORDER);
+}
+
+void ComboBoxMFC::FitOpenList()
+{
+    if (GetDroppedState())
+        list_.SetWindowPos(nullptr, 0, 0, list_.GetWindowRect().Width(), ListHeight(), kComboResizeOnly);
+}
+
+void ComboBoxMFC::SetClosedHeight(int height)
+{
+    constexpr int kFrameHeight = 6;
+
+    if (height <= kFrameHeight || height == GetWindowRect().Height())
+        return;
+    if (GetCount() > 0) {
+        SetItemHeight(kField, height - kFrameHeight);
+        return;
+    }
+
+    // The control takes a height only while it has an item, and empties its edit part when the last one goes.
+    const ScopedValue silent(textSource, TextSource::Internal);
+    const std::wstring text = GetText();
+    InsertItem(0, L"A");
+    SetItemHeight(kField, height - kFrameHeight);
+    DeleteString(0);
+    if (GetText() != text)
+        SetText(text);
+}
+
+void ComboBoxMFC::Redraw()
+{
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    if (list_.IsWindowVisible())
+        list_.Invalidate();
+}
+
+bool ComboBoxMFC::OnEraseBkgnd(CDC&)
+{
+    // The inner combo box covers it all.
+    return true;
+}
+
+bool ComboBoxMFC::OnDrawItem(const DRAWITEMSTRUCT& item)
+{
+    if (item.CtlType != ODT_COMBOBOX)
+        return false;
+    if (item.itemState & ODS_COMBOBOXEDIT) {
+        // The control clips to the selection field, but may have drawn its frame around that.
+        const SaveDCGuard clipping(item.hDC);
+        SelectClipRgn(item.hDC, nullptr);
+        const CBufferedDC buffer(item.hDC, GetClientRect());
+        ComboBoxPainter(Impl(), buffer).PaintClosedBox();
+    } else if (const auto index = static_cast<int>(item.itemID); index >= 0) {
+        ComboBoxPainter(Impl(), item.hDC).PaintListItem(index, item.rcItem, item.itemState & ODS_SELECTED);
+    }
+    return true;
+}
+
+HBRUSH ComboBoxMFC::OnCtlColor(CDC& dc, HWND control, UINT kind)
+{
+    const HBRUSH standard = WidgetWindow::OnCtlColor(dc, control, kind);
+    dc.SetBkMode(TRANSPARENT);
+    const auto brushOf = [&](Palette entry) {
+        SetDCBrushColor(dc, Color(entry) & 0xFFFFFF);
+        return static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+    };
+
+    const SkinManager& skin = GetSkinManager();
+    const bool skinned = skin.GetSkinMode() != SkinMode::Default;
+    if (control != GetEditCtrl())
+        return skinned ? brushOf(Palette::ComboBackground) : standard;
+
+    const bool enabled = IsWindowEnabled();
+    const bool disabledEditList = editListMode && !enabled;
+    dc.SetBkColor(Color(Palette::EditBackground) & 0xFFFFFF);
+    if (skinned || skin[Palette::ComboText].IsChanged())
+        dc.SetTextColor(Color(Palette::ComboText) & 0xFFFFFF);
+    else if (disabledEditList)
+        dc.SetTextColor(Color(Palette::ComboDisabledText) & 0xFFFFFF);
+
+    if (skinned || skin[Palette::ComboDisabledBackground].IsChanged())
+        return brushOf(enabled ? Palette::EditBackground : Palette::ComboDisabledBackground);
+    return disabledEditList ? brushOf(Palette::EditBackground) : standard;
+}
+
+bool ComboBoxMFC::PreTranslateMessage(MSG& message)
+{
+    switch (message.message) {
+    case WM_KEYDOWN:
+        NoteKey(static_cast<UINT>(message.wParam));
+        return SteerList(message);
+    case WM_KEYUP:
+        direction_ = Direction::None;
+        return false;
+    case WM_MOUSEMOVE:
+    case WM_MOUSEHOVER:
+    case WM_MOUSELEAVE:
+        TrackHover(message);
+        return false;
+    case WM_RBUTTONDOWN:
+        return !Impl().IsEditable();
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        return editListMode && IsOnDropButton(message.pt);
+    default:
+        return false;
+    }
+}
+
+void ComboBoxMFC::NoteKey(UINT key)
+{
+    // Completing again would bring back what the user has just deleted.
+    autoCompleteAllowed_ = key != VK_DELETE && key != VK_BACK;
+
+    if (key == VK_PRIOR || key == VK_LEFT || key == VK_UP)
+        direction_ = Direction::Up;
+    else if (key == VK_NEXT || key == VK_RIGHT || key == VK_DOWN)
+        direction_ = Direction::Down;
+    else
+        direction_ = Direction::None;
+
+    if (key == VK_RETURN && addToListOnEnter && Impl().IsEditable())
+        AddTypedText();
+}
+
+void ComboBoxMFC::TrackHover(const MSG& message)
+{
+    constexpr DWORD kHoverDelay = 50;
+
+    if (message.message == WM_MOUSEMOVE) {
+        TRACKMOUSEEVENT request{sizeof request, TME_HOVER | TME_LEAVE, message.hwnd, kHoverDelay};
+        if (message.hwnd != trackedPart_ && ::TrackMouseEvent(&request))
+            trackedPart_ = message.hwnd;
+        return;
+    }
+
+    // Going from one part to the other is not leaving the box.
+    if (message.hwnd != trackedPart_)
+        return;
+    const bool hover = message.message == WM_MOUSEHOVER;
+    if (!hover)
+        trackedPart_ = nullptr;
+    if (std::exchange(hover_, hover) != hover)
+        Redraw();
+}
+
+bool ComboBoxMFC::IsOnDropButton(POINT screenPoint) const
+{
+    constexpr int kFrame = 3;
+
+    CRect button = MapRect(GetInnerInfo().rcButton, GetComboBoxCtrl(), HWND_DESKTOP);
+    button.InflateRect(kFrame, kFrame);
+    return button.PtInRect(screenPoint);
+}
+
+}  // namespace TeskLib
