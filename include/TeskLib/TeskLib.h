@@ -14,6 +14,7 @@
 #include <TeskLib/ComboBoxFS.h>
 #include <TeskLib/Config.h>
 #include <TeskLib/ContextMenu.h>
+#include <TeskLib/CustomColorDlg.h>
 #include <TeskLib/DateEdit.h>
 #include <TeskLib/Dialog.h>
 #include <TeskLib/DrawElement.h>

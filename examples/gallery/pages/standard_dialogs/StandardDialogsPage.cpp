@@ -2,9 +2,11 @@
 
 #include <TeskLib/Button.h>
 #include <TeskLib/ColorDlg.h>
+#include <TeskLib/CustomColorDlg.h>
 #include <TeskLib/FileDialogExCustom.h>
 #include <TeskLib/Label.h>
 #include <TeskLib/MessageBox.h>
+#include <TeskLib/Translator.h>
 #include <TeskLib/platform/ComPtr.h>
 
 namespace {
@@ -25,6 +27,7 @@ private:
         OnClick(L"messageBox", [this] { return AskWithMessageBox(); });
         OnClick(L"taskDialog", [this] { return AskWithTaskDialog(); });
         OnClick(L"color", [this] { return AskForColor(); });
+        OnClick(L"palette", [this] { return AskWithPalette(); });
         OnClick(L"openFiles", [this] {
             return Listed(
                 FileDialogEx(GetWndPtr(), FileDialogType::Open, {}, {}, kFilter, FileDialogFlags::MultiSelect));
@@ -80,6 +83,22 @@ private:
         ColorDlg dialog(color_, GetWndPtr());
         if (dialog.DoModal() == ColorDlgReturnVal::OK)
             color_ = dialog.GetColor();
+        return ColorText();
+    }
+
+    std::wstring AskWithPalette()
+    {
+        const CustomColorDlg::Parameters strips{.noColorText = TrString(L"standard_dialogs", L"NoColor", L"No colour"),
+                                                .moreColorsText = TrString(L"standard_dialogs", L"MoreColors", L"More colours..."),
+                                                .showNoColor = true};
+        CustomColorDlg popup(GetWndPtr(), static_cast<int>(color_), Find<Button>(L"palette")->GetWindowRect(), strips);
+        if (popup.DoModal() == ColorDlgReturnVal::OK)
+            color_ = popup.GetRGBColor().GetPlatformColor();
+        return popup.TransparentColorPicked() ? strips.noColorText : ColorText();
+    }
+
+    std::wstring ColorText() const
+    {
         return L"RGB " + std::to_wstring(GetRValue(color_)) + L", " + std::to_wstring(GetGValue(color_)) + L", " +
                std::to_wstring(GetBValue(color_));
     }

@@ -28,32 +28,37 @@
    <translation>اللون</translation>
   </message>
   <message>
-   <location filename="standard_dialogs.ui" line="62"/>
+   <location filename="standard_dialogs.ui" line="49"/>
+   <source>Colour palette</source>
+   <translation>لوحة الألوان</translation>
+  </message>
+  <message>
+   <location filename="standard_dialogs.ui" line="69"/>
    <source>Files</source>
    <translation>الملفات</translation>
   </message>
   <message>
-   <location filename="standard_dialogs.ui" line="68"/>
+   <location filename="standard_dialogs.ui" line="75"/>
    <source>Open files</source>
    <translation>فتح ملفات</translation>
   </message>
   <message>
-   <location filename="standard_dialogs.ui" line="75"/>
+   <location filename="standard_dialogs.ui" line="82"/>
    <source>Save a file</source>
    <translation>حفظ ملف</translation>
   </message>
   <message>
-   <location filename="standard_dialogs.ui" line="82"/>
+   <location filename="standard_dialogs.ui" line="89"/>
    <source>Choose a folder</source>
    <translation>اختيار مجلد</translation>
   </message>
   <message>
-   <location filename="standard_dialogs.ui" line="89"/>
+   <location filename="standard_dialogs.ui" line="96"/>
    <source>With an extra button</source>
    <translation>مع زر إضافي</translation>
   </message>
   <message>
-   <location filename="standard_dialogs.ui" line="111"/>
+   <location filename="standard_dialogs.ui" line="118"/>
    <source>The answer appears here.</source>
    <translation>تظهر الإجابة هنا.</translation>
   </message>

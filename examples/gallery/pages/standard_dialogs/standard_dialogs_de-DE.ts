@@ -28,32 +28,37 @@
    <translation>Farbe</translation>
   </message>
   <message>
-   <location filename="standard_dialogs.ui" line="62"/>
+   <location filename="standard_dialogs.ui" line="49"/>
+   <source>Colour palette</source>
+   <translation>Farbpalette</translation>
+  </message>
+  <message>
+   <location filename="standard_dialogs.ui" line="69"/>
    <source>Files</source>
    <translation>Dateien</translation>
   </message>
   <message>
-   <location filename="standard_dialogs.ui" line="68"/>
+   <location filename="standard_dialogs.ui" line="75"/>
    <source>Open files</source>
    <translation>Dateien öffnen</translation>
   </message>
   <message>
-   <location filename="standard_dialogs.ui" line="75"/>
+   <location filename="standard_dialogs.ui" line="82"/>
    <source>Save a file</source>
    <translation>Datei speichern</translation>
   </message>
   <message>
-   <location filename="standard_dialogs.ui" line="82"/>
+   <location filename="standard_dialogs.ui" line="89"/>
    <source>Choose a folder</source>
    <translation>Ordner wählen</translation>
   </message>
   <message>
-   <location filename="standard_dialogs.ui" line="89"/>
+   <location filename="standard_dialogs.ui" line="96"/>
    <source>With an extra button</source>
    <translation>Mit eigener Schaltfläche</translation>
   </message>
   <message>
-   <location filename="standard_dialogs.ui" line="111"/>
+   <location filename="standard_dialogs.ui" line="118"/>
    <source>The answer appears here.</source>
    <translation>Die Antwort erscheint hier.</translation>
   </message>
