@@ -18,8 +18,9 @@ enum class ColorDlgReturnVal { NotShown = 0, OK = 1, Cancel = 2 };
 /// The system's colour dialog, fully open. In Arabic with right-to-left reading it is translated and mirrored.
 class TESKLIB_API ColorDlg {
 public:
+    /// Starts from black, without a parent.
     ColorDlg();
-    /// color is a COLORREF, whose top byte is dropped.
+    /// color is a COLORREF, whose top byte is dropped. Without a parent, the window that is active at DoModal owns it.
     ColorDlg(unsigned int color, Platform::CWnd* parent);
     ColorDlg(const ColorDlg&) = delete;
     ColorDlg& operator=(const ColorDlg&) = delete;
@@ -35,7 +36,7 @@ public:
     std::list<unsigned int> GetSavedCustomColors() const;
 
 private:
-    std::unique_ptr<Platform::CColorDialog> dialog_;
+    std::shared_ptr<Platform::CColorDialog> dialog_;
 };
 
 }  // namespace TeskLib

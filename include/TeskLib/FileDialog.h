@@ -29,8 +29,10 @@ namespace Platform {
 class CWnd;
 }
 
+/// What a file dialog asks for.
 enum class FileDialogType { Open = 0, Save = 1, Folder = 2 };
 
+/// MultiSelect lets the user open several files at once.
 enum class FileDialogFlags : unsigned { None = 0, MultiSelect = 1 };
 
 /// Asks for one file or folder as FileDialogEx does. The path is empty when the user chose nothing.

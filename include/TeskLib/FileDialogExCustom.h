@@ -13,6 +13,7 @@ namespace TeskLib {
 
 class FileDialogExCustomImpl;
 
+/// What FileDialogExCustom shows.
 struct FileDialogOptions {
     FileDialogType type = FileDialogType::Open;  ///< A value that is none of the three shows an open dialog.
     std::wstring title;                          ///< Empty keeps the system's title.
@@ -28,9 +29,10 @@ struct FileDialogOptions {
 /// The system's file dialog with a push button of the host's own. The host must have initialised COM on the thread.
 class TESKLIB_API FileDialogExCustom : public Linkable {
 public:
-    Signal<> customButtonClicked;
+    Signal<> customButtonClicked;               ///< The dialog stays open.
     Signal<int, std::wstring> fileTypeChanged;  ///< The index of the file type, from 0, and its description.
 
+    /// parent need not have its window before Show.
     explicit FileDialogExCustom(Platform::CWnd* parent = nullptr);
     FileDialogExCustom(const FileDialogExCustom&) = delete;
     FileDialogExCustom& operator=(const FileDialogExCustom&) = delete;

@@ -35,8 +35,8 @@ struct MessageBoxConfig {
     std::wstring caption;
     MessageBoxTypes type = MessageBoxTypes::Information;
     MessageBoxButtonTypes buttons = MessageBoxButtonTypes::OK;
-    StandardButton defaultButton =
-        StandardButton::OK;         ///< The first button is the default when the box lacks this one.
+    /// The first button is the default when the box lacks this one.
+    StandardButton defaultButton = StandardButton::OK;
     std::wstring verificationText;  ///< The label of the check box; empty for none.
     bool verificationChecked = false;
 };

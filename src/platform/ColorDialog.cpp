@@ -9,7 +9,7 @@ namespace TeskLib::Platform {
 bool CColorDialog::DoModal(LPCCHOOKPROC hook)
 {
     CHOOSECOLORW request{sizeof(request)};
-    request.hwndOwner = ::IsWindow(owner_) ? owner_ : ::GetActiveWindow();
+    request.hwndOwner = owner_ && owner_->GetSafeHwnd() ? owner_->GetSafeHwnd() : ::GetActiveWindow();
     request.rgbResult = color_;
     request.lpCustColors = GetSavedCustomColors().data();
     request.Flags = flags_ | CC_RGBINIT | (hook ? CC_ENABLEHOOK : 0);

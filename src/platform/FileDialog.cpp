@@ -62,7 +62,8 @@ std::vector<std::wstring> CFileDialog::DoModal(HWND owner)
 {
     const ActivationScope commonControls;
     std::vector<std::wstring> paths;
-    if (FAILED(dialog_->Show(owner)))
+    // A control as the owner would leave the rest of its window enabled.
+    if (FAILED(dialog_->Show(::GetAncestor(owner, GA_ROOT))))
         return paths;
 
     FILEOPENDIALOGOPTIONS options = 0;

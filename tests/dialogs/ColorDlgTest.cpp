@@ -61,6 +61,7 @@ TEST_F(ColorDlgTest, ArabicDialogIsMirroredAndStillReadsItsNumbers)
         EXPECT_EQ(TextOf(GetDlgItem(window, IDOK)), L"\u202Bموافق\u202C");
         EXPECT_TRUE(ControlLabelled(window, L"\u202Bأحمر:\u202C"));
         EXPECT_GT(ScreenRectOf(GetDlgItem(window, IDOK)).left, ScreenRectOf(GetDlgItem(window, COLOR_ADD)).left);
+        EXPECT_GT(RectOf(GetDlgItem(window, IDOK)).left, 0);
         EXPECT_EQ(TextOf(GetDlgItem(window, COLOR_GREEN)), L"\u0662\u0660\u0660");
 
         TypeInto(window, COLOR_RED, L"12");

@@ -262,7 +262,8 @@ TEST_F(CustomColorDlgTest, DropsDownFromAButtonAndGivesItTheFocusBack)
     const auto button = OpenWidget<Button>("QPushButton");
     std::vector<Result> results;
     button->clicked.connect([&] {
-        CustomColorDlg popup(Platform::CWnd::FromHandle(HandleOf(button)), RGBColor(255, 0, 0), button->GetWindowRect(), {});
+        CustomColorDlg popup(Platform::CWnd::FromHandle(HandleOf(button)), RGBColor(255, 0, 0), button->GetWindowRect(),
+                             {});
         results.push_back(popup.DoModal());
     });
     Drive([&] {

@@ -188,6 +188,18 @@ TEST_F(CustomFileDialogTest, ReturnsSeveralFilesAFolderOrAFileToOverwrite)
     EXPECT_EQ(Show(Confirm), Paths{folder_});
 }
 
+TEST_F(CustomFileDialogTest, ItsParentMayBeAControlThatGetsItsWindowLater)
+{
+    Platform::CWnd control;
+    dialog_ = std::make_unique<FileDialogExCustom>(&control);
+    ASSERT_TRUE(control.CreateChild(L"Static", {}, WS_VISIBLE, CRect(0, 0, 50, 20), host_, 1));
+    Show([&](HWND dialog) {
+        EXPECT_EQ(GetWindow(dialog, GW_OWNER), host_);
+        EXPECT_FALSE(IsWindowEnabled(host_));
+        Cancel(dialog);
+    });
+}
+
 TEST_F(CustomFileDialogTest, ASlotMayShowAgainAndDestroyTheObject)
 {
     dialog_->customButtonClicked.connect([&] {

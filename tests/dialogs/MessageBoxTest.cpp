@@ -90,8 +90,8 @@ TEST_F(MessageBoxTest, TaskDialogReportsItsCheckBox)
 
 TEST_F(MessageBoxTest, TaskDialogCanBeCancelled)
 {
-    EXPECT_EQ(RunTaskDialog({.buttons = Buttons::YesNoCancel}, nullptr, [](HWND) { Press(VK_ESCAPE); }),
-              Result::Cancel);
+    for (const Buttons buttons : {Buttons::YesNoCancel, Buttons::AbortRetryIgnore, Buttons::OK})
+        EXPECT_EQ(RunTaskDialog({.buttons = buttons}, nullptr, [](HWND) { Press(VK_ESCAPE); }), Result::Cancel);
     const User close = [](HWND box) {
         EXPECT_TRUE(HasStyle(box, WS_SYSMENU));
         Press({VK_MENU, VK_F4});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <TeskLib/platform/Win32.h>
+#include <TeskLib/platform/Wnd.h>
 
 #include <commdlg.h>
 
@@ -14,7 +14,7 @@ public:
     static constexpr size_t kCustomColorCount = 16;
 
     /// Without an owner, the dialog belongs to the window that is active when it is shown.
-    CColorDialog(COLORREF color, DWORD flags, HWND owner) : color_(color), flags_(flags), owner_(owner) {}
+    CColorDialog(COLORREF color, DWORD flags, CWnd* owner) : color_(color), flags_(flags), owner_(owner) {}
 
     /// Returns whether the user confirmed. The hook, when there is one, sees each message before the dialog does.
     bool DoModal(LPCCHOOKPROC hook);
@@ -27,7 +27,7 @@ public:
 private:
     COLORREF color_;
     DWORD flags_;
-    HWND owner_;
+    WeakLink<CWnd> owner_;
 };
 
 }  // namespace TeskLib::Platform

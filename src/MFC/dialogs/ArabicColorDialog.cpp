@@ -3,6 +3,7 @@
 #include "MFC/Platform.h"
 #include "core/NumberSymbols.h"
 #include "core/ReadingDirection.h"
+#include "core/ScopedValue.h"
 
 #include <TeskLib/TeskLibUtils.h>
 #include <TeskLib/platform/Barrier.h>
@@ -63,13 +64,13 @@ constexpr wchar_t kArabicIndicZero = L'\u0660';
 constexpr int kLabelPadding = 5;
 
 /// Why a number field reports a change.
-enum class Change {
+enum class FieldChange {
     Real,
     DigitsRewritten,  ///< The hook has only exchanged the digits, which is no news for the dialog.
     Relayed,          ///< The hook is passing a real change on to the dialog.
 };
 
-Change change = Change::Real;
+FieldChange fieldChange = FieldChange::Real;
 
 int ShiftOfWideLabels()
 {
@@ -124,13 +125,12 @@ void TranslateColorDialogControl(CWnd& control)
     }
 }
 
-void MirrorControl(CWnd& control, int dialogWidth)
+/// Mirroring a window that has its controls already leaves them where they are on the screen.
+void MirrorControl(CWnd& control, int clientWidth)
 {
-    const double scale = TeskLibUtils::GetScaleFactor();
-    const int frameAllowance = static_cast<int>(std::ceil(5.0 / scale + 11 * scale));
     control.ModifyStyleEx(0, WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
     const CRect rect = control.GetRectInParent();
-    control.MoveWindow(dialogWidth - frameAllowance - rect.right, rect.top, rect.Width(), rect.Height());
+    control.MoveWindow(clientWidth - rect.right, rect.top, rect.Width(), rect.Height());
 }
 
 void RewriteDigits(CWnd& field, const std::wstring& text)
@@ -139,9 +139,8 @@ void RewriteDigits(CWnd& field, const std::wstring& text)
         return;
     // Setting the text would put the caret at the start, in the middle of typing.
     const LRESULT selection = field.Send(EM_GETSEL);
-    change = Change::DigitsRewritten;
+    const ScopedValue rewriting(fieldChange, FieldChange::DigitsRewritten);
     field.SetText(text);
-    change = Change::Real;
     field.Send(EM_SETSEL, LOWORD(selection), HIWORD(selection));
 }
 
@@ -157,7 +156,7 @@ void ConvertDigitsOfControl(CWnd& field)
 
 void Localise(CWnd& dialog)
 {
-    const int width = dialog.GetWindowRect().Width();
+    const int width = dialog.GetClientRect().Width();
     if (kColorLabel.Matches(TextWithoutMnemonics(dialog)))
         dialog.SetText(TeskLibUtils::WrapRtl(kColorLabel.arabic));
 
@@ -182,7 +181,7 @@ void Localise(CWnd& dialog)
 
 /// Returns whether the dialog must not see the command. It reads only Latin digits, and would take a field with any
 /// others for empty, so it is told of each change while the field holds those.
-bool OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
+bool RelayFieldChange(HWND dialog, WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     const bool numberChanged =
@@ -190,15 +189,14 @@ bool OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
     CWnd* field = numberChanged ? CWnd::FromHandle(::GetDlgItem(dialog, id)) : nullptr;
     if (!field)
         return false;
-    if (change == Change::DigitsRewritten)
+    if (fieldChange == FieldChange::DigitsRewritten)
         return true;
-    if (std::exchange(change, Change::Real) == Change::Relayed)
+    if (std::exchange(fieldChange, FieldChange::Real) == FieldChange::Relayed)
         return false;
 
     RewriteDigits(*field, NormalizeNativeDigits(field->GetText()));
-    change = Change::Relayed;
+    const ScopedValue relaying(fieldChange, FieldChange::Relayed);
     ::SendMessageW(dialog, WM_COMMAND, wParam, lParam);
-    change = Change::Real;
     ConvertDigitsOfControl(*field);
     return true;
 }
@@ -209,7 +207,7 @@ UINT_PTR CALLBACK ColorDialogHookProc(HWND window, UINT message, WPARAM wParam, 
 {
     return Barrier(false, [&] {
         if (message == WM_COMMAND)
-            return OnCommand(FindColorDialogWindow(window), wParam, lParam);
+            return RelayFieldChange(FindColorDialogWindow(window), wParam, lParam);
         if (message != WM_INITDIALOG)
             return false;
         Localise(*CWnd::FromHandle(FindColorDialogWindow(window)));

@@ -13,8 +13,7 @@ namespace TeskLib {
 ColorDlg::ColorDlg() : ColorDlg(0, nullptr) {}
 
 ColorDlg::ColorDlg(unsigned int color, CWnd* parent)
-    : dialog_(std::make_unique<CColorDialog>(color & RGB(255, 255, 255), CC_FULLOPEN,
-                                             parent ? parent->GetSafeHwnd() : nullptr))
+    : dialog_(std::make_shared<CColorDialog>(color & RGB(255, 255, 255), CC_FULLOPEN, parent))
 {
 }
 
@@ -23,7 +22,9 @@ ColorDlg::~ColorDlg() = default;
 ColorDlgReturnVal ColorDlg::DoModal()
 {
     const bool arabic = GetCurrentLanguage().find(L"ar") != std::wstring::npos && IsRightToLeft();
-    return dialog_->DoModal(arabic ? ColorDialogHookProc : nullptr) ? ColorDlgReturnVal::OK : ColorDlgReturnVal::Cancel;
+    // The host may destroy this object from inside the modal loop.
+    const auto dialog = dialog_;
+    return dialog->DoModal(arabic ? ColorDialogHookProc : nullptr) ? ColorDlgReturnVal::OK : ColorDlgReturnVal::Cancel;
 }
 
 unsigned int ColorDlg::GetColor() const

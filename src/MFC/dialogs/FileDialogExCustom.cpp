@@ -108,7 +108,7 @@ void SetFileTypes(CFileDialog& dialog, const FileTypes& types, const std::wstrin
 
 class FileDialogExCustomImpl {
 public:
-    FileDialogExCustomImpl(FileDialogExCustom* owner, HWND parent) : owner_(owner), parent_(parent) {}
+    FileDialogExCustomImpl(FileDialogExCustom* owner, CWnd* parent) : owner_(owner), parent_(parent) {}
 
     std::vector<std::wstring> Show(const FileDialogOptions& options)
     {
@@ -136,7 +136,7 @@ public:
         const auto events = MakeComObject<CDialogEvents>(owner_, types);
         DWORD cookie = 0;
         const bool advised = SUCCEEDED(dialog->Advise(events, &cookie));
-        std::vector<std::wstring> paths = dialog.DoModal(parent_);
+        std::vector<std::wstring> paths = dialog.DoModal(parent_ ? parent_->GetSafeHwnd() : nullptr);
         if (advised)
             dialog->Unadvise(cookie);
         return paths;
@@ -166,14 +166,11 @@ private:
     }
 
     WeakLink<FileDialogExCustom> owner_;
-    HWND parent_;
+    WeakLink<CWnd> parent_;
     WeakLink<Run> running_;
 };
 
-FileDialogExCustom::FileDialogExCustom(CWnd* parent)
-    : impl_(std::make_shared<FileDialogExCustomImpl>(this, parent ? parent->GetSafeHwnd() : nullptr))
-{
-}
+FileDialogExCustom::FileDialogExCustom(CWnd* parent) : impl_(std::make_shared<FileDialogExCustomImpl>(this, parent)) {}
 
 FileDialogExCustom::~FileDialogExCustom() = default;
 

@@ -1,29 +1,22 @@
 #include "MFC/dialogs/FileDialogSupport.h"
 
+#include "core/Text.h"
+
 #include <algorithm>
-#include <ranges>
 
 namespace TeskLib {
 
 namespace {
 
-using Pieces = std::vector<std::wstring_view>;
+using Pieces = std::vector<std::wstring>;
 
 constexpr std::wstring_view kPatternStart = L"*.";
 constexpr auto kNotFound = std::wstring_view::npos;
 
-Pieces SplitAtBars(std::wstring_view text)
-{
-    Pieces pieces;
-    for (const auto piece : std::views::split(text, L'|'))
-        pieces.emplace_back(piece.begin(), piece.end());
-    return pieces;
-}
-
 Pieces SplitFilter(std::wstring_view text)
 {
-    Pieces pieces = SplitAtBars(text);
-    std::erase(pieces, std::wstring_view());
+    Pieces pieces = Split(text, L'|');
+    std::erase(pieces, std::wstring());
     return pieces;
 }
 
@@ -32,7 +25,7 @@ FileTypes WholePairs(const Pieces& pieces)
     FileTypes types;
     for (size_t second = 1; second < pieces.size(); second += 2) {
         if (!pieces[second - 1].empty() && !pieces[second].empty())
-            types.push_back({std::wstring(pieces[second - 1]), std::wstring(pieces[second])});
+            types.push_back({pieces[second - 1], pieces[second]});
     }
     return types;
 }
@@ -45,8 +38,7 @@ bool IsValidFilter(std::wstring_view filter)
         return false;
     const Pieces pieces = SplitFilter(filter);
     for (size_t second = 1; second < pieces.size(); second += 2) {
-        const size_t start = pieces[second].find_first_not_of(L' ');
-        if (start == kNotFound || !pieces[second].substr(start).starts_with(kPatternStart))
+        if (!Trimmed(pieces[second]).starts_with(kPatternStart))
             return false;
     }
     return true;
@@ -55,13 +47,13 @@ bool IsValidFilter(std::wstring_view filter)
 FileTypes ConvertFilter(std::wstring_view filter)
 {
     FileTypes types;
-    for (const std::wstring_view piece : SplitFilter(filter)) {
+    for (const std::wstring& piece : SplitFilter(filter)) {
         const size_t start = piece.find(kPatternStart);
         if (start == kNotFound)
             continue;
         std::wstring patterns(piece.substr(start));
         std::ranges::replace(patterns, L'&', L';');
-        types.push_back({std::wstring(piece.substr(0, start)) + L" (" + patterns + L")", patterns});
+        types.push_back({piece.substr(0, start) + L" (" + patterns + L")", patterns});
     }
     return types;
 }
@@ -73,7 +65,7 @@ FileTypes ReadFilter(std::wstring_view filter)
 
 FileTypes ParseFilterSpec(std::wstring_view filter)
 {
-    return WholePairs(SplitAtBars(filter));
+    return WholePairs(Split(filter, L'|'));
 }
 
 std::wstring GetDefaultExtension(const FileTypes& types)

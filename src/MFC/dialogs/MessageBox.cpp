@@ -120,6 +120,24 @@ void SetButtons(TASKDIALOGCONFIG& dialog, MessageBoxButtonTypes buttons, Standar
         dialog.nDefaultButton = TaskDialogButtonId(defaultButton);
 }
 
+/// Wine ignores Escape in a task dialog that has no Cancel button. On Windows the dialog has ended by itself.
+LRESULT CALLBACK EndOnEscape(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) noexcept
+{
+    if (message == WM_NCDESTROY)
+        ::RemoveWindowSubclass(window, EndOnEscape, id);
+    const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_COMMAND && wParam == IDCANCEL)
+        ::EndDialog(window, IDCANCEL);
+    return result;
+}
+
+HRESULT CALLBACK OnTaskDialogEvent(HWND window, UINT event, WPARAM, LPARAM, LONG_PTR) noexcept
+{
+    if (event == TDN_CREATED)
+        ::SetWindowSubclass(window, EndOnEscape, 0, 0);
+    return S_OK;
+}
+
 }  // namespace
 
 MessageBoxReturnVal MessageBoxW(HWND owner, const std::wstring& text, const std::wstring& caption, MessageBoxTypes type,
@@ -147,6 +165,7 @@ MessageBoxReturnVal MessageBoxExW(MessageBoxConfig config, bool* verificationChe
     dialog.pszContent = config.text.c_str();
     dialog.pszVerificationText = config.verificationText.empty() ? nullptr : config.verificationText.c_str();
     dialog.cxWidth = kTaskDialogWidth;
+    dialog.pfCallback = OnTaskDialogEvent;
     SetButtons(dialog, config.buttons, config.defaultButton);
 
     int button = 0;

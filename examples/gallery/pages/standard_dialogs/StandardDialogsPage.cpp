@@ -89,7 +89,8 @@ private:
     std::wstring AskWithPalette()
     {
         const CustomColorDlg::Parameters strips{.noColorText = TrString(L"standard_dialogs", L"NoColor", L"No colour"),
-                                                .moreColorsText = TrString(L"standard_dialogs", L"MoreColors", L"More colours..."),
+                                                .moreColorsText =
+                                                    TrString(L"standard_dialogs", L"MoreColors", L"More colours..."),
                                                 .showNoColor = true};
         CustomColorDlg popup(GetWndPtr(), static_cast<int>(color_), Find<Button>(L"palette")->GetWindowRect(), strips);
         if (popup.DoModal() == ColorDlgReturnVal::OK)
