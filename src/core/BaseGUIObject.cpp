@@ -25,6 +25,16 @@ std::wstring WithTitle(const std::wstring& title, const std::wstring& text)
     return title + L'\n' + text;
 }
 
+/// A host's function is called through a copy, since it may replace itself or destroy its widget. All copies of the
+/// result call the same object, so that what a mutable lambda keeps is still there at its next call.
+template <typename Function>
+Function SharingItsState(const Function& function)
+{
+    if (!function)
+        return {};
+    return [shared = std::make_shared<Function>(function)](auto... arguments) { return (*shared)(arguments...); };
+}
+
 }  // namespace
 
 BaseGUIObject::BaseGUIObject() = default;
@@ -244,7 +254,7 @@ bool BaseGUIObject::SetSkinMode(SkinMode mode, bool redraw)
 
 void BaseGUIObject::SetEventProcedure(const EventProcedureType& procedure)
 {
-    eventProcedure_ = procedure;
+    eventProcedure_ = SharingItsState(procedure);
 }
 
 const BaseGUIObject::EventProcedureType& BaseGUIObject::EventProcedure() const
@@ -254,7 +264,7 @@ const BaseGUIObject::EventProcedureType& BaseGUIObject::EventProcedure() const
 
 void BaseGUIObject::SetPreTranslateMessage(const PreTranslateFunction& function)
 {
-    preTranslateMessage_ = function;
+    preTranslateMessage_ = SharingItsState(function);
 }
 
 const BaseGUIObject::PreTranslateFunction& BaseGUIObject::PreTranslateMessage() const

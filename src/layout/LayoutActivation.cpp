@@ -107,7 +107,8 @@ void Layout::ApplySizeConstraint()
         break;
     case SizeConstraint::SetFixedSize: {
         const Size hint = TotalSizeHint();
-        impl.Resize(hint.Width(), hint.Height());
+        if (impl.Handle())
+            impl.Resize(hint.Width(), hint.Height());
         break;
     }
     case SizeConstraint::SetMaximumSize:

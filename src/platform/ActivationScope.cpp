@@ -8,16 +8,13 @@ namespace TeskLib::Platform {
 namespace {
 
 constexpr WORD kLibraryManifestId = 2;
-constexpr DWORD kLongestPath = 32768;
 
 using UniqueContext = std::unique_ptr<void, decltype(&ReleaseActCtx)>;
 
 /// Null where the library is linked into a program, whose own manifest holds then.
 UniqueContext LoadContext()
 {
-    std::wstring path(kLongestPath, L'\0');
-    GetModuleFileNameW(AfxGetInstanceHandle(), path.data(), kLongestPath);
-
+    const std::wstring path = GetModulePath(AfxGetInstanceHandle());
     ACTCTXW source{sizeof source};
     source.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
     source.lpSource = path.c_str();

@@ -11,15 +11,18 @@ namespace {
 HHOOK hook = nullptr;
 int uses = 0;
 int pauses = 0;
+HWND runningControl = nullptr;
 
 bool IsInput(UINT message)
 {
     return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
 }
 
-/// An open menu, and a window that is being moved or sized, read input that is addressed to the focused control.
-bool SystemLoopReadsInput()
+bool SystemLoopReadsInput(HWND target)
 {
+    if (runningControl && (target == runningControl || IsChild(runningControl, target)))
+        return true;
+    // An open menu, and a window that is being moved or sized, read input that is addressed to the focused control.
     GUITHREADINFO thread{sizeof thread};
     return GetGUIThreadInfo(GetCurrentThreadId(), &thread) && (thread.flags & (GUI_INMENUMODE | GUI_INMOVESIZE));
 }
@@ -54,6 +57,13 @@ PreTranslator::Pause::~Pause()
     --pauses;
 }
 
+PreTranslator::RunningControl::RunningControl(HWND control) : outer_(std::exchange(runningControl, control)) {}
+
+PreTranslator::RunningControl::~RunningControl()
+{
+    runningControl = outer_;
+}
+
 LRESULT CALLBACK PreTranslator::Hook(int code, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = CallNextHookEx(nullptr, code, wParam, lParam);
@@ -61,7 +71,7 @@ LRESULT CALLBACK PreTranslator::Hook(int code, WPARAM wParam, LPARAM lParam)
         return result;
 
     MSG& message = *reinterpret_cast<MSG*>(lParam);
-    if (!message.hwnd || message.message == WM_NULL || (IsInput(message.message) && SystemLoopReadsInput()))
+    if (!message.hwnd || message.message == WM_NULL || (IsInput(message.message) && SystemLoopReadsInput(message.hwnd)))
         return result;
     if (Barrier(false, [&] { return Walk(message); }))
         message = MSG{message.hwnd, WM_NULL, 0, 0, message.time, message.pt};

@@ -28,6 +28,21 @@ public:
         ~Pause();
     };
 
+    /// Says whose code is running: the own procedure of control, or for null that of the library or the host.
+    ///
+    /// A control may run a loop of its own, as a date picker does while its calendar is open. The Escape or Enter that
+    /// it waits for there must not end the dialog instead.
+    class RunningControl {
+    public:
+        explicit RunningControl(HWND control);
+        RunningControl(const RunningControl&) = delete;
+        RunningControl& operator=(const RunningControl&) = delete;
+        ~RunningControl();
+
+    private:
+        HWND outer_;
+    };
+
 private:
     static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
     static bool Walk(MSG& message);

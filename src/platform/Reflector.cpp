@@ -1,9 +1,10 @@
 #include "platform/Reflector.h"
 
+#include "platform/PreTranslator.h"
+
 #include <TeskLib/platform/Barrier.h>
 #include <TeskLib/platform/Gdi.h>
 
-#include <unordered_map>
 #include <utility>
 
 namespace TeskLib::Platform {
@@ -13,7 +14,6 @@ namespace {
 constexpr UINT_PTR kSubclassId = 1;
 
 WeakLink<CWnd> newborn;
-std::unordered_map<HWND, int> foreignParentUses;
 
 /// A measuring request names its control by id alone, and a control in a frame shares the frame's id.
 HWND FindMeasuredControl(HWND parent, int id)
@@ -65,6 +65,10 @@ HWND FindSender(HWND parent, UINT message, LPARAM lParam)
 
 std::optional<LRESULT> OfferAnything(HWND parent, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A host that is built without UNICODE would ask for the narrow notifications, which the objects do not know.
+    if (message == WM_NOTIFYFORMAT && lParam == NF_QUERY && CWnd::FromHandlePermanent(reinterpret_cast<HWND>(wParam)))
+        return NFR_UNICODE;
+
     const auto kind = Reflector::ColorKind(message);
     if (!kind)
         return Reflector::Offer(parent, message, wParam, lParam);
@@ -73,20 +77,6 @@ std::optional<LRESULT> OfferAnything(HWND parent, UINT message, WPARAM wParam, L
     if (const HBRUSH brush = Reflector::AskColor(dc, reinterpret_cast<HWND>(lParam), *kind))
         return reinterpret_cast<LRESULT>(brush);
     return std::nullopt;
-}
-
-LRESULT CALLBACK ForeignParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
-{
-    if (message == WM_NCDESTROY) {
-        foreignParentUses.erase(window);
-        RemoveWindowSubclass(window, ForeignParentProc, kSubclassId);
-    } else if (!CWnd::FromHandlePermanent(window)) {
-        const auto result =
-            Barrier(std::optional<LRESULT>(), [&] { return OfferAnything(window, message, wParam, lParam); });
-        if (result)
-            return *result;
-    }
-    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -133,19 +123,34 @@ ForeignParent::ForeignParent(HWND window) : window_(window)
     // Only a window of this thread can be subclassed.
     if (!window || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId())
         window_ = nullptr;
-    else if (foreignParentUses[window]++ == 0)
-        SetWindowSubclass(window, ForeignParentProc, kSubclassId, 0);
+    else if (uses_[window]++ == 0)
+        SetWindowSubclass(window, Procedure, kSubclassId, 0);
 }
 
 ForeignParent::ForeignParent(ForeignParent&& other) noexcept : window_(std::exchange(other.window_, nullptr)) {}
 
 ForeignParent::~ForeignParent()
 {
-    const auto uses = foreignParentUses.find(window_);
-    if (uses == foreignParentUses.end() || --uses->second > 0)
+    const auto uses = uses_.find(window_);
+    if (uses == uses_.end() || --uses->second > 0)
         return;
-    foreignParentUses.erase(uses);
-    RemoveWindowSubclass(window_, ForeignParentProc, kSubclassId);
+    uses_.erase(uses);
+    RemoveWindowSubclass(window_, Procedure, kSubclassId);
+}
+
+LRESULT CALLBACK ForeignParent::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    const PreTranslator::RunningControl none(nullptr);
+    if (message == WM_NCDESTROY) {
+        uses_.erase(window);
+        RemoveWindowSubclass(window, Procedure, kSubclassId);
+    } else if (!CWnd::FromHandlePermanent(window)) {
+        const auto result =
+            Barrier(std::optional<LRESULT>(), [&] { return OfferAnything(window, message, wParam, lParam); });
+        if (result)
+            return *result;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 }  // namespace TeskLib::Platform

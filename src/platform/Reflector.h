@@ -3,6 +3,7 @@
 #include <TeskLib/platform/Wnd.h>
 
 #include <optional>
+#include <unordered_map>
 
 namespace TeskLib::Platform {
 
@@ -40,6 +41,11 @@ public:
     ~ForeignParent();
 
 private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
+
+    /// Defined here, so that it outlasts any static object that holds a ForeignParent when the process ends.
+    static inline std::unordered_map<HWND, int> uses_;
+
     HWND window_;
 };
 

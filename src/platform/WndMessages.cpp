@@ -1,5 +1,6 @@
 #include <TeskLib/platform/Wnd.h>
 
+#include "platform/PreTranslator.h"
 #include "platform/Reflector.h"
 
 #include <TeskLib/platform/Barrier.h>
@@ -38,12 +39,15 @@ LRESULT CWnd::Deliver(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const auto keptObject = weak_from_this().lock();
     const auto keptRest = Retain();
+    const PreTranslator::RunningControl none(nullptr);
+    // An object whose links are cut is in its destructor, which cannot end before this message has.
     const WeakLink<CWnd> self(this);
+    const bool inDestructor = !self;
 
     Delivery delivery{{window_, message, wParam, lParam}};
     Delivery* outer = std::exchange(delivery_, &delivery);
     const LRESULT result = Barrier(LRESULT{0}, [&] { return FilterMessage(message, wParam, lParam); });
-    if (self)
+    if (self || inDestructor)
         delivery_ = outer;
     return result;
 }
@@ -60,6 +64,7 @@ LRESULT CWnd::Default()
 
 LRESULT CWnd::DefWindowProcW(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const PreTranslator::RunningControl running(window_);
     return ownProcedure_ ? CallWindowProcW(ownProcedure_, window_, message, wParam, lParam) : 0;
 }
 

@@ -1,6 +1,7 @@
-#include "support/WindowTest.h"
+#include "support/DialogTest.h"
 
 #include <TeskLib/AccWrapper.h>
+#include <TeskLib/Button.h>
 #include <TeskLib/platform/Handles.h>
 #include <TeskLib/platform/Wnd.h>
 
@@ -10,6 +11,14 @@ namespace {
 using Platform::CComPtr;
 using Platform::UniqueBstr;
 
+CComPtr<IAccessible> AccessibleOf(WindowRef window)
+{
+    CComPtr<IAccessible> object;
+    AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                               reinterpret_cast<void**>(object.Put()));
+    return object;
+}
+
 /// A host's own control that answers WM_GETOBJECT through the library.
 class NamedWindow : public Platform::CWnd {
 public:
@@ -18,13 +27,7 @@ public:
         CreateChild(className, text, WS_VISIBLE, CRect(0, 0, 150, 24), parent, 1001);
     }
 
-    CComPtr<IAccessible> Accessible() const
-    {
-        CComPtr<IAccessible> object;
-        AccessibleObjectFromWindow(GetSafeHwnd(), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                   reinterpret_cast<void**>(object.Put()));
-        return object;
-    }
+    CComPtr<IAccessible> Accessible() const { return AccessibleOf(*this); }
 
     std::vector<std::wstring> childNames;
     CComPtr<TeskLibUtils::CAccWrapper> holder;
@@ -129,6 +132,40 @@ TEST_F(AccWrapperTest, DatePickerIsEditableText)
     ASSERT_EQ(object->get_accValue(Child(), value.Put()), S_OK);
     EXPECT_EQ(value.Get(), picker.GetText());
     EXPECT_NE(picker.GetText().find(L"2021"), std::wstring::npos);
+}
+
+using AccessibleWidgetTest = DialogTest;
+
+TEST_F(AccessibleWidgetTest, AButtonGoesByItsCaptionOrElseItsObjectName)
+{
+    const Platform::ComScope com;
+    TestDialog& dialog =
+        Open(Ui::VBox({Ui::Widget("QPushButton", "okBtn"), Ui::Widget("QPushButton", "goBtn", Ui::Text("Go"))}));
+    EXPECT_EQ(NameOf(AccessibleOf(dialog.Find(L"okBtn"))), L"okBtn");
+    EXPECT_EQ(NameOf(AccessibleOf(dialog.Find(L"goBtn"))), L"Go");
+}
+
+TEST(AccessibleHostTest, AHostNeedNotStartComAndIsLeftWithoutIt)
+{
+    const auto comIsRunning = [] {
+        APTTYPE type{};
+        APTTYPEQUALIFIER qualifier{};
+        return SUCCEEDED(CoGetApartmentType(&type, &qualifier));
+    };
+    // It is never activated, since the input method would start COM.
+    Platform::CWnd host;
+    host.CreateEx(0, WC_STATICW, L"", WS_POPUP, CRect(), nullptr);
+    {
+        Button button;
+        button.SetName(L"okBtn");
+        ASSERT_TRUE(button.Create(host.GetSafeHwnd()));
+        ASSERT_FALSE(comIsRunning());
+        const LRESULT answer = SendMessageW(HandleOf(button), WM_GETOBJECT, 0, OBJID_CLIENT);
+        CComPtr<IAccessible> object;
+        ASSERT_EQ(ObjectFromLresult(answer, IID_IAccessible, 0, reinterpret_cast<void**>(object.Put())), S_OK);
+        EXPECT_EQ(NameOf(object), L"okBtn");
+    }
+    EXPECT_FALSE(comIsRunning());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/DialogTest.h"
 
 #include <TeskLib/Edit.h>
+#include <TeskLib/platform/Dialog.h>
 
 #include <shlobj.h>
 
@@ -9,6 +10,7 @@ namespace {
 
 using EventType = Event::Type;
 using Key = Event::Key;
+using Platform::WM_KICKIDLE;
 
 class EventDeliveryTest : public DialogTest {
 protected:
@@ -142,6 +144,66 @@ TEST_F(EventDeliveryTest, ThrowingProcedureCountsAsNotHandled)
     edit->SetEventProcedure([](BaseGUIObject*, Event*) -> bool { throw std::runtime_error("from the host"); });
     Type(L"ok");
     EXPECT_EQ(edit->GetText(), L"ok");
+}
+
+TEST_F(EventTest, HostsFunctionsKeepTheirStateAndMayRemoveThemselves)
+{
+    std::vector<int> presses, offers;
+    edit->SetEventProcedure([&presses, count = 0](BaseGUIObject* widget, Event* event) mutable {
+        if (event->GetType() != EventType::KeyPress)
+            return false;
+        if (++count == 3)
+            widget->SetEventProcedure({});
+        presses.push_back(count);
+        return false;
+    });
+    dialog.SetPreTranslateMessage([&offers, count = 0](void* message) mutable {
+        if (static_cast<MSG*>(message)->message == WM_CHAR)
+            offers.push_back(++count);
+        return -1;
+    });
+    Type(L"abcd");
+    EXPECT_EQ(presses, (std::vector{1, 2, 3}));
+    EXPECT_EQ(offers, (std::vector{1, 2, 3, 4}));
+}
+
+TEST_F(EventTest, EachMessageGivesItsEventOrNone)
+{
+    struct Case {
+        UINT message;
+        WPARAM wParam;
+        std::optional<EventType> event;
+    };
+    const Case cases[] = {
+        {WM_ACTIVATE, WA_INACTIVE, EventType::WindowDeactivate},
+        {WM_ACTIVATE, WA_CLICKACTIVE, EventType::WindowActivate},
+        {WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, TRUE), {}},
+        {WM_SETFOCUS, 0, EventType::FocusIn},
+        {WM_KILLFOCUS, 0, EventType::FocusOut},
+        {WM_CONTEXTMENU, 0, EventType::ContextMenu},
+        {WM_DPICHANGED, MAKEWPARAM(120, 120), EventType::DpiChange},
+        {WM_KICKIDLE, 0, EventType::PostPaint},
+        {WM_MOUSEHOVER, 0, EventType::MouseHover},
+        {WM_MOUSEWHEEL, 0, EventType::MouseWheel},
+        {WM_LBUTTONDBLCLK, 0, EventType::MouseButtonDblClick},
+        {WM_RBUTTONDBLCLK, 0, {}},
+        {WM_KEYDOWN, VK_SPACE, EventType::KeyPress},
+        {WM_CHAR, L' ', {}},
+        {WM_KEYUP, 'A', {}},
+        {WM_SYSKEYUP, VK_MENU, EventType::KeyRelease},
+        {WM_SYSKEYDOWN, VK_F5, {}},
+    };
+    std::optional<EventType> seen;
+    area->SetEventProcedure([&seen](BaseGUIObject*, Event* event) {
+        seen = event->GetType();
+        return true;
+    });
+    for (const Case& c : cases) {
+        seen.reset();
+        SendMessageW(HandleOf(area), c.message, c.wParam, 0);
+        EXPECT_EQ(seen, c.event) << "message " << c.message << " with " << c.wParam;
+    }
+    area->SetEventProcedure({});
 }
 
 using DialogDragTest = DialogTest;

@@ -1,9 +1,12 @@
 #include "support/DialogTest.h"
 
+#include <TeskLib/Button.h>
 #include <TeskLib/Edit.h>
 #include <TeskLib/Exception.h>
 #include <TeskLib/FontData.h>
+#include <TeskLib/Label.h>
 #include <TeskLib/ProgressBar.h>
+#include <TeskLib/SkinManager.h>
 
 namespace TeskLib::Testing {
 namespace {
@@ -39,16 +42,33 @@ TEST_F(ObjectModelTest, WindowOperationsNeedAWindow)
 TEST_F(ObjectModelTest, RememberedDisablingOutlastsTheParents)
 {
     TestDialog& dialog = Open(Ui::VBox(
-        {Ui::Widget("QGroupBox", "group", Ui::VBox({Ui::Widget("QLineEdit", "a"), Ui::Widget("QLineEdit", "b")}))}));
+        {Ui::Widget("QGroupBox", "group", Ui::VBox({Ui::Widget("QPushButton", "a"), Ui::Widget("QLineEdit", "b")}))}));
     const auto group = dialog.Find(L"group"), a = dialog.Find(L"a"), b = dialog.Find(L"b");
+    Recorder clicks(dialog.Find<Button>(L"a")->clicked);
     a->Enable(false, true);
     group->Enable(false, false);
     EXPECT_FALSE(b->IsEnabled());
     group->Enable(true, false);
     EXPECT_FALSE(a->IsEnabled());
     EXPECT_TRUE(b->IsEnabled());
+    Click(a);
+    EXPECT_EQ(clicks.Count(), 0);
     group->Enable(true, true);
-    EXPECT_TRUE(a->IsEnabled());
+    Click(a);
+    EXPECT_EQ(clicks.Count(), 1);
+}
+
+TEST_F(ObjectModelTest, AHostsLabelFollowsItsDialogsSkinForAsLongAsItLives)
+{
+    TestDialog& dialog = Open(Ui::Geometry(0, 0, 300, 200));
+    auto label = std::make_unique<Label>();
+    label->SetTopLevelDlg(dialog.GetPlatformWindow());
+    ASSERT_TRUE(label->Create(dialog.GetHandle()));
+    ASSERT_TRUE(dialog.SetSkinMode(SkinMode::Dark, true));
+    EXPECT_EQ(label->GetSkinManager().GetColor(Palette::LabelText), 0xFFFFFFu);
+
+    label.reset();
+    EXPECT_TRUE(dialog.SetSkinMode(SkinMode::Default, true));
 }
 
 TEST_F(ObjectModelTest, ConvertsLogicalUnitsAt144Dpi)

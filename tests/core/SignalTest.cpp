@@ -1,5 +1,6 @@
 #include "support/DialogTest.h"
 
+#include <TeskLib/Button.h>
 #include <TeskLib/ProgressBar.h>
 
 #include <thread>
@@ -171,6 +172,27 @@ TEST_F(QueuedSlotTest, RepeatedAndForgedMessagesRunNothing)
     DispatchMessageW(&message);
     SendMessageW(message.hwnd, kQueuedCallMessage, 0xDEADBEEF, 0);
     EXPECT_EQ(calls, 1);
+}
+
+using ClickSignalTest = DialogTest;
+
+TEST_F(ClickSignalTest, EachClickRunsTheDirectSlotsUpToOneThatThrowsAndThenTheQueuedOne)
+{
+    auto button = OpenWidget<Button>("QPushButton");
+    std::string order;
+    button->clicked.connect([&] {
+        order += 'd';
+        button->clicked.emit();
+    });
+    button->clicked.connect(button.get(), [&] { order += 'q'; });
+    button->clicked.connect([&] {
+        order += 't';
+        throw std::runtime_error("from the host");
+    });
+    button->clicked.connect([&] { order += 'x'; });
+    Click(button);
+    Click(button);
+    EXPECT_EQ(order, "dtqdtq");
 }
 
 }  // namespace

@@ -306,5 +306,39 @@ TEST_F(LayoutEngineTest, AMenuBarLiesAboveTheItemsForAsLongAsItLives)
     EXPECT_EQ(RectOf(content).top, 11);
 }
 
+TEST_F(LayoutEngineTest, AWidgetLeavesTheTreeWhenItMovesOrEitherEndDies)
+{
+    Probe &first = Make(), &second = Make(), &child = Make();
+    child.State().SetParentObject(&first);
+    child.State().SetParentObject(&second);
+    child.State().SetParentObject(&second);
+    EXPECT_TRUE(first.State().GetChildObjects().empty());
+    EXPECT_EQ(second.State().GetChildObjects().size(), 1u);
+
+    Probe(host_).State().SetParentObject(&second);
+    EXPECT_EQ(second.State().GetChildObjects().size(), 1u);
+    probes_[1].reset();
+    EXPECT_EQ(child.State().GetParentObject(), nullptr);
+}
+
+TEST_F(LayoutEngineTest, LimitsClampMovesButNotAResizeWhichNeedsTheWindow)
+{
+    Probe& probe = Make();
+    probe.SetMaximumSize({100, 100});
+    probe.SetMinimumSize({150, 50});
+    EXPECT_EQ(probe.MinimumSize(), Size(100, 50));
+    probe.SetMaximumSize({40, 40});
+    probe.MoveWindow(5, 5, 10, 10);
+    EXPECT_EQ(RectOf(probe), CRect(5, 5, 105, 55));
+
+    probe.State().Resize(20, 30);
+    EXPECT_EQ(RectOf(probe), CRect(5, 5, 25, 35));
+    probe.MoveWindow(5, 5, 10, 10);
+    EXPECT_EQ(RectOf(probe), CRect(5, 5, 105, 55));
+
+    probe.State().window.DestroyWindow();
+    EXPECT_THROW(probe.State().Resize(20, 30), OrlaneUIException);
+}
+
 }  // namespace
 }  // namespace TeskLib::Testing

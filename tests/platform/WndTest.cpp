@@ -94,5 +94,50 @@ TEST_F(WndTest, PreTranslationGoesOutwardsOnceUnderAPlainLoop)
     EXPECT_EQ(std::ranges::count(button.messages, static_cast<UINT>(WM_KEYDOWN)), 1);
 }
 
+TEST_F(WndTest, AParentBuiltWithoutUnicodeStillGetsWideNotifications)
+{
+    const WNDPROC narrowHost = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        return message == WM_NOTIFYFORMAT ? NFR_ANSI : DefWindowProcA(window, message, wParam, lParam);
+    };
+    const HostWindow host;
+    SetWindowLongPtrA(host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(narrowHost));
+    CWnd list;
+    ASSERT_TRUE(list.CreateChild(WC_LISTVIEWW, L"", 0, CRect(0, 0, 80, 90), host, 1));
+    EXPECT_TRUE(list.Send(LVM_GETUNICODEFORMAT));
+}
+
+TEST_F(WndTest, AControlsOwnLoopGetsItsKeysUntouched)
+{
+    // Like a date picker's, its procedure waits for a key in a loop.
+    const WNDPROC waitForKey = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != WM_APP)
+            return DefWindowProcW(window, message, wParam, lParam);
+        PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 0);
+        MSG key{};
+        PeekMessageW(&key, window, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+        return static_cast<LRESULT>(key.wParam);
+    };
+    ASSERT_TRUE(Platform::AfxRegisterClass({.lpfnWndProc = waitForKey, .lpszClassName = L"Picker"}));
+    const HostWindow host;
+    Probe picker, button;
+    ASSERT_TRUE(picker.SubclassWindow(
+        CreateWindowExW(0, L"Picker", L"", WS_CHILD, 0, 0, 10, 10, host, nullptr, nullptr, nullptr)));
+    picker.onPreTranslate = button.onPreTranslate = [](const MSG& message) { return message.message == WM_KEYDOWN; };
+    EXPECT_EQ(picker.Send(WM_APP), VK_ESCAPE);
+
+    // A loop that the host runs from a notification is not the control's.
+    ASSERT_TRUE(button.MakeButton(host));
+    LRESULT seenByHost = -1;
+    button.onClick = [&] { seenByHost = waitForKey(button.GetSafeHwnd(), WM_APP, 0, 0); };
+    Click(button);
+    EXPECT_EQ(seenByHost, 0);
+}
+
+TEST(WndExitTest, TheProcessMayEndWithAWindowAliveUnderAPlainParent)
+{
+    const HWND host = CreateWindowExW(0, WC_STATICW, L"", WS_POPUP, 0, 0, 99, 99, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(std::make_unique<Probe>().release()->MakeButton(host));
+}
+
 }  // namespace
 }  // namespace TeskLib::Testing

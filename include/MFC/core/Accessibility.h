@@ -5,6 +5,7 @@
 #include <TeskLib/TeskLibUtils.h>
 #include <TeskLib/platform/ComPtr.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     void Release();
 
 private:
+    /// The object is handed out through COM, which a host need not have started.
+    void StartComFor(LPARAM objectId);
+
+    std::optional<ComScope> com_;
     CComPtr<TeskLibUtils::CAccWrapper> wrapper_;
 };
 

@@ -123,6 +123,8 @@ public:
     static void PassOnColorChange(BaseGUIObject& widget);
     /// Makes a widget that is not one of a dialog's elements follow the skin of the dialog that parentWindow lies in.
     void InheritParentSkin(HWND parentWindow);
+    /// Cleared for the elements, which get their skin along the widget tree.
+    bool inheritsParentSkin = true;
 
     // Geometry and layout.
 
@@ -139,6 +141,7 @@ public:
     SizePolicy GetSizePolicy() override { return sizePolicy_; }
     void SetSizePolicy(const SizePolicy& policy) override { sizePolicy_ = policy; }
     void MoveWindow(int x, int y, int width, int height, bool repaint) override;
+    /// Keeps the position and ignores the size limits. Needs the window.
     virtual void Resize(int width, int height);
     virtual Rect GetLayoutRect();
     virtual Rect GetContentsRect();

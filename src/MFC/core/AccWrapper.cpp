@@ -2,7 +2,7 @@
 
 #include "MFC/Platform.h"
 
-#include <TeskLib/platform/Barrier.h>
+#include <TeskLib/platform/Dialog.h>
 #include <TeskLib/platform/Handles.h>
 
 #include <algorithm>
@@ -61,8 +61,7 @@ const std::wstring* CAccWrapper::FindGivenName(const VARIANT& child) const
 
 bool CAccWrapper::IsDatePicker() const
 {
-    return Barrier(false,
-                   [this] { return ::lstrcmpiW(GetWindowClassName(window_).c_str(), DATETIMEPICK_CLASSW) == 0; });
+    return HasWindowClass(window_, DATETIMEPICK_CLASSW);
 }
 
 STDMETHODIMP CAccWrapper::get_accName(VARIANT child, BSTR* name)

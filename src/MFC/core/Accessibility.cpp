@@ -8,11 +8,16 @@ namespace {
 
 using CAccWrapper = TeskLibUtils::CAccWrapper;
 
+/// The object id is a 32-bit value, which may or may not arrive sign-extended.
+bool IsClientObject(LPARAM objectId)
+{
+    return static_cast<LONG>(objectId) == OBJID_CLIENT;
+}
+
 LRESULT Answer(CComPtr<CAccWrapper>& holder, HWND window, const std::wstring& name,
                const std::vector<std::wstring>& names, WPARAM wParam, LPARAM lParam)
 {
-    // The object id is a 32-bit value, which may or may not arrive sign-extended.
-    const bool wantsClient = static_cast<LONG>(lParam) == OBJID_CLIENT;
+    const bool wantsClient = IsClientObject(lParam);
     if (wantsClient && !holder) {
         CComPtr<IAccessible> standard;
         if (SUCCEEDED(::CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
@@ -45,22 +50,36 @@ std::wstring TeskLibUtils::GetCustomAccName(HWND window, const std::wstring& nam
 
 WindowAccessibility::WindowAccessibility() = default;
 
-WindowAccessibility::~WindowAccessibility() = default;
+WindowAccessibility::~WindowAccessibility()
+{
+    Release();
+}
+
+void WindowAccessibility::StartComFor(LPARAM objectId)
+{
+    if (!com_ && IsClientObject(objectId))
+        com_.emplace();
+}
 
 LRESULT WindowAccessibility::AnswerGetObject(HWND window, const std::wstring& name, WPARAM wParam, LPARAM lParam)
 {
+    StartComFor(lParam);
     return TeskLibUtils::MakeAccessible(wrapper_, window, name, wParam, lParam);
 }
 
 LRESULT WindowAccessibility::AnswerGetObject(HWND window, const std::vector<std::wstring>& names, WPARAM wParam,
                                              LPARAM lParam)
 {
+    StartComFor(lParam);
     return TeskLibUtils::MakeAccessible(wrapper_, window, names, wParam, lParam);
 }
 
 void WindowAccessibility::Release()
 {
-    wrapper_.Release();
+    // A screen reader may hold on to the object for longer than the library stays loaded.
+    if (const auto wrapper = std::move(wrapper_))
+        ::CoDisconnectObject(wrapper, 0);
+    com_.reset();
 }
 
 }  // namespace TeskLib

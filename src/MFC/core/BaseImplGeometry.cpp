@@ -142,10 +142,11 @@ void BaseImplMFC::PlaceInLayout(const Rect& rect)
 
 void BaseImplMFC::Resize(int width, int height)
 {
+    if (!Handle())
+        ThrowControlNotValid();
     UpdateGeometry();
     ForgetGeometry();
-    if (CWnd* window = OuterWindow())
-        window->SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    OuterWindow()->SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Rect BaseImplMFC::GetLayoutRect()

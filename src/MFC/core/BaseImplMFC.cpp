@@ -103,8 +103,7 @@ void BaseImplMFC::PassOnColorChange(BaseGUIObject& widget)
 
 void BaseImplMFC::InheritParentSkin(HWND parentWindow)
 {
-    // A widget that a dialog is creating is one of its elements, which get their skin along the widget tree.
-    if (owner_ && owner_->GetTopLevelDlg())
+    if (!inheritsParentSkin)
         return;
 
     // A widget directly in a dialog belongs to that one; any other to the outermost window around it.

@@ -2,6 +2,7 @@
 
 #include "MFC/core/EventTranslator.h"
 #include "MFC/core/QueuedCalls.h"
+#include "platform/PreTranslator.h"
 
 #include <TeskLib/platform/Barrier.h>
 
@@ -27,6 +28,7 @@ LRESULT CALLBACK EventSubclassProc(HWND window, UINT message, WPARAM wParam, LPA
     const auto subscription = found == subscriptions.end() ? nullptr : found->second;
     BaseImplMFC* impl = subscription ? BaseImplMFC::Of(subscription->widget) : nullptr;
     const auto kept = impl ? impl->weak_from_this().lock() : nullptr;
+    const PreTranslator::RunningControl none(nullptr);
 
     if (message == WM_NCDESTROY) {
         RemoveEventSubclass(window);

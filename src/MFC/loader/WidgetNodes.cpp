@@ -151,6 +151,7 @@ private:
         if (!impl)
             return;
         widget->SetName(node.name);
+        impl->inheritsParentSkin = false;
         FillCreateInfo(node, parent, impl->GetCreateInfo());
         ApplySizeLimits(node, *widget);
         if (const auto policy = ReadSizePolicy(node))
