@@ -103,17 +103,21 @@ public:
     static Point GetCursorPosition();
     /// The name to give to LoadCursorW; that of the arrow for an unknown type.
     static wchar_t* GetPlattformCursorType(CursorTypes type);
+    /// Empty when wnd is no window.
     static std::wstring GetWindowClassName(HWND wnd);
+    /// Convert between a window object and its handle; null gives null.
     static HWND GetHandleFromWndPtr(Platform::CWnd* wnd);
     static Platform::CWnd* GetWndPtrFromHandle(HWND wnd);
 
     // The system
 
+    /// Whether a high-contrast scheme is on. Every skin that is loaded meanwhile is the high-contrast one.
     static bool IsSystemHighContrastMode();
     /// Whether the user wants animations inside windows.
     static bool GetAnimationSettings();
     /// The true version, whatever the host's manifest says.
     static OsInfo GetOsInfo();
+    /// Whether info, a result of GetOsInfo, names version 10 from build 22000 on.
     static bool IsWindows11(OsInfo info);
     /// What a loaded module reports through DllGetVersion, as major << 16 | minor. The module is never loaded for it.
     static std::uint64_t GetVersion(const std::wstring& dllName);
@@ -153,6 +157,7 @@ public:
     static HBITMAP HIconToHBitmapAlpha(HICON icon, bool& hasAlpha);
     /// An icon that is opaque wherever the bitmap's alpha does not say otherwise.
     static HICON HBitmatToHIcon(HBITMAP bitmap);
+    /// Draws one image of the list, in its own size and transparently, with its top left corner at that point.
     static bool DrawIconFromImageList(Platform::CDC* dc, Platform::CImageList* list, int index, POINT at);
     /// The same, but not flipped in a right-to-left context.
     static bool DrawIconFromImageListNoMirror(Platform::CDC* dc, Platform::CImageList* list, int index, POINT at);
@@ -171,6 +176,7 @@ public:
     /// Gives every pixel this colour, in place, keeps its alpha and returns bitmap itself. 0 stands for shades of
     /// grey, not black. Null below 24 bits a pixel; nothing changes when wnd has no window.
     static HBITMAP ReplaceColor(Platform::CWnd* wnd, HBITMAP bitmap, COLORREF color);
+    /// ReplaceColor with 0.
     static HBITMAP ReplaceColorToGray(Platform::CWnd* wnd, HBITMAP bitmap);
     /// A light grey copy; null below 24 bits a pixel.
     static HBITMAP MakeBitmapDisabled(HDC dc, HBITMAP bitmap);
