@@ -48,6 +48,8 @@ void RegisterStandardWidgets()
 
     // Value editors
     Register<DateEdit>("QDateEdit");
+    Register<DoubleSpinEdit>("QDoubleSpinBox");
+    Register<SpinEdit>("QSpinBox");
 
     // Combo boxes
     Register<ComboBox>("QComboBox");

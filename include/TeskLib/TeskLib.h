@@ -17,6 +17,7 @@
 #include <TeskLib/CustomColorDlg.h>
 #include <TeskLib/DateEdit.h>
 #include <TeskLib/Dialog.h>
+#include <TeskLib/DoubleSpinEdit.h>
 #include <TeskLib/DrawElement.h>
 #include <TeskLib/Edit.h>
 #include <TeskLib/Encrypter.h>
@@ -49,6 +50,7 @@
 #include <TeskLib/SkinManager.h>
 #include <TeskLib/SkinManagerColor.h>
 #include <TeskLib/Slider.h>
+#include <TeskLib/SpinEdit.h>
 #include <TeskLib/Splitter.h>
 #include <TeskLib/StackedDialog.h>
 #include <TeskLib/TSTranslationUnit.h>

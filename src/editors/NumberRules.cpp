@@ -1,10 +1,9 @@
 #include "editors/NumberRules.h"
 
 #include "core/Numbers.h"
+#include "editors/NumberText.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 
 namespace TeskLib {
@@ -51,10 +50,7 @@ private:
 std::wstring FormatBound(const NumberRules& rules, double bound)
 {
     constexpr int kMostDecimals = 6;
-    std::array<char, std::numeric_limits<double>::max_exponent10 + kMostDecimals + 4> buffer{};
-    char* end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), bound, std::chars_format::fixed, kMostDecimals).ptr;
-    std::wstring text(buffer.data(), end);
+    std::wstring text = FormatFixed(bound, kMostDecimals, L'.');
     if (const size_t point = text.find(L'.'); point != std::wstring::npos) {
         text[point] = rules.symbols.decimal;
         text.resize(point + 1 + std::clamp(rules.decimals, 0, kMostDecimals));

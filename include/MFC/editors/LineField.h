@@ -7,6 +7,9 @@ namespace TeskLib {
 /// How many characters a field for one line would like to have room for.
 constexpr int kIdealFieldCharacters = 17;
 
+/// The height of a field for one line in that dialog; 0 when either window is missing.
+int LineFieldHeight(BaseImplMFC& field, HWND dialog);
+
 /// The size of a field for one line of so many characters and extraWidth pixels, and no less than its minimum size.
 /// It is that minimum for a widget without a window, or without a dialog to take the units from.
 Size LineFieldSize(BaseImplMFC& field, int characters, int extraWidth = 0);

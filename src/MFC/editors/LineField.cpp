@@ -4,23 +4,38 @@
 
 namespace TeskLib {
 
-Size LineFieldSize(BaseImplMFC& field, int characters, int extraWidth)
+namespace {
+
+int LineFieldPadding()
+{
+    return 2 * Scaled(2);
+}
+
+}  // namespace
+
+int LineFieldHeight(BaseImplMFC& field, HWND dialog)
 {
     // The system's own measure: a line of text is 8 dialog units high, and an edit 14.
     constexpr int kLineUnits = 8;
     constexpr int kEditUnits = 14;
+
+    CRect line(0, 0, 0, kLineUnits);
+    if (!field.Handle() || !dialog || !MapDialogRect(dialog, &line))
+        return 0;
+    return std::max<int>(field.MeasureText(L"x").cy + LineFieldPadding(), line.Height() * kEditUnits / kLineUnits);
+}
+
+Size LineFieldSize(BaseImplMFC& field, int characters, int extraWidth)
+{
     constexpr int kFrameWidth = 4;
 
     const CWnd* dialog = field.Owner() ? field.Owner()->GetTopLevelDlg() : nullptr;
-    CRect line(0, 0, 0, kLineUnits);
-    if (!field.Handle() || !dialog || !dialog->GetSafeHwnd() || !MapDialogRect(dialog->GetSafeHwnd(), &line))
+    const int height = LineFieldHeight(field, dialog ? dialog->GetSafeHwnd() : nullptr);
+    if (height == 0)
         return field.MinimumSize();
 
-    const CSize character = field.MeasureText(L"x");
-    const int padding = 2 * Scaled(2);
-    const Size size(characters * character.cx + extraWidth + padding + kFrameWidth,
-                    std::max<int>(character.cy + padding, line.Height() * kEditUnits / kLineUnits));
-    return size.GetInflated(field.MinimumSize());
+    const int width = characters * field.MeasureText(L"x").cx + extraWidth + LineFieldPadding() + kFrameWidth;
+    return Size(width, height).GetInflated(field.MinimumSize());
 }
 
 }  // namespace TeskLib

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "MFC/core/WidgetWindow.h"
+#include "MFC/platform/Edit.h"
+#include "editors/SpinRules.h"
+
+namespace TeskLib {
+
+class SpinImplMFC;
+
+/// The edit part of both spin edits. It reports to the rules, and draws its own border.
+class SpinEditMFC final : public WidgetWindow<CEdit, SpinImplMFC>, public ISpinEdit {
+public:
+    using WidgetWindow::WidgetWindow;
+
+    void SetRefusalBalloon(const std::wstring& title, const std::wstring& text);
+
+private:
+    bool Exists() const override { return GetSafeHwnd() != nullptr; }
+    std::wstring Text() const override { return GetText(); }
+    void ReplaceText(const std::wstring& text) override { SetText(text); }
+    Span Selected() const override;
+    void Select(Span span) override;
+    void Insert(wchar_t character) override;
+
+    void PreSubclassWindow() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnReflectedCommand(UINT code) override;
+    HBRUSH CtlColor(CDC& dc, UINT kind) override;
+    void OnChar(wchar_t character) override;
+    void OnMouseMove(UINT keys, CPoint point) override;
+    void OnMouseHover(UINT keys, CPoint point) override;
+    void OnMouseLeave() override;
+    void OnSetFocus(HWND previous) override;
+    void OnKillFocus(HWND next) override;
+    void OnNcPaint() override;
+
+    void ShowRefusalBalloon();
+    void MakeRoomForCorners(RECT& area) const;
+    COLORREF BorderColor() const;
+    void DrawBorder();
+
+    std::wstring balloonTitle_;
+    std::wstring balloonText_;
+    bool hover_ = false;
+    bool tracking_ = false;
+    CBrush background_;
+};
+
+}  // namespace TeskLib

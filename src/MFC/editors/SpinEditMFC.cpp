@@ -1,0 +1,199 @@
+#include "MFC/editors/SpinEditMFC.h"
+
+#include "MFC/controls/SmoothCanvas.h"
+#include "MFC/core/RoundRect.h"
+#include "MFC/editors/SpinEditImplMFC.h"
+#include "MFC/platform/MapRect.h"
+
+namespace TeskLib {
+
+namespace {
+
+constexpr DWORD kSpinHoverDelay = 50;
+
+/// WM_CHAR is not among them, because the rules move the selection first.
+bool MayChangeText(UINT message)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_IME_COMPOSITION:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case WM_SETTEXT:
+    case EM_REPLACESEL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void SpinEditMFC::SetRefusalBalloon(const std::wstring& title, const std::wstring& text)
+{
+    balloonTitle_ = title;
+    balloonText_ = text;
+}
+
+ISpinEdit::Span SpinEditMFC::Selected() const
+{
+    const auto [start, end] = GetSel();
+    return {start, end};
+}
+
+void SpinEditMFC::Select(Span span)
+{
+    SetSel(span.start, span.end);
+    ScrollCaret();
+}
+
+void SpinEditMFC::Insert(wchar_t character)
+{
+    constexpr WPARAM kCanUndo = TRUE;
+    Send(EM_REPLACESEL, kCanUndo, std::wstring(1, character).c_str());
+}
+
+void SpinEditMFC::PreSubclassWindow()
+{
+    hover_ = false;
+    tracking_ = false;
+}
+
+LRESULT SpinEditMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (MayChangeText(message))
+        Impl().Rules().BeforeChange();
+    if (message == WM_PASTE)
+        Impl().Rules().BeforePaste();
+    // Both forms of the message begin with the proposed window rectangle.
+    if (message == WM_NCCALCSIZE)
+        MakeRoomForCorners(*reinterpret_cast<RECT*>(lParam));
+    return WidgetWindow::WindowProc(message, wParam, lParam);
+}
+
+bool SpinEditMFC::OnReflectedCommand(UINT code)
+{
+    switch (code) {
+    case EN_UPDATE:
+        Impl().Rules().CheckText();
+        return true;
+    case EN_CHANGE:
+        Impl().Rules().OnTextChanged();
+        return true;
+    case EN_KILLFOCUS:
+        Impl().Rules().OnFocusLost();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SpinEditMFC::OnChar(wchar_t character)
+{
+    const SpinRules::KeyVerdict verdict = Impl().Rules().FilterCharacter(character);
+    if (verdict == SpinRules::KeyVerdict::Refused) {
+        ShowRefusalBalloon();
+    } else if (verdict == SpinRules::KeyVerdict::Passed) {
+        Impl().Rules().BeforeChange();
+        Default();
+    }
+}
+
+void SpinEditMFC::ShowRefusalBalloon()
+{
+    if (balloonTitle_.empty() || balloonText_.empty())
+        return;
+    EDITBALLOONTIP balloon{sizeof balloon, balloonTitle_.c_str(), balloonText_.c_str(), TTI_ERROR};
+    Send(EM_SHOWBALLOONTIP, 0, &balloon);
+}
+
+HBRUSH SpinEditMFC::CtlColor(CDC& dc, UINT)
+{
+    background_ = CBrush(Color(Palette::EditBackground));
+    dc.SetBkMode(OPAQUE);
+    dc.SetBkColor(Color(Palette::EditBackground));
+    dc.SetTextColor(Color(Palette::EditText));
+    return background_;
+}
+
+void SpinEditMFC::OnMouseMove(UINT, CPoint)
+{
+    if (!tracking_)
+        tracking_ = TrackMouseEvent(TME_HOVER | TME_LEAVE, kSpinHoverDelay);
+    Default();
+}
+
+void SpinEditMFC::OnMouseHover(UINT, CPoint)
+{
+    hover_ = true;
+    DrawBorder();
+}
+
+void SpinEditMFC::OnMouseLeave()
+{
+    hover_ = false;
+    tracking_ = false;
+    DrawBorder();
+}
+
+void SpinEditMFC::OnSetFocus(HWND)
+{
+    Default();
+    DrawBorder();
+}
+
+void SpinEditMFC::OnKillFocus(HWND)
+{
+    Default();
+    DrawBorder();
+}
+
+void SpinEditMFC::OnNcPaint()
+{
+    DrawBorder();
+}
+
+void SpinEditMFC::MakeRoomForCorners(RECT& area) const
+{
+    const int inset = std::min<int>(Impl().Window().Radius().value_or(0), std::max(area.right - area.left, 0L));
+    // The rectangle is in the parent's coordinates, where a mirror has been applied already.
+    area.left += inset;
+}
+
+COLORREF SpinEditMFC::BorderColor() const
+{
+    const Palette idle = hover_ ? Palette::EditHoverBorder : Palette::EditBorder;
+    return GetSkinManager()[HasFocus() ? Palette::EditFocusBorder : idle].GetOwnColor();
+}
+
+void SpinEditMFC::DrawBorder()
+{
+    if (!Exists())
+        return;
+    GetSkinManager().UpdateCustomColors();
+
+    // The context begins at the window's corner, not at that of the client area.
+    const CRect frame = MapRect(GetWindowRect(), nullptr, GetSafeHwnd());
+    const CRect whole({}, frame.Size());
+    CWindowDC dc(this);
+    // The button lies over the end of the border.
+    for (CRect spared : {GetClientRect(), MapRect(Impl().Window().Button().GetWindowRect(), nullptr, GetSafeHwnd())}) {
+        spared.OffsetRect(-frame.left, -frame.top);
+        dc.ExcludeClipRect(spared);
+    }
+
+    dc.FillSolidRect(whole, Color(Palette::EditBackground));
+    if (const auto radius = Impl().Window().Radius()) {
+        DrawSmoothly(dc, whole, [&](Gdiplus::Graphics& graphics) {
+            DrawRoundRect(graphics, ToGdiplusRect(whole), ToArgb(BorderColor()), *radius, 0, 0, *radius, false, 1);
+        });
+    } else {
+        dc.FrameRect(whole, CBrush(BorderColor()));
+    }
+}
+
+}  // namespace TeskLib

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Numbers.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace TeskLib {
+
+constexpr bool IsAsciiDigit(wchar_t character)
+{
+    return character >= L'0' && character <= L'9';
+}
+
+constexpr bool IsSign(wchar_t character)
+{
+    return character == L'-' || character == L'+';
+}
+
+/// How many characters that are no signs precede the first separator; all of them without one.
+int FindDecimalSeparator(std::wstring_view text, std::optional<wchar_t> separator);
+
+/// The first number anywhere in text: a sign, digits and, if allowed, a fraction after '.'. Empty without one.
+std::wstring_view FindNumber(std::wstring_view text, bool allowFraction);
+
+/// Whether no character follows the number that text begins with.
+template <typename T>
+bool IsOnlyNumber(std::wstring_view text)
+{
+    return ReadNumberPrefix<T>(text).length == text.size();
+}
+
+/// The text with '.' for each decimal character.
+std::wstring WithDecimalPoint(std::wstring_view text, wchar_t decimal);
+
+/// Fixed notation, whatever the locale.
+std::wstring FormatFixed(double number, int decimals, wchar_t decimal);
+
+/// The digits that a number needs to be as long as maximum; 0 for a maximum below 1.
+int CountDigits(double maximum);
+
+}  // namespace TeskLib
