@@ -1,7 +1,7 @@
 #include "editors/DecimalSpinRules.h"
 
-#include "editors/PicaText.h"
 #include "editors/NumberText.h"
+#include "editors/PicaText.h"
 
 #include <climits>
 
@@ -212,7 +212,8 @@ void DecimalSpinRules::TakeDecimal(std::wstring_view number)
     }
 
     const double entered = read.length > 0 ? read.value : static_cast<double>(units_.value);
-    if (ReplaceOutlier(units_, {.tooLow = entered < minimum_, .tooHigh = entered > maximum_, .complete = IsComplete(number)}))
+    if (ReplaceOutlier(units_,
+                       {.tooLow = entered<minimum_, .tooHigh = entered> maximum_, .complete = IsComplete(number)}))
         return;
     if (!HasExtraDecimals(number))
         Adopt(units_, SaturatingCast<long long>(std::round(entered)));

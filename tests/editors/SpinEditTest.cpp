@@ -282,7 +282,9 @@ TEST_F(SpinEditTest, IsOneTabStopWithEventsAndAName)
 
     const Platform::ComScope com;
     Platform::CComPtr<IAccessible> accessible;
-    ASSERT_EQ(AccessibleObjectFromWindow(field, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(accessible.Put())), S_OK);
+    ASSERT_EQ(AccessibleObjectFromWindow(field, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                         reinterpret_cast<void**>(accessible.Put())),
+              S_OK);
     VARIANT self{};
     self.vt = VT_I4;
     BSTR name = nullptr;
@@ -336,7 +338,8 @@ TEST_F(SpinEditTest, RoundCornersAndButtonFollowTheMirrorAt144Dpi)
         OpenSpin();
         Skin()[Palette::EditFocusBorder] = kRed;
         const CRect whole = ScreenRectOf(spin);
-        EXPECT_EQ(mirrored ? ScreenRectOf(button).left : ScreenRectOf(button).right, mirrored ? whole.left : whole.right);
+        EXPECT_EQ(mirrored ? ScreenRectOf(button).left : ScreenRectOf(button).right,
+                  mirrored ? whole.left : whole.right);
         const auto outerCorner = [&] { return Picture::Of(spin).At(mirrored ? whole.Width() - 1 : 0, 0); };
         const auto textStart = [&] { return std::abs(Spot(field, 0, 0).screen.x - Spot(spin, 0, 0).screen.x); };
         const auto squareStart = textStart();
@@ -413,8 +416,8 @@ TEST_F(DoubleSpinEditTest, BoundsAreExact)
     OpenSpin();
     const struct {
         double minimum, maximum, wanted, value;
-    } cases[] = {{0, 0.29, 0.29, 0.29}, {0.29, 1, 0, 0.29},   {0.07, 1, 0.07, 0.07}, {0.295, 1, 0, 0.3},
-                 {-5, 5, 1e30, 5},      {-5, 5, -1e30, -5},   {-5, 5, NAN, -5},      {0, 1e300, 1e30, INT_MAX / 100.0},
+    } cases[] = {{0, 0.29, 0.29, 0.29}, {0.29, 1, 0, 0.29}, {0.07, 1, 0.07, 0.07}, {0.295, 1, 0, 0.3},
+                 {-5, 5, 1e30, 5},      {-5, 5, -1e30, -5}, {-5, 5, NAN, -5},      {0, 1e300, 1e30, INT_MAX / 100.0},
                  {0, 0.295, 1, 0.29}};
     for (const auto& [minimum, maximum, wanted, value] : cases) {
         spin->SetRange(minimum, maximum);
@@ -455,9 +458,9 @@ TEST_F(PicaSpinEditTest, ShowsLengths)
 {
     OpenPicas({-3, 0}, {10, 0});
     EXPECT_EQ(Text(), L"0p00");
-    const std::pair<PicaPoint, const wchar_t*> cases[] = {
-        {{1, 14}, L"2p2.00"},     {{0, -6}, L"-0p6.00"}, {{1, -6}, L"-1p6.00"},
-        {{2, 11.999}, L"3p0.00"}, {{-9, 0}, L"-3p0.00"}, {{3, 6.5}, L"3p6.50"}};
+    const std::pair<PicaPoint, const wchar_t*> cases[] = {{{1, 14}, L"2p2.00"},  {{0, -6}, L"-0p6.00"},
+                                                          {{1, -6}, L"-1p6.00"}, {{2, 11.999}, L"3p0.00"},
+                                                          {{-9, 0}, L"-3p0.00"}, {{3, 6.5}, L"3p6.50"}};
     for (const auto& [length, text] : cases) {
         spin->SetValue(length);
         EXPECT_EQ(Text(), text);

@@ -64,8 +64,12 @@ void SpinEditControl::OnSetFocus(HWND)
 
 void SpinEditControl::UpdateLayout()
 {
-    edit_.MoveWindow(GetClientRect());
+    CRect area = GetClientRect();
+    edit_.MoveWindow(area);
     button_.SetBuddy(edit_.GetSafeHwnd());
+    // Some versions of the control stop short of the edge, where nothing else would paint.
+    area.left = button_.GetRectInParent().left;
+    button_.MoveWindow(area);
     InvalidateParts();
 }
 
