@@ -146,7 +146,7 @@ TEST_F(EventDeliveryTest, ThrowingProcedureCountsAsNotHandled)
     EXPECT_EQ(edit->GetText(), L"ok");
 }
 
-TEST_F(EventTest, HostsFunctionsKeepTheirStateAndMayRemoveThemselves)
+TEST_F(EventDeliveryTest, HostsFunctionsKeepTheirStateAndMayRemoveThemselves)
 {
     std::vector<int> presses, offers;
     edit->SetEventProcedure([&presses, count = 0](BaseGUIObject* widget, Event* event) mutable {
@@ -167,7 +167,7 @@ TEST_F(EventTest, HostsFunctionsKeepTheirStateAndMayRemoveThemselves)
     EXPECT_EQ(offers, (std::vector{1, 2, 3, 4}));
 }
 
-TEST_F(EventTest, EachMessageGivesItsEventOrNone)
+TEST_F(EventDeliveryTest, EachMessageGivesItsEventOrNone)
 {
     struct Case {
         UINT message;
