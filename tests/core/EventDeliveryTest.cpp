@@ -193,6 +193,8 @@ TEST_F(EventDeliveryTest, EachMessageGivesItsEventOrNone)
         {WM_SYSKEYUP, VK_MENU, EventType::KeyRelease},
         {WM_SYSKEYDOWN, VK_F5, {}},
     };
+    // Default processing of WM_ACTIVATE would take the focus otherwise, and so cause an event.
+    Focus(area);
     std::optional<EventType> seen;
     area->SetEventProcedure([&seen](BaseGUIObject*, Event* event) {
         seen = event->GetType();
