@@ -56,6 +56,7 @@ void RegisterStandardWidgets()
     Register<ComboBoxFS>("QComboBoxFS");
 
     // Item views
+    Register<TreeView>("QTreeView");
 }
 
 }  // namespace TeskLib

@@ -58,4 +58,6 @@
 #include <TeskLib/TeskLibUtils.h>
 #include <TeskLib/ToolBar.h>
 #include <TeskLib/Translator.h>
+#include <TeskLib/TreeView.h>
+#include <TeskLib/VirtTreeItem.h>
 #include <TeskLib/WeakLink.h>
