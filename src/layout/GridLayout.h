@@ -17,6 +17,9 @@ public:
     /// A negative span reaches to the last row or column, whichever that comes to be. A span of 0 counts as 1.
     void AddItemAt(std::unique_ptr<LayoutItem> item, int row, int column, int rowSpan = 1, int columnSpan = 1);
 
+    /// Rows times columns.
+    int CellCount() const { return static_cast<int>(rows_.size() * columns_.size()); }
+
     void SetRowStretch(int row, int stretch);
     void SetColumnStretch(int column, int stretch);
     void SetRowMinimumHeight(int row, int height);

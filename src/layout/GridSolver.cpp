@@ -144,7 +144,8 @@ void GridLayout::Solver::AddSpacing(std::span<LayoutSlot> slots, Axis axis, int 
         for (std::size_t across = 0; across < Tracks(axis.Cross()).size(); ++across) {
             const MeasuredCell* cell = cellAt(after, across);
             const bool blankBelow = !axis.IsHorizontal() && cell && cell->demand.IsEmpty();
-            if (cell != cellAt(before, across) && !blankBelow)
+            const bool spansBoth = cell && cell == cellAt(before, across);
+            if (!spansBoth && !blankBelow)
                 return true;
         }
         return false;

@@ -229,6 +229,20 @@ TEST_F(LayoutEngineTest, ASpanningItemWidensItsColumns)
     }
 }
 
+TEST_F(LayoutEngineTest, ColumnsLoseTheirGapOnlyWhereEveryRowSpansThem)
+{
+    GridLayout grid;
+    grid.SetHorizontalSpacing(6);
+    Add(grid, 0, 0, 1, 2);
+    Probe& beside = Add(grid, 0, 2);
+    grid.SetGeometry({0, 0, 306, 100});
+    EXPECT_EQ(RectOf(beside).Width(), 100);
+
+    Add(grid, 1, 2);
+    grid.SetGeometry({0, 0, 312, 100});
+    EXPECT_EQ(RectOf(beside).Width(), 100);
+}
+
 TEST_F(LayoutEngineTest, AGridNoticesAWidgetHiddenBehindItsBack)
 {
     GridLayout grid;

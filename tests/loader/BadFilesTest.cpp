@@ -74,6 +74,7 @@ TEST_F(BadFilesTest, MalformedDocumentsFail)
         Ui::Document(Ui::Grid(Ui::Cell(2, 0, Label(), INT_MAX, 1))),
         Ui::Document(Ui::Grid(Ui::Cell(400, 0, Label()) + Ui::Cell(0, 0, Ui::VBox({Label()}), 1, 400))),
         Ui::Document(LayoutWith("QGridLayout", "rowstretch", Repeated("1,", 50'001))),
+        Ui::Document(Ui::Grid(Repeated(Ui::Cell(0, 0, Ui::Grid(Ui::Cell(99'999, 0, Label()))), 11))),
         Ui::Document(Repeated("<widget class=\"QWidget\">\n", 20'000) + Repeated("</widget>\n", 20'000)),
     };
     for (const std::string& document : documents) {

@@ -4,9 +4,11 @@
 #include "MFC/loader/LayoutNodes.h"
 #include "MFC/loader/UiValues.h"
 #include "core/Dpi.h"
+#include "layout/GridLayout.h"
 #include "layout/WidgetItem.h"
 
 #include <TeskLib/BaseGUIObject.h>
+#include <TeskLib/Exception.h>
 #include <TeskLib/ObjectFactory.h>
 
 namespace TeskLib {
@@ -14,6 +16,9 @@ namespace TeskLib {
 namespace {
 
 using GuiType = BaseGUIObject::GuiType;
+
+/// One line of a document can make a grid that takes megabytes, so all grids together have a limit too.
+constexpr int kMaxCellsOfDocument = 10 * GridLayout::kMaxCells;
 
 /// What a node is built into.
 struct Parent {
@@ -127,6 +132,15 @@ private:
         ApplyLayoutProperties(node, layout);
         BuildChildren(node, {&node, parent.widget, &layout});
         ApplyLayoutLists(node, layout);
+        CountCells(layout);
+    }
+
+    void CountCells(const Layout& layout)
+    {
+        if (const auto* grid = dynamic_cast<const GridLayout*>(&layout))
+            cellCount_ += grid->CellCount();
+        if (cellCount_ > kMaxCellsOfDocument)
+            throw OrlaneUIException(nullptr, 0, "The grid layouts have too many cells.");
     }
 
     static void BuildSpacerNode(const UINode& node, const UiCell& cell, const Parent& parent)
@@ -170,6 +184,7 @@ private:
 
     DialogContents& contents_;
     ButtonGroups buttonGroups_;
+    int cellCount_ = 0;
 };
 
 }  // namespace
