@@ -68,6 +68,14 @@ TEST_F(GroupBoxTest, WithoutACaptionIsAPlainFrame)
     EXPECT_EQ(PixelAt({box, 0, 0}), box->GetSkinManager().GetColor(Palette::GroupBoxFrame));
 }
 
+TEST_F(GroupBoxTest, GrowingLeavesNoTraceOfTheOldFrame)
+{
+    box = OpenWidget<GroupBox>("QGroupBox");
+    Settle();
+    box->MoveWindow(5, 5, 300, 150);
+    EXPECT_EQ(Picture::Of(box).Count(0xDCDCDC), 2 * (300 + 148));
+}
+
 TEST_F(GroupBoxTest, ADarkFrameLeavesAGapForTheCaption)
 {
     SetGlobalSkinMode(SkinMode::Dark);

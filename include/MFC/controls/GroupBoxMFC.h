@@ -16,6 +16,7 @@ public:
 protected:
     void OnPaint() override;
     void OnEnable(bool enable) override;
+    void OnWindowPosChanged(const WINDOWPOS& position) override;
 
 private:
     bool IsLight() const;

@@ -1,5 +1,7 @@
 #include "MFC/controls/GroupBoxMFC.h"
 
+#include "MFC/platform/MapRect.h"
+
 #include <TeskLib/TeskLibUtils.h>
 
 #include <cmath>
@@ -41,6 +43,17 @@ void GroupBoxMFC::OnEnable(bool)
     // The system's button answers by drawing its own frame and caption at once, past OnPaint.
     if (IsLight() && !GetText().empty())
         Default();
+}
+
+void GroupBoxMFC::OnWindowPosChanged(const WINDOWPOS& position)
+{
+    // The parent is asked to erase only what the box has left, but the old frame may lie inside the new one.
+    constexpr UINT kStaysPut = SWP_NOMOVE | SWP_NOSIZE;
+    if (const HWND parent = GetParent(); parent && (position.flags & kStaysPut) != kStaysPut) {
+        const CRect place = MapRect(GetClientRect(), GetSafeHwnd(), parent);
+        ::InvalidateRect(parent, &place, TRUE);
+    }
+    Default();
 }
 
 bool GroupBoxMFC::IsLight() const
