@@ -71,9 +71,11 @@ private:
     void OnPartFocus(bool gained, HWND other);
 
     LRESULT DefaultFromList();
+    void PaintClosedBox(HDC dc, const CRect& area);
     bool OnDrawItem(const DRAWITEMSTRUCT& item);
     void OnDropDown();
     void OnCloseUp();
+    void TakeFocusBackFromList();
     bool OnFocusLost();
     int ListHeight() const;
 

@@ -150,7 +150,11 @@ bool ComboBoxFSMFC::DrawItem(const DRAWITEMSTRUCT& item)
 {
     CDC dc(item.hDC);
     const SaveDCGuard saved(dc);
-    const bool framed = IsDark() && (item.itemState & ODS_COMBOBOXEDIT);
+    const bool closed = (item.itemState & ODS_COMBOBOXEDIT) != 0;
+    // The control's clipping would keep out the frame, and in a mirrored window may cut the icon.
+    if (closed)
+        SelectClipRgn(dc, nullptr);
+    const bool framed = closed && IsDark();
     if (framed)
         DrawFrame(dc, item.rcItem);
     if (static_cast<int>(item.itemID) >= 0 && (framed || (item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT))))
@@ -160,8 +164,6 @@ bool ComboBoxFSMFC::DrawItem(const DRAWITEMSTRUCT& item)
 
 void ComboBoxFSMFC::DrawFrame(CDC& dc, const CRect& field)
 {
-    // The control clips to the selection field.
-    SelectClipRgn(dc, nullptr);
     const CRect whole = GetClientRect();
     dropButtonRect_ = {field.right, whole.top + 1, whole.right - 1, whole.bottom - 1};
 

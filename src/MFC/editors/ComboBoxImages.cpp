@@ -61,12 +61,9 @@ int ComboBox::impl::StoreImage(CBitmap image, int index, BitmapType depth)
     const CSize size(info.bmWidth, info.bmHeight);
     if (imageSize_ == CSize())
         imageSize_ = size;
-    if (!images_) {
-        // The ILC_COLOR flags are the numbers of bits.
-        if (!images_.Create(imageSize_.cx, imageSize_.cy, static_cast<UINT>(depth), kInitialImages, kGrowth))
-            return -1;
-        GiveImagesToWindow(images_);
-    }
+    // The ILC_COLOR flags are the numbers of bits.
+    if (!images_ && !images_.Create(imageSize_.cx, imageSize_.cy, static_cast<UINT>(depth), kInitialImages, kGrowth))
+        return -1;
 
     // An image list refuses a narrower bitmap and cuts a wider one into several images. The box's own window would keep
     // the height from being stretched.
@@ -76,7 +73,14 @@ int ComboBox::impl::StoreImage(CBitmap image, int index, BitmapType depth)
     }
     if (!image)
         return -1;
-    return index >= 0 && images_.Replace(index, image.Get()) ? index : images_.Add(image.Get());
+    if (index >= 0 && images_.Replace(index, image.Get()))
+        return index;
+
+    // The control measures the list by its first image.
+    index = images_.Add(image.Get());
+    if (index == 0)
+        GiveImagesToWindow(images_);
+    return index;
 }
 
 void ComboBox::impl::DropImages()

@@ -25,8 +25,13 @@ bool ComboBoxMFC::Create(DWORD style, const RECT& rect, HWND parent, UINT id, DW
         return false;
     lastValidSel_ = -1;
 
+    // The closed box is painted whole, and must spare the edit part that lies in it.
+    const HWND inner = GetComboBoxCtrl();
+    if (const LONG innerStyle = GetWindowLongW(inner, GWL_STYLE); !(innerStyle & WS_CLIPCHILDREN))
+        SetWindowLongW(inner, GWL_STYLE, innerStyle | WS_CLIPCHILDREN);
+
     // The control has subclassed both itself. A window object would get in front of it and of the event subclass.
-    for (const HWND part : {GetComboBoxCtrl(), GetEditCtrl()}) {
+    for (const HWND part : {inner, GetEditCtrl()}) {
         if (part)
             SetWindowSubclass(part, PartProc, kComboPartSubclass, reinterpret_cast<DWORD_PTR>(GetSafeHwnd()));
     }
@@ -70,8 +75,7 @@ std::optional<LRESULT> ComboBoxMFC::OnPartMessage(HWND part, UINT message, WPARA
         if (part == GetComboBoxCtrl() && !wParam) {
             GetSkinManager().UpdateCustomColors();
             const CPaintDC dc(part);
-            const CBufferedDC buffer(dc, dc.GetPaintRect());
-            ComboBoxPainter(Impl(), buffer).PaintClosedBox();
+            PaintClosedBox(dc, dc.GetPaintRect());
             return 0;
         }
         break;
@@ -113,8 +117,13 @@ LRESULT ComboBoxMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DRAWITEM:
         return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? TRUE : Default();
     case WM_COMMAND:
-        if (HIWORD(wParam) == CBN_SELCHANGE || HIWORD(wParam) == CBN_CLOSEUP)
+        if (HIWORD(wParam) == CBN_SELCHANGE)
             return DefaultFromList();
+        if (HIWORD(wParam) == CBN_CLOSEUP) {
+            const LRESULT result = DefaultFromList();
+            TakeFocusBackFromList();
+            return result;
+        }
         break;
     case CB_SETCURSEL:
     case CB_DELETESTRING:
@@ -185,8 +194,15 @@ void ComboBoxMFC::OnCloseUp()
     // The highlight follows the mouse over any item, and stays there when a key closes the list.
     if (const int index = GetCurSel(); index != lastValidSel_ && !Impl().IsSelectable(index))
         SendMessageW(GetComboBoxCtrl(), CB_SETCURSEL, lastValidSel_, 0);
-    if (list_.HasFocus())
-        SetFocus();
+}
+
+void ComboBoxMFC::TakeFocusBackFromList()
+{
+    // The control may leave the focus on the inner combo box, where nothing can be typed.
+    const HWND inner = GetComboBoxCtrl();
+    const HWND edit = GetEditCtrl();
+    if (list_.HasFocus() || (edit && GetFocus() == inner))
+        ::SetFocus(edit ? edit : inner);
 }
 
 int ComboBoxMFC::ListHeight() const
@@ -237,6 +253,14 @@ bool ComboBoxMFC::OnEraseBkgnd(CDC&)
     return true;
 }
 
+void ComboBoxMFC::PaintClosedBox(HDC dc, const CRect& area)
+{
+    if (area.IsRectEmpty())
+        return;
+    const CBufferedDC buffer(dc, area);
+    ComboBoxPainter(Impl(), buffer).PaintClosedBox();
+}
+
 bool ComboBoxMFC::OnDrawItem(const DRAWITEMSTRUCT& item)
 {
     if (item.CtlType != ODT_COMBOBOX)
@@ -245,8 +269,7 @@ bool ComboBoxMFC::OnDrawItem(const DRAWITEMSTRUCT& item)
         // The control clips to the selection field, but may have drawn its frame around that.
         const SaveDCGuard clipping(item.hDC);
         SelectClipRgn(item.hDC, nullptr);
-        const CBufferedDC buffer(item.hDC, GetClientRect());
-        ComboBoxPainter(Impl(), buffer).PaintClosedBox();
+        PaintClosedBox(item.hDC, GetClientRect());
     } else if (const auto index = static_cast<int>(item.itemID); index >= 0) {
         ComboBoxPainter(Impl(), item.hDC).PaintListItem(index, item.rcItem, item.itemState & ODS_SELECTED);
     }

@@ -3,7 +3,6 @@
 #include "MFC/controls/SmoothCanvas.h"
 #include "MFC/core/RoundRect.h"
 #include "MFC/editors/ComboBoxRules.h"
-#include "MFC/platform/MapRect.h"
 #include "core/Dpi.h"
 
 namespace TeskLib {
@@ -67,12 +66,6 @@ void ComboBoxPainter::PaintClosedBox()
     CRect field = whole;
     field.DeflateRect(kFrame, kFrame, kFrame + GetSystemMetrics(SM_CXVSCROLL), kFrame);
     const CRect button(field.right, whole.top, whole.right, whole.bottom);
-
-    if (const HWND edit = box_.GetEditCtrl(); edit && IsWindowVisible(edit)) {
-        CRect covered;
-        GetWindowRect(edit, &covered);
-        dc_.ExcludeClipRect(MapRect(covered, HWND_DESKTOP, box_.GetSafeHwnd()));
-    }
 
     PaintFrame(whole, button);
     if (!box_.editListMode)
