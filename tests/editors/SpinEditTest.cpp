@@ -341,7 +341,10 @@ TEST_F(SpinEditTest, RoundCornersAndButtonFollowTheMirrorAt144Dpi)
         EXPECT_EQ(mirrored ? ScreenRectOf(button).left : ScreenRectOf(button).right,
                   mirrored ? whole.left : whole.right);
         const auto outerCorner = [&] { return Picture::Of(spin).At(mirrored ? whole.Width() - 1 : 0, 0); };
-        const auto textStart = [&] { return std::abs(Spot(field, 0, 0).screen.x - Spot(spin, 0, 0).screen.x); };
+        const auto textStart = [&] {
+            const int x = mirrored ? ClientRectOf(field).right : 0;
+            return std::abs(Spot(field, x, 0).screen.x - Spot(spin, 0, 0).screen.x);
+        };
         const auto squareStart = textStart();
 
         spin->SetBorderRadius(6);
@@ -366,9 +369,11 @@ TEST_F(SpinEditTest, IdealSizeFollowsTheRange)
     const HostWindow host;
     SpinEdit loose;
     ASSERT_TRUE(loose.Create(host));
+    loose.SetValue(42);
     EXPECT_EQ(loose.IdealSize().height, 0);
     loose.MoveWindow(5, 5, 90, 24, true);
     EXPECT_EQ(RectOf(ChildrenOf(loose, UPDOWN_CLASSW).at(0)).right, 90);
+    EXPECT_EQ(SendMessageW(ChildrenOf(loose, WC_EDITW).at(0), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
 }
 
 TEST_F(DoubleSpinEditTest, WritesAndReadsItsDecimalCharacter)

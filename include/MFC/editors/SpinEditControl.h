@@ -23,6 +23,9 @@ public:
     /// In device pixels; nothing for square corners.
     std::optional<int> Radius() const { return radius_; }
 
+    /// The button is then on the left. The edit part itself is never mirrored.
+    bool IsMirrored() const { return (GetExStyle() & WS_EX_LAYOUTRTL) != 0; }
+
     void InvalidateParts();
 
 private:
@@ -31,6 +34,7 @@ private:
     void OnEnable(bool enable) override;
     void OnSetFocus(HWND previous) override;
 
+    bool CreateEditPart(const WidgetCreateInfo& info);
     void UpdateLayout();
 
     SpinEditMFC edit_;

@@ -14,6 +14,8 @@ public:
     using WidgetWindow::WidgetWindow;
 
     void SetRefusalBalloon(const std::wstring& title, const std::wstring& text);
+    /// Shows as much of the text's beginning as the caret allows. The control stays scrolled when it grows wider.
+    void ScrollBack();
 
 private:
     bool Exists() const override { return GetSafeHwnd() != nullptr; }
@@ -35,7 +37,6 @@ private:
     void OnKillFocus(HWND next) override;
     void OnNcPaint() override;
 
-    void ShowRefusalBalloon();
     void MakeRoomForCorners(RECT& area) const;
     COLORREF BorderColor() const;
     void DrawBorder();

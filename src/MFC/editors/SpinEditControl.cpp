@@ -11,8 +11,7 @@ bool SpinEditControl::Create(const WidgetCreateInfo& info, HWND parent)
     constexpr DWORD kButtonStyle =
         WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
 
-    if (!CreateAsChild(info.style & ~WS_BORDER, info.rect, parent, info.id) ||
-        !edit_.Create(info.style | ES_AUTOHSCROLL, GetClientRect(), GetSafeHwnd(), info.id, WS_EX_CLIENTEDGE) ||
+    if (!CreateAsChild(info.style & ~WS_BORDER, info.rect, parent, info.id) || !CreateEditPart(info) ||
         !button_.Create(kButtonStyle, CRect(), GetSafeHwnd(), info.id))
         return false;
 
@@ -22,10 +21,23 @@ bool SpinEditControl::Create(const WidgetCreateInfo& info, HWND parent)
     return true;
 }
 
+/// An edit that inherits the mirror either trades it for these styles or scrambles its numbers, depending on the
+/// system.
+bool SpinEditControl::CreateEditPart(const WidgetCreateInfo& info)
+{
+    const DWORD style = info.style | ES_AUTOHSCROLL | (IsMirrored() ? ES_RIGHT : ES_LEFT);
+    const DWORD exStyle = WS_EX_CLIENTEDGE | (IsMirrored() ? WS_EX_RTLREADING : 0);
+    ModifyStyleEx(0, WS_EX_NOINHERITLAYOUT);
+    const bool created = edit_.Create(style, GetClientRect(), GetSafeHwnd(), info.id, exStyle);
+    ModifyStyleEx(WS_EX_NOINHERITLAYOUT, 0);
+    return created;
+}
+
 void SpinEditControl::SetBorderRadius(int radius)
 {
     radius_ = radius >= 0 ? std::optional(Scaled(radius)) : std::nullopt;
     edit_.RecalculateFrame();
+    edit_.ScrollBack();
     InvalidateParts();
 }
 
@@ -70,6 +82,7 @@ void SpinEditControl::UpdateLayout()
     // Some versions of the control stop short of the edge, where nothing else would paint.
     area.left = button_.GetRectInParent().left;
     button_.MoveWindow(area);
+    edit_.ScrollBack();
     InvalidateParts();
 }
 

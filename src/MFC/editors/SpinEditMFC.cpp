@@ -3,6 +3,7 @@
 #include "MFC/controls/SmoothCanvas.h"
 #include "MFC/core/RoundRect.h"
 #include "MFC/editors/SpinEditImplMFC.h"
+#include "MFC/editors/SystemBalloonTip.h"
 #include "MFC/platform/MapRect.h"
 
 namespace TeskLib {
@@ -37,6 +38,13 @@ void SpinEditMFC::SetRefusalBalloon(const std::wstring& title, const std::wstrin
 {
     balloonTitle_ = title;
     balloonText_ = text;
+}
+
+void SpinEditMFC::ScrollBack()
+{
+    const Span selection = Selected();
+    Select({});
+    Select(selection);
 }
 
 ISpinEdit::Span SpinEditMFC::Selected() const
@@ -96,19 +104,12 @@ void SpinEditMFC::OnChar(wchar_t character)
 {
     const SpinRules::KeyVerdict verdict = Impl().Rules().FilterCharacter(character);
     if (verdict == SpinRules::KeyVerdict::Refused) {
-        ShowRefusalBalloon();
+        if (!balloonTitle_.empty() && !balloonText_.empty())
+            ShowSystemBalloonTip(GetSafeHwnd(), balloonTitle_, balloonText_, BalloonTipIconType::Error);
     } else if (verdict == SpinRules::KeyVerdict::Passed) {
         Impl().Rules().BeforeChange();
         Default();
     }
-}
-
-void SpinEditMFC::ShowRefusalBalloon()
-{
-    if (balloonTitle_.empty() || balloonText_.empty())
-        return;
-    EDITBALLOONTIP balloon{sizeof balloon, balloonTitle_.c_str(), balloonText_.c_str(), TTI_ERROR};
-    Send(EM_SHOWBALLOONTIP, 0, &balloon);
 }
 
 HBRUSH SpinEditMFC::CtlColor(CDC& dc, UINT)
@@ -159,9 +160,12 @@ void SpinEditMFC::OnNcPaint()
 
 void SpinEditMFC::MakeRoomForCorners(RECT& area) const
 {
-    const int inset = std::min<int>(Impl().Window().Radius().value_or(0), std::max(area.right - area.left, 0L));
-    // The rectangle is in the parent's coordinates, where a mirror has been applied already.
-    area.left += inset;
+    const SpinEditControl& control = Impl().Window();
+    const int inset = control.Radius().value_or(0);
+    area.left += std::clamp<int>(area.right - area.left, 0, inset);
+    // Systems differ on which side the rectangle calls left under a mirrored parent.
+    if (control.IsMirrored())
+        area.right -= std::clamp<int>(area.right - area.left, 0, inset);
 }
 
 COLORREF SpinEditMFC::BorderColor() const
@@ -188,8 +192,10 @@ void SpinEditMFC::DrawBorder()
 
     dc.FillSolidRect(whole, Color(Palette::EditBackground));
     if (const auto radius = Impl().Window().Radius()) {
+        const int left = Impl().Window().IsMirrored() ? 0 : *radius;
+        const int right = *radius - left;
         DrawSmoothly(dc, whole, [&](Gdiplus::Graphics& graphics) {
-            DrawRoundRect(graphics, ToGdiplusRect(whole), ToArgb(BorderColor()), *radius, 0, 0, *radius, false, 1);
+            DrawRoundRect(graphics, ToGdiplusRect(whole), ToArgb(BorderColor()), left, right, right, left, false, 1);
         });
     } else {
         dc.FrameRect(whole, CBrush(BorderColor()));

@@ -18,62 +18,62 @@
    <translation>Exemplare</translation>
   </message>
   <message>
-   <location filename="values.ui" line="48"/>
+   <location filename="values.ui" line="54"/>
    <source>Angle</source>
    <translation>Winkel</translation>
   </message>
   <message>
-   <location filename="values.ui" line="68"/>
+   <location filename="values.ui" line="74"/>
    <source>Width</source>
    <translation>Breite</translation>
   </message>
   <message>
-   <location filename="values.ui" line="85"/>
+   <location filename="values.ui" line="91"/>
    <source>Indent</source>
    <translation>Einzug</translation>
   </message>
   <message>
-   <location filename="values.ui" line="96"/>
+   <location filename="values.ui" line="102"/>
    <source>Rounded</source>
-   <translation>Abgerundet</translation>
+   <translation>Gerundet</translation>
   </message>
   <message>
-   <location filename="values.ui" line="110"/>
+   <location filename="values.ui" line="116"/>
    <source>Disabled</source>
    <translation>Deaktiviert</translation>
   </message>
   <message>
-   <location filename="values.ui" line="127"/>
+   <location filename="values.ui" line="133"/>
    <source>Dates</source>
    <translation>Termine</translation>
   </message>
   <message>
-   <location filename="values.ui" line="133"/>
+   <location filename="values.ui" line="139"/>
    <source>Date</source>
    <translation>Datum</translation>
   </message>
   <message>
-   <location filename="values.ui" line="144"/>
+   <location filename="values.ui" line="150"/>
    <source>Time</source>
    <translation>Uhrzeit</translation>
   </message>
   <message>
-   <location filename="values.ui" line="155"/>
+   <location filename="values.ui" line="161"/>
    <source>Date and time</source>
    <translation>Datum und Uhrzeit</translation>
   </message>
   <message>
-   <location filename="values.ui" line="166"/>
+   <location filename="values.ui" line="172"/>
    <source>With a picture</source>
    <translation>Mit Bild</translation>
   </message>
   <message>
-   <location filename="values.ui" line="177"/>
+   <location filename="values.ui" line="183"/>
    <source>Disabled</source>
    <translation>Deaktiviert</translation>
   </message>
   <message>
-   <location filename="values.ui" line="195"/>
+   <location filename="values.ui" line="201"/>
    <source>Last change:</source>
    <translation>Letzte Änderung:</translation>
   </message>
