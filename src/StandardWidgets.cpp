@@ -57,6 +57,8 @@ void RegisterStandardWidgets()
 
     // Item views
     Register<TreeView>("QTreeView");
+    Register<ListBox>("QListWidget");
+    Register<ListBox>("QTableWidget");
 }
 
 }  // namespace TeskLib

@@ -32,6 +32,7 @@
 #include <TeskLib/HyperLinkElement.h>
 #include <TeskLib/Label.h>
 #include <TeskLib/Line.h>
+#include <TeskLib/ListBox.h>
 #include <TeskLib/Logger.h>
 #include <TeskLib/MessageBox.h>
 #include <TeskLib/MultiLineEdit.h>

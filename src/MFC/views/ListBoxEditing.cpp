@@ -1,0 +1,177 @@
+#include "MFC/views/ListBoxImplMFC.h"
+
+#include "MFC/views/CustomScrollWnd.h"
+#include "MFC/views/ViewSupport.h"
+
+#include <TeskLib/ComboBox.h>
+#include <TeskLib/DateEdit.h>
+#include <TeskLib/Edit.h>
+
+namespace TeskLib {
+
+namespace {
+
+using CellEditor = ListBox::EditMode;
+
+/// What the frame of a combo box adds to the height of its field.
+constexpr int kComboEditorFrame = 6;
+
+std::shared_ptr<BaseGUIObject> NewCellEditor(CellEditor kind)
+{
+    if (kind == CellEditor::ComboBox)
+        return std::make_shared<ComboBox>();
+    if (kind == CellEditor::Date)
+        return std::make_shared<DateEdit>();
+    return std::make_shared<Edit>();
+}
+
+std::wstring TextOfEditor(CellEditor kind, BaseGUIObject& editor)
+{
+    if (kind == CellEditor::Text)
+        return static_cast<Edit&>(editor).GetText();
+    if (kind == CellEditor::Date)
+        return static_cast<DateEdit&>(editor).GetDateTimeString();
+    auto& combo = static_cast<ComboBox&>(editor);
+    return combo.GetItemText(combo.GetCurSel());
+}
+
+void PlaceEditor(CellEditor kind, BaseGUIObject& editor, const CRect& cell)
+{
+    editor.MoveWindow(cell.left, cell.top, cell.Width(), cell.Height() - (kind == CellEditor::Text ? 1 : 0));
+    if (kind == CellEditor::ComboBox)
+        editor.GetPlatformWindow()->Send(CB_SETITEMHEIGHT, -1, cell.Height() - kComboEditorFrame);
+}
+
+void PutEditorAway(CellEditor kind, BaseGUIObject& editor)
+{
+    editor.GetPlatformWindow()->ShowWindow(SW_HIDE);
+    if (!editor.GetPlatformHandle())
+        return;
+    if (kind == CellEditor::Text)
+        static_cast<Edit&>(editor).SetText({});
+    else if (kind == CellEditor::ComboBox)
+        static_cast<ComboBox&>(editor).Clear();
+}
+
+}  // namespace
+
+void ListBoxImpl::SetItemEditMode(int row, int column, ListBox::EditMode mode)
+{
+    if (!IsCell(row, column))
+        return;
+    const bool isNew = !FindRecord(IdOf(row), column, L"\ncatch5");
+    ListBoxItemData& record = Record(row, column);
+    if (isNew)
+        record = {};
+    record.editMode = mode;
+}
+
+void ListBoxImpl::SetColumnEditMode(int column, ListBox::EditMode mode)
+{
+    if (IsColumn(column))
+        columnEditModes_[column] = mode;
+}
+
+ListBox::EditMode ListBoxImpl::EditorKind(int row, int column) const
+{
+    const auto ofColumn = columnEditModes_.find(column);
+    CellEditor kind = ofColumn == columnEditModes_.end() ? CellEditor::NotSet : ofColumn->second;
+    const ListBoxItemData* record = FindRecord(IdOf(row), column, L"\ncatch8");
+    if (kind != CellEditor::NotEditable && record && record->editMode != CellEditor::NotSet)
+        kind = record->editMode;
+    const bool isSpecial = kind == CellEditor::NotEditable || kind == CellEditor::ComboBox || kind == CellEditor::Date;
+    return isSpecial ? kind : CellEditor::Text;
+}
+
+std::shared_ptr<BaseGUIObject> ListBoxImpl::MakeEditor(ListBox::EditMode kind)
+{
+    auto editor = NewCellEditor(kind);
+    if (!editor->Create(Handle()))
+        return nullptr;
+    BaseImplMFC& editorImpl = *Of(editor.get());
+    FollowSkin(editorImpl.GetSkinManager(), GetSkinManager());
+    editorImpl.UpdateColors();
+    editorImpl.SetParentObject(Owner());
+    editor->GetPlatformWindow()->SetFont(Window().GetFont());
+    editors_[kind] = editor;
+    return editor;
+}
+
+void ListBoxImpl::BeginEditItem(int row, int column)
+{
+    const KeepAlive alive(*this);
+    CommitEditItem();
+    if (editable != ListBox::Editable::ClickedCell)
+        column = 0;
+    const CellEditor kind = alive && !edit_ && IsCell(row, column) ? EditorKind(row, column) : CellEditor::NotEditable;
+    const auto editor = kind == CellEditor::NotEditable ? nullptr : MakeEditor(kind);
+    if (!editor)
+        return;
+    edit_ = CellEdit{row, column, kind, editor};
+    const auto goesOn = [&] { return alive && edit_ && edit_->editor == editor; };
+
+    auto* const text = dynamic_cast<Edit*>(editor.get());
+    const bool frameless = text && editable == ListBox::Editable::FirstColumnFrameless;
+    if (text)
+        text->SetText(GetItemText(row, column));
+    if (frameless)
+        text->SetFrameMode(false);
+    if (text && editable != ListBox::Editable::ClickedCell)
+        Emit(&ListBox::onEditBegin, row, text);
+    if (goesOn())
+        Emit(&ListBox::onEditorShow, row, column, editor.get());
+    if (!goesOn())
+        return;
+
+    if (kind == CellEditor::Date)
+        static_cast<DateEdit&>(*editor).SetDateTime(GetItemText(row, column));
+    PlaceEditor(kind, *editor, Window().GetSubItemRect(row, column, LVIR_LABEL));
+    FocusInDialog(editor.get());
+    if (frameless && goesOn()) {
+        const int end = ::GetWindowTextLengthW(editor->GetPlatformHandle());
+        editor->GetPlatformWindow()->Send(EM_SETSEL, end, end);
+    }
+}
+
+void ListBoxImpl::EndEditItem(bool save)
+{
+    // A slot that moves the focus, or changes rows, comes back here.
+    if (!edit_ || std::exchange(edit_->ending, true))
+        return;
+    const KeepAlive alive(*this);
+    const CellEdit edit = *edit_;
+    const auto finish = [&] {
+        if (alive && ::IsChild(Handle(), ::GetFocus()))
+            Window().SetFocus();
+        edit_.reset();
+        PutEditorAway(edit.kind, *edit.editor);
+    };
+
+    try {
+        const std::wstring oldText = GetItemText(edit.row, edit.column);
+        const bool readable = save && edit.editor->GetPlatformHandle();
+        const std::wstring newText = readable ? TextOfEditor(edit.kind, *edit.editor) : oldText;
+        if (newText != oldText)
+            SetItemText(edit.row, edit.column, newText);
+        if (editable == ListBox::Editable::ClickedCell || Emit(&ListBox::onEditEnd, edit.row))
+            Emit(&ListBox::onCellTextEdit, edit.row, edit.column, oldText, newText);
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+void ListBoxImpl::OnEditorLostFocus(BaseGUIObject& editor)
+{
+    if (edit_ && edit_->editor.get() == &editor)
+        CommitEditItem();
+}
+
+void ListBoxImpl::DropEditors()
+{
+    edit_.reset();
+    const auto dropped = std::exchange(editors_, {});
+}
+
+}  // namespace TeskLib

@@ -1,0 +1,337 @@
+#include "MFC/views/ListBoxImplMFC.h"
+#include "MFC/views/ViewSupport.h"
+
+#include <TeskLib/platform/Barrier.h>
+
+#include <algorithm>
+
+namespace TeskLib {
+
+namespace {
+
+constexpr UINT kOnIconOrLabel = LVHT_ONITEMICON | LVHT_ONITEMLABEL;
+
+bool IsHeldInList(int key)
+{
+    return ::GetKeyState(key) < 0;
+}
+
+bool MovesBetweenRows(WPARAM key)
+{
+    return key == VK_PRIOR || key == VK_NEXT || key == VK_END || key == VK_HOME || key == VK_UP || key == VK_DOWN;
+}
+
+}  // namespace
+
+void ListBoxMFC::Select(int row, bool select)
+{
+    constexpr UINT kBoth = LVIS_SELECTED | LVIS_FOCUSED;
+    if (row >= 0)
+        SetItemState(row, select ? kBoth : 0, kBoth);
+}
+
+void ListBoxMFC::OnLButtonDown(UINT keys, CPoint point)
+{
+    const KeepAlive alive(Impl());
+    cellTips_.Hide();
+    buttonDown_ = true;
+    anchorRow_ = dragLastRow_ = -1;
+    const bool hadFocus = HasFocus();
+    const bool multiple = IsMultipleSelection();
+    const LVHITTESTINFO hit = HitTest(point);
+    const bool wasSelected = IsSelected(hit.iItem);
+
+    if ((hit.flags & kOnIconOrLabel) && (hadFocus || !wasSelected || GetSelectedCount() == 1))
+        anchorRow_ = hit.iItem;
+    if (multiple && hadFocus && !(keys & (MK_SHIFT | MK_CONTROL)) && !Impl().IsDragAndDropEnabled())
+        Impl().ClearSelectionExcept(hit.iItem);
+    if (alive)
+        FocusInDialog(Impl().Owner());
+
+    if (multiple)
+        Impl().Emit(&ListBox::onSelectionBatchBegin);
+    if (alive)
+        Barrier([&] { HandlePress(hit, keys, hadFocus, wasSelected); });
+    if (multiple)
+        Impl().Emit(&ListBox::onSelectionBatchEnd);
+
+    // The control, a drag or a slot may have run a loop that took the release of the button.
+    if (!alive || !IsHeldInList(VK_LBUTTON))
+        EndPress();
+}
+
+void ListBoxMFC::HandlePress(const LVHITTESTINFO& hit, UINT keys, bool hadFocus, bool wasSelected)
+{
+    const int row = hit.iItem;
+    const bool onCheckBox = (hit.flags & LVHT_ONITEMSTATEICON) != 0;
+    ::SetCapture(GetSafeHwnd());
+    if (row >= 0 && (hadFocus || !wasSelected)) {
+        ClickCheckRules(hit);
+        CheckFollowsClick(hit);
+    }
+
+    const bool onlyTakesFocus = row < 0 ? !hadFocus : wasSelected && !(onCheckBox && hadFocus) && !(keys & MK_CONTROL);
+    if (!selectItemOnSetFocus || !onlyTakesFocus)
+        Default();
+
+    if (row >= 0 && hadFocus) {
+        ClickCheckRules(hit);
+    } else if (selectItemOnSetFocus && !hadFocus && GetSelectedCount() == 0) {
+        if (onCheckBox)
+            SetSelectionMark(row);
+        SelectMarkedRow();
+    }
+}
+
+void ListBoxMFC::EndPress()
+{
+    buttonDown_ = false;
+    anchorRow_ = dragLastRow_ = -1;
+    if (GetSafeHwnd() && ::GetCapture() == GetSafeHwnd())
+        ::ReleaseCapture();
+}
+
+void ListBoxMFC::OnLButtonUp(UINT, CPoint)
+{
+    EndPress();
+    Default();
+}
+
+void ListBoxMFC::OnRButtonDown(UINT, CPoint)
+{
+    cellTips_.Hide();
+    Default();
+}
+
+void ListBoxMFC::OnMouseMove(UINT keys, CPoint point)
+{
+    if (keys == MK_LBUTTON && anchorRow_ >= 0 && IsMultipleSelection() && !Impl().IsDragAndDropEnabled()) {
+        if (const int row = HitTest(point).iItem; row >= 0)
+            DragSelectTo(row);
+    }
+    cellTips_.OnMouseMove(point);
+    Default();
+}
+
+void ListBoxMFC::DragSelectTo(int row)
+{
+    for (const int neighbour : {row + 1, row - 1}) {
+        if (Impl().IsRow(neighbour))
+            EnsureVisible(neighbour, true);
+    }
+    const int anchor = anchorRow_;
+    const int last = std::exchange(dragLastRow_, row);
+    if (last == row)
+        return;
+
+    const auto inRange = [&](int each) { return each >= std::min(anchor, row) && each <= std::max(anchor, row); };
+    if (last < 0) {
+        for (const int selected : GetSelectedRows())
+            Impl().SelectWithCheck(selected, inRange(selected));
+    }
+    // Only the rows that the mouse has passed since the last time can change.
+    const int from = last < 0 ? anchor : last;
+    const int step = row < from ? -1 : 1;
+    for (int each = from; each != row + step; each += step)
+        Impl().SelectWithCheck(each, inRange(each));
+    if (Impl().IsRow(row))
+        SetItemState(row, LVIS_FOCUSED, LVIS_FOCUSED);
+}
+
+void ListBoxMFC::OnMouseLeave()
+{
+    cellTips_.OnMouseLeave();
+    Default();
+}
+
+bool ListBoxMFC::OnMouseWheel(UINT, int, CPoint)
+{
+    cellTips_.Hide();
+    Impl().CommitEditItem();
+    return Default() != 0;
+}
+
+void ListBoxMFC::OnHScroll(UINT, int, HWND)
+{
+    Impl().CommitEditItem();
+    Default();
+}
+
+void ListBoxMFC::OnVScroll(UINT, int, HWND)
+{
+    Impl().CommitEditItem();
+    Default();
+}
+
+void ListBoxMFC::ClickCheckRules(const LVHITTESTINFO& hit)
+{
+    const int row = hit.iItem;
+    const bool onCheckBox = (hit.flags & LVHT_ONITEMSTATEICON) != 0;
+    const ListBox::CheckMode mode = Impl().GetCheckMode();
+    if (mode == ListBox::CheckMode::CheckSelects) {
+        if (onCheckBox && !(hit.flags & LVHT_ONITEMLABEL) && !IsSelected(row))
+            Impl().SetSel(row, true, true);
+    } else if (mode == ListBox::CheckMode::FollowsSelection && !(hit.flags & kOnIconOrLabel)) {
+        if (onCheckBox && IsMultipleSelection())
+            Impl().ClearSelectionExcept(row);
+        SetSelectionMark(row);
+        Select(row, true);
+    }
+}
+
+void ListBoxMFC::CheckFollowsClick(const LVHITTESTINFO& hit)
+{
+    if (Impl().GetCheckMode() != ListBox::CheckMode::FollowsSelection || !(hit.flags & kOnIconOrLabel))
+        return;
+    const int row = hit.iItem;
+    if (IsMultipleSelection() && IsHeldInList(VK_SHIFT))
+        SetCheck(GetSelectionMark(), true);
+    else if (IsMultipleSelection() && IsHeldInList(VK_CONTROL))
+        SetCheck(row, !IsSelected(row));
+    else
+        SetCheck(row, !GetCheck(row));
+}
+
+void ListBoxMFC::OnClick(CPoint point)
+{
+    EndPress();
+    Impl().CommitEditItem();
+    const LVHITTESTINFO hit = Impl().HitTest(point);
+    if (hit.iItem < 0)
+        return;
+    const WeakLink item(Impl().GetTreeItem(hit.iItem));
+    const bool alive =
+        Impl().Emit(&ListBox::onRowClick, hit.iItem) && Impl().Emit(&ListBox::onCellClick, hit.iItem, hit.iSubItem);
+    if (alive && item && hit.flags == ListBox::kHitExpandButton)
+        Impl().SetExpanded(item, item->IsCollapsed());
+}
+
+bool ListBoxMFC::OnDoubleClick(CPoint point)
+{
+    const LVHITTESTINFO hit = Impl().HitTest(point);
+    if (hit.iItem < 0)
+        return false;
+    const WeakLink item(Impl().GetTreeItem(hit.iItem));
+    ClickCheckRules(hit);
+    CheckFollowsClick(hit);
+    if (!Impl().Emit(&ListBox::onRowDoubleClick, hit.iItem) ||
+        !Impl().Emit(&ListBox::onCellDoubleClick, hit.iItem, hit.iSubItem))
+        return true;
+
+    const bool onButton = hit.flags == ListBox::kHitRowButton || hit.flags == ListBox::kHitExpandButton;
+    if (!onButton && Impl().editable != ListBox::Editable::No)
+        Impl().BeginEditItem(hit.iItem, hit.iSubItem);
+    else if (item)
+        Impl().SetExpanded(item, item->IsCollapsed());
+    return true;
+}
+
+void ListBoxMFC::OnBeginDrag()
+{
+    if (!Impl().IsDragAndDropEnabled() || GetSelectedCount() == 0 || rowDrag_)
+        return;
+    EndPress();
+    ListBoxRowDrag drag(Impl());
+    rowDrag_ = &drag;
+    drag.Run();
+}
+
+void ListBoxMFC::OnItemChanged(const NMLISTVIEW& change)
+{
+    if (!(change.uChanged & LVIF_STATE) || Impl().IsChangingRows())
+        return;
+    const bool wasInside = std::exchange(inItemChanged_, true);
+    Barrier([&] { ReportStateChange(change); });
+    inItemChanged_ = wasInside;
+    if (pendingSelectRow_ >= 0)
+        Post(WM_LISTBOX_RESELECT);
+}
+
+void ListBoxMFC::ReportStateChange(const NMLISTVIEW& change)
+{
+    const int row = change.iItem;
+    const UINT changed = change.uOldState ^ change.uNewState;
+    if (!((change.uOldState | change.uNewState) & LVIS_SELECTED)) {
+        if ((changed & LVIS_STATEIMAGEMASK) && (change.uNewState & LVIS_STATEIMAGEMASK))
+            Impl().Emit(&ListBox::onRowCheckToggle, row);
+        return;
+    }
+    if (!(changed & LVIS_SELECTED))
+        return;
+
+    if (Impl().GetCheckMode() == ListBox::CheckMode::FollowsSelection && IsMultipleSelection() &&
+        IsHeldInList(VK_SHIFT)) {
+        const CPoint cursor(static_cast<LPARAM>(::GetMessagePos()));
+        if (HitTest(ScreenToClient(cursor)).flags & LVHT_ONITEM)
+            SetCheck(row, (change.uNewState & LVIS_SELECTED) != 0);
+    }
+    if (Impl().Emit(&ListBox::onSelectionChange))
+        Impl().Emit(&ListBox::onRowSelectionChange, row);
+}
+
+void ListBoxMFC::Reselect()
+{
+    if (const int row = std::exchange(pendingSelectRow_, -1); Impl().IsRow(row)) {
+        Select(row, true);
+        EnsureVisible(row, false);
+    }
+}
+
+void ListBoxMFC::OnFocusGained()
+{
+    if (GetSelectionMark() < 0 && GetItemCount() > 0) {
+        const std::vector<int> selected = GetSelectedRows();
+        SetItemState(selected.empty() ? 0 : selected.front(), LVIS_FOCUSED, LVIS_FOCUSED);
+    }
+    if (selectItemOnSetFocus && !buttonDown_ && GetSelectedCount() == 0)
+        SelectMarkedRow();
+}
+
+void ListBoxMFC::SelectMarkedRow()
+{
+    Impl().SetSel(std::max(GetSelectionMark(), 0), true, true);
+}
+
+bool ListBoxMFC::PreTranslateMessage(MSG& message)
+{
+    if (message.message != WM_KEYDOWN)
+        return false;
+    cellTips_.Hide();
+    if (message.wParam == VK_ESCAPE || message.wParam == VK_RETURN) {
+        Impl().EndEditItem(message.wParam == VK_RETURN);
+        return true;
+    }
+    return !automaticSearch && !Impl().HasTextEditor() && !Impl().IsEditing() && !MovesBetweenRows(message.wParam);
+}
+
+void ListBoxMFC::OnKeyDown(UINT key)
+{
+    if (key == 'A' && IsHeldInList(VK_CONTROL) && IsMultipleSelection()) {
+        // The key repeats while it is held.
+        if (!std::exchange(selectingAll_, true) && !Impl().Emit(&ListBox::onSelectionBatchBegin))
+            return;
+        SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
+    }
+    Default();
+}
+
+void ListBoxMFC::OnKeyUp(UINT key)
+{
+    if (key == 'A')
+        EndSelectAll();
+    Default();
+}
+
+void ListBoxMFC::OnKillFocus(HWND)
+{
+    Default();
+    EndSelectAll();
+}
+
+void ListBoxMFC::EndSelectAll()
+{
+    if (std::exchange(selectingAll_, false))
+        Impl().Emit(&ListBox::onSelectionBatchEnd);
+}
+
+}  // namespace TeskLib

@@ -1,0 +1,157 @@
+#include "MFC/views/ListBoxPainter.h"
+
+#include "core/Dpi.h"
+
+#include <algorithm>
+
+namespace TeskLib {
+
+namespace {
+
+constexpr int kCellTextInset = 3;
+constexpr int kExpanderHalfSide = 5;
+constexpr int kEmptyRowPadding = 4;
+
+}  // namespace
+
+void ListBoxPainter::DrawCell(int row, int column)
+{
+    const ListBoxImpl::Look& look = list_.GetLook();
+    CRect label = window_.GetSubItemRect(row, column, LVIR_LABEL);
+    const bool marked = look.showSelection && window_.IsSelected(row);
+    dc_.FillSolidRect(label, marked ? list_.Color(Palette::ListSelection) : window_.GetBkColor());
+
+    const int pictureWidth = DrawPicture(row, column);
+    if (column == 0 && list_.HasCheckBoxes())
+        DrawCheckBox(row, label);
+
+    // Only in the first column does the picture lie outside the label.
+    label.left += kCellTextInset + (column == 0 ? 0 : pictureWidth);
+    dc_.SetTextColor(window_.GetTextColor());
+    dc_.SetBkMode(TRANSPARENT);
+    const UINT lines = look.wordWrap ? DT_WORDBREAK : DT_SINGLELINE | DT_END_ELLIPSIS;
+    if (!label.IsRectEmpty())
+        dc_.DrawTextW(list_.GetItemText(row, column), label, lines | DT_VCENTER | DT_NOPREFIX);
+    DrawOrnaments(row, column);
+}
+
+int ListBoxPainter::DrawPicture(int row, int column)
+{
+    // The picture beside an expand button is drawn with that.
+    if (!list_.Pictures() || (column == 0 && list_.GetTreeItem(row)))
+        return 0;
+    const int image = window_.GetItemImage(row, column);
+    if (image <= ItemImageList::kBlank)
+        return 0;
+    CRect place = window_.GetSubItemRect(row, column, LVIR_ICON);
+    if (column == 0)
+        place.OffsetRect(-1, 0);
+    DrawImage(image, place);
+    return place.Width();
+}
+
+void ListBoxPainter::DrawImage(int index, const CRect& place)
+{
+    const int top = place.top + (place.Height() - list_.Pictures()->GetIconSize().cy) / 2;
+    TeskLibUtils::DrawIconFromImageList(&dc_, list_.Pictures(), index, {place.left, top});
+}
+
+void ListBoxPainter::DrawCheckBox(int row, const CRect& label)
+{
+    const CSize size = list_.CheckBoxSize();
+    const CRect bounds = window_.GetSubItemRect(row, 0, LVIR_BOUNDS);
+    const CRect expandButton = list_.GetExpandButtonRect(row);
+    const int from = expandButton.IsRectEmpty() ? bounds.left : expandButton.right;
+    const int to = list_.Pictures() ? window_.GetSubItemRect(row, 0, LVIR_ICON).left : label.left;
+    const CPoint at(from + (to - size.cx - from) / 2, bounds.top + (bounds.Height() - size.cy) / 2);
+    TeskLibUtils::DrawCheckBox(&window_, &dc_, &list_.GetSkinManager(), window_.GetCheck(row), false, false, {at, size},
+                               0);
+}
+
+void ListBoxPainter::DrawOrnaments(int row, int column)
+{
+    if (column == 0)
+        DrawTreeExpander(row);
+    if (list_.RowButtonIcon() && column == list_.ColumnCount())
+        DrawRowButton(row, column);
+
+    const CRect bounds = window_.GetSubItemRect(row, 0, LVIR_BOUNDS);
+    if (list_.GetLook().underlineItems) {
+        const CRect line(1, bounds.bottom - 1, window_.GetClientRect().right - 1, bounds.bottom);
+        dc_.FillSolidRect(line, list_.Color(Palette::ListGridLine));
+    }
+    if (list_.GetLook().showGridlines && (list_.HasSkin(SkinMode::Dark) || list_.HasSkin(SkinMode::HCMDark)))
+        DrawGridLines(row, column, bounds);
+}
+
+void ListBoxPainter::DrawTreeExpander(int row)
+{
+    const ListBoxTreeItem* item = list_.GetTreeItem(row);
+    if (!item || !list_.Pictures())
+        return;
+    const CRect icon = window_.GetSubItemRect(row, 0, LVIR_ICON);
+    const CRect button = list_.GetExpandButtonRect(row);
+    dc_.FillSolidRect(icon, window_.GetBkColor());
+    dc_.FillSolidRect(button, window_.GetBkColor());
+    if (const auto image = item->columnImages.find(0); image != item->columnImages.end())
+        DrawImage(image->second, icon);
+    if (item->ChildCount() == 0)
+        return;
+
+    const CPoint center = button.CenterPoint();
+    const int half = Scaled(kExpanderHalfSide);
+    const int arm = half / 2;
+    const CBrush ink(list_.Color(Palette::ListText));
+    const CRect box(center.x - half + 1, center.y - half + 1, center.x + half, center.y + half);
+    dc_.FillSolidRect(box, window_.GetBkColor());
+    dc_.FrameRect(box, ink);
+    dc_.FillRect({center.x - arm, center.y, center.x + arm + 1, center.y + 1}, ink);
+    if (item->IsCollapsed())
+        dc_.FillRect({center.x, center.y - arm, center.x + 1, center.y + arm + 1}, ink);
+}
+
+void ListBoxPainter::DrawRowButton(int row, int column)
+{
+    const CRect cell = window_.GetSubItemRect(row, column, LVIR_BOUNDS);
+    const int side = list_.RowButtonWidth();
+    const CPoint at(cell.left + (cell.Width() - side) / 2, cell.top + (cell.Height() - side) / 2);
+    if (!cell.IsRectEmpty())
+        dc_.DrawIcon({at, CSize(side, side)}, list_.RowButtonIcon());
+}
+
+void ListBoxPainter::DrawGridLines(int row, int column, const CRect& bounds)
+{
+    const bool contrast = list_.HasSkin(SkinMode::HCMDark);
+    const CBrush ink(contrast ? ::GetSysColor(COLOR_WINDOWTEXT) : list_.Color(Palette::ListGridLine));
+    // Outside high contrast a line lies on the first pixels of the next cell, whose drawing has just covered it.
+    for (int each = std::max(column - 1, 0); each <= column; ++each) {
+        const int x = window_.GetSubItemRect(row, each, LVIR_LABEL).right - (contrast ? 1 : 0);
+        dc_.FillRect({x, bounds.top, x + 1, bounds.bottom}, ink);
+    }
+    dc_.FillRect({bounds.left, bounds.bottom - 1, window_.GetClientRect().right, bounds.bottom}, ink);
+}
+
+void ListBoxPainter::DrawEmptyAreaGrid()
+{
+    const CRect client = window_.GetClientRect();
+    const int count = window_.GetItemCount();
+    const CRect lastRow = count > 0 ? window_.GetSubItemRect(count - 1, 0, LVIR_BOUNDS) : CRect();
+    const int top = std::max<int>(lastRow.bottom, window_.HeaderHeight());
+    int pitch = lastRow.Height();
+    if (pitch <= 0) {
+        const SelectObjectGuard font(dc_, window_.GetFont());
+        const TEXTMETRICW metrics = dc_.GetTextMetricsW();
+        pitch = metrics.tmHeight + metrics.tmExternalLeading + kEmptyRowPadding;
+    }
+
+    const CBrush ink(::GetSysColor(COLOR_WINDOWTEXT));
+    for (int y = top + pitch; y < client.bottom; y += pitch)
+        dc_.FillRect({client.left, y - 1, client.right, y}, ink);
+    int x = -::GetScrollPos(window_.GetSafeHwnd(), SB_HORZ);
+    for (int column = 0, columns = window_.Header().GetItemCount(); top < client.bottom && column < columns; ++column) {
+        x += window_.GetColumnWidth(column);
+        dc_.FillRect({x - 1, top, x, client.bottom}, ink);
+    }
+}
+
+}  // namespace TeskLib

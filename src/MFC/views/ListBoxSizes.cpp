@@ -1,0 +1,226 @@
+#include "MFC/views/ListBoxImplMFC.h"
+
+#include "MFC/core/CheckMarkSize.h"
+#include "core/Dpi.h"
+
+#include <algorithm>
+
+namespace TeskLib {
+
+namespace {
+
+constexpr int kCellTextMargin = 10;
+constexpr int kCheckBoxTextMargin = 13;
+constexpr int kWrappedRowPadding = 4;
+
+}  // namespace
+
+void ListBoxImpl::SetColumnsCount(int count)
+{
+    if (!Handle() || count < 1 || count == ColumnCount())
+        return;
+    Clear();
+    while (Window().DeleteColumn(0)) {
+    }
+    Window().Header().ForgetColumns();
+    columnWidths_.assign(count, ListBox::kStretch);
+
+    const int width = std::max(Window().GetClientRect().Width() - RowButtonWidth(), 0) / count;
+    for (int column = 0; column < count; ++column)
+        Window().InsertColumn(column, std::to_wstring(column), width);
+    if (rowButtonIcon_)
+        Window().InsertColumn(count, {}, RowButtonWidth());
+    else
+        Window().SetColumnWidth(count - 1, LVSCW_AUTOSIZE_USEHEADER);
+    fittedClient_.reset();
+}
+
+bool ListBoxImpl::SetColumnName(int column, const std::wstring& name)
+{
+    if (!Handle() || !IsColumn(column))
+        return false;
+    Window().ShowHeader(true);
+    Window().SetColumnTitle(column, name);
+    return true;
+}
+
+void ListBoxImpl::SetColumnWidth(int column, int width)
+{
+    if (!IsColumn(column))
+        return;
+    columnWidths_[column] = width;
+    if (width >= 0)
+        Window().SetColumnWidth(column, Scaled(width));
+    fittedClient_.reset();
+    RequestFit();
+}
+
+void ListBoxImpl::ResizeColumnToContent(int column, bool resize)
+{
+    if (!IsColumn(column))
+        return;
+    if (resize)
+        EnableWordWrap(false);
+    SetColumnWidth(column, resize ? ListBox::kResizeToContent : ListBox::kStretch);
+    if (resize)
+        Window().SetColumnWidth(column, LVSCW_AUTOSIZE);
+}
+
+void ListBoxImpl::OnColumnDragged(int column, int pixels)
+{
+    if (IsColumn(column))
+        columnWidths_[column] = Unscaled(std::max(pixels, 0));
+    fittedClient_.reset();
+}
+
+void ListBoxImpl::FollowContent()
+{
+    // Measuring a column takes all its rows, so a run of changes is followed once, when the host is done.
+    if (std::ranges::count(columnWidths_, ListBox::kResizeToContent) == 0)
+        return;
+    EnableWordWrap(false);
+    fittedClient_.reset();
+    RequestFit();
+}
+
+void ListBoxImpl::RequestFit()
+{
+    if (!fitRequested_)
+        fitRequested_ = Window().Post(WM_LISTBOX_FITCOLUMNS);
+}
+
+void ListBoxImpl::FitColumns()
+{
+    if (!std::exchange(fitRequested_, false) || fittedClient_ == Window().GetClientRect())
+        return;
+    const std::vector<int> oldWidths = PixelWidths();
+    // New widths can bring or take a scroll bar, which asks for new widths: twice is enough, and always ends.
+    const CRect client = Window().GetClientRect();
+    ApplyColumnWidths(client);
+    if (Window().GetClientRect().Width() != client.Width())
+        ApplyColumnWidths(Window().GetClientRect());
+    fittedClient_ = Window().GetClientRect();
+
+    if (look_.wordWrap && PixelWidths() != oldWidths)
+        MeasureAllRows();
+}
+
+void ListBoxImpl::ApplyColumnWidths(const CRect& client)
+{
+    long long room = client.Width() - RowButtonWidth();
+    int sharing = 0;
+    for (const int width : columnWidths_) {
+        if (width < 0)
+            ++sharing;
+        else
+            room -= Scaled(width);
+    }
+
+    for (int column = 0; IsColumn(column); ++column) {
+        const int width = columnWidths_[column];
+        if (width == ListBox::kResizeToContent)
+            Window().SetColumnWidth(column, LVSCW_AUTOSIZE);
+        else
+            Window().SetColumnWidth(column,
+                                    width < 0 ? static_cast<int>(std::max(room, 0LL) / sharing) : Scaled(width));
+    }
+
+    // This fills the rest of the width only for the control's very last column, and never lets a text wrap.
+    const bool lastStretches = !columnWidths_.empty() && columnWidths_.back() == ListBox::kStretch && room > 0;
+    if (lastStretches && !rowButtonIcon_ && !look_.wordWrap && !Window().CanScrollUp() && !Window().CanScrollDown())
+        Window().SetColumnWidth(ColumnCount() - 1, LVSCW_AUTOSIZE_USEHEADER);
+}
+
+std::vector<int> ListBoxImpl::PixelWidths() const
+{
+    std::vector<int> widths;
+    for (int column = 0; IsColumn(column); ++column)
+        widths.push_back(Window().GetColumnWidth(column));
+    return widths;
+}
+
+void ListBoxImpl::SetItemsHeight(int height)
+{
+    if (height <= 0)
+        return;
+    itemsHeight_ = Scaled(height);
+    rowTextHeight_ = look_.wordWrap ? height : 0;
+    ApplyRowHeight(true);
+}
+
+void ListBoxImpl::EnableWordWrap(bool enable)
+{
+    if (enable) {
+        look_.wordWrap = true;
+        for (int column = 0; IsColumn(column); ++column)
+            SetColumnWidth(column, ListBox::kStretch);
+        MeasureAllRows();
+    } else if (std::exchange(look_.wordWrap, false)) {
+        // The control keeps the last height that it was told, so it is told that of one line.
+        rowTextHeight_ = itemsHeight_ > 0 ? 0 : MeasureText(L"0").cy;
+        ApplyRowHeight(true);
+    }
+}
+
+int ListBoxImpl::WantedRowHeight() const
+{
+    return rowTextHeight_ > 0 ? rowTextHeight_ + kWrappedRowPadding : itemsHeight_;
+}
+
+void ListBoxImpl::ApplyRowHeight(bool force)
+{
+    const int height = WantedRowHeight();
+    if (height == 0 || (!force && height == appliedRowHeight_))
+        return;
+    appliedRowHeight_ = height;
+    Window().MeasureRowsAgain();
+}
+
+CSize ListBoxImpl::CheckBoxSize()
+{
+    return ThemedBoxSize(Handle(), CClientDC(Handle()), BP_CHECKBOX).value_or(ClassicBoxSize());
+}
+
+int ListBoxImpl::WrappedHeight(CDC& dc, const std::wstring& text, int column)
+{
+    int margin = column == 0 && HasCheckBoxes() ? CheckBoxSize().cx + kCheckBoxTextMargin : kCellTextMargin;
+    if (column == 0 && pictureList_)
+        margin += Pictures()->GetIconSize().cx;
+    const CRect room(0, 0, std::max(Window().GetColumnWidth(column) - margin, 1), 0);
+    return dc.CalcTextRect(text, room, DT_WORDBREAK | DT_NOPREFIX).Height();
+}
+
+void ListBoxImpl::MeasureRows(int first, int count)
+{
+    if (!look_.wordWrap)
+        return;
+    CClientDC dc(Handle());
+    const SelectObjectGuard font(dc, Window().GetFont());
+    for (int row = first; row < first + count; ++row) {
+        int height = 0;
+        for (int column = 0; IsColumn(column); ++column)
+            height = std::max(height, WrappedHeight(dc, Window().GetItemText(row, column), column));
+        SetTextHeight(Record(row, 0), height);
+        rowTextHeight_ = std::max(rowTextHeight_, height);
+    }
+}
+
+void ListBoxImpl::MeasureAllRows()
+{
+    if (look_.wordWrap) {
+        rowTextHeight_ = 0;
+        MeasureRows(0, Window().GetItemCount());
+    }
+    ApplyRowHeight(true);
+}
+
+void ListBoxImpl::SetTextHeight(ListBoxItemData& rowRecord, int height)
+{
+    const int old = std::exchange(rowRecord.textHeight, height);
+    if (height > 0)
+        ++rowsByTextHeight_[height];
+    if (old > 0 && --rowsByTextHeight_[old] == 0)
+        rowsByTextHeight_.erase(old);
+}
+
+}  // namespace TeskLib

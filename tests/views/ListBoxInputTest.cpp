@@ -1,0 +1,356 @@
+#include "ListBoxFixture.h"
+
+#include <TeskLib/ComboBox.h>
+#include <TeskLib/DateEdit.h>
+#include <TeskLib/Edit.h>
+
+namespace TeskLib::Testing {
+namespace {
+
+using ListBoxInputTest = ListBoxFixture;
+using Editable = ListBox::Editable;
+using EditMode = ListBox::EditMode;
+using CheckMode = ListBox::CheckMode;
+using TextEdit = std::tuple<int, int, std::wstring, std::wstring>;
+
+TEST_F(ListBoxInputTest, ReportsClicksAndSelection)
+{
+    OpenList(2);
+    AddNumbers(3);
+    Recorder rows(list->onRowClick);
+    Recorder cells(list->onCellClick);
+    Recorder doubles(list->onCellDoubleClick);
+    Recorder changes(list->onRowSelectionChange);
+    Recorder batches(list->onSelectionBatchBegin);
+
+    Click(Cell(1, 1));
+    Press(VK_DOWN);
+    EXPECT_EQ(changes.Take(), (std::vector{1, 1, 2}));
+    EXPECT_EQ(list->SelectedItems(), std::list<std::wstring>{L"2"});
+    Click({list, 50, 180});
+    EXPECT_EQ(rows.Take(), std::vector{1});
+    EXPECT_EQ(cells.Last(), std::tuple(1, 1));
+    DoubleClick(Cell(0, 1));
+    EXPECT_EQ(doubles.Take(), std::vector{std::tuple(0, 1)});
+    EXPECT_EQ(batches.Count(), 0);
+}
+
+TEST_F(ListBoxInputTest, SelectsByDragging)
+{
+    OpenList(1, true);
+    AddNumbers(8);
+    Drive([&] {
+        MouseDown(Cell(2));
+        for (const int row : {3, 4, 5})
+            MoveMouse(Cell(row));
+        EXPECT_EQ(list->SelectedItemsIndexes(), (Rows{2, 3, 4, 5}));
+        MoveMouse(Cell(3));
+        EXPECT_EQ(list->SelectedItemsIndexes(), (Rows{2, 3}));
+        MoveMouse(Cell(0));
+        MouseUp();
+    });
+    EXPECT_EQ(list->SelectedItemsIndexes(), (Rows{0, 1, 2}));
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    list->ClearSel();
+    for (const int row : {1, 2, 5, 6})
+        list->SetSel(row);
+    EXPECT_TRUE(list->DeleteSelItems());
+    EXPECT_EQ(Joined(), L"0347");
+}
+
+TEST_F(ListBoxInputTest, SelectAllIsOneBatchWhicheverKeyComesUpFirst)
+{
+    OpenList(1, true);
+    AddNumbers(8);
+    Focus(list);
+    Recorder begins(list->onSelectionBatchBegin);
+    Recorder ends(list->onSelectionBatchEnd);
+    KeyDown(VK_CONTROL);
+    KeyDown('A');
+    KeyDown('A');
+    KeyUp(VK_CONTROL);
+    EXPECT_EQ(list->SelectedItemsIndexes().size(), 8u);
+    EXPECT_EQ(ends.Count(), 0);
+    KeyUp('A');
+    EXPECT_EQ(begins.Count(), 1);
+    EXPECT_EQ(ends.Count(), 1);
+}
+
+TEST_F(ListBoxInputTest, ASelectionMadeInASlotHoldsOnce)
+{
+    OpenList();
+    AddNumbers(4);
+    list->onRowSelectionChange.connect([&](int row) {
+        if (list->SelectedItemsIndexes() == Rows{row} && row % 2 == 1)
+            list->SetSel(row == 1 ? 0 : 3, row == 1);
+    });
+    Click(Cell(1));
+    EXPECT_EQ(list->SelectedItemsIndexes(), Rows{0});
+    Click(Cell(2));
+    EXPECT_EQ(list->SelectedItemsIndexes(), Rows{2});
+    Press(VK_DOWN);
+    EXPECT_EQ(list->SelectedItemsIndexes(), Rows{});
+}
+
+TEST_F(ListBoxInputTest, CheckModes)
+{
+    OpenList(1, true);
+    Recorder toggles(list->onRowCheckToggle);
+    list->SetCheckMode(CheckMode::Independent);
+    AddNumbers(4);
+    Click(CheckBoxOf(1));
+    EXPECT_EQ(toggles.Take(), std::vector{1});
+    EXPECT_EQ(list->CheckedItems(), std::list<std::wstring>{L"1"});
+    EXPECT_EQ(list->SelectedItemsIndexes(), Rows{});
+
+    list->SetCheckMode(CheckMode::CheckSelects);
+    Click(CheckBoxOf(2));
+    EXPECT_EQ(list->CheckedItemsIndexes(), (Rows{1, 2}));
+    EXPECT_EQ(list->SelectedItemsIndexes(), Rows{2});
+
+    list->SetCheckMode(CheckMode::FollowsSelection);
+    list->SetSel(2, false);
+    Click(Cell(3));
+    EXPECT_EQ(list->CheckedItemsIndexes(), (Rows{1, 3}));
+    list->SetCheckMode(CheckMode::None);
+    EXPECT_EQ(list->CheckedItemsIndexes(), Rows{});
+}
+
+TEST_F(ListBoxInputTest, FocusAndTypingOptions)
+{
+    OpenList();
+    AddNumbers(4);
+    list->SelectItemOnSetFocus(true);
+    Focus(list);
+    EXPECT_EQ(list->SelectedItemsIndexes(), Rows{0});
+    Type(L"2");
+    EXPECT_EQ(list->SelectedItemsIndexes(), Rows{2});
+
+    list->SetAutomaticSearch(false);
+    Press(VK_UP);
+    Type(L"3");
+    Press(VK_TAB);
+    Press(VK_ESCAPE);
+    EXPECT_EQ(list->SelectedItemsIndexes(), Rows{1});
+    EXPECT_EQ(GetFocus(), HandleOf(list));
+}
+
+class ListBoxEditingTest : public ListBoxFixture {
+protected:
+    ListBoxEditingTest()
+    {
+        OpenList(3);
+        for (const wchar_t* name : {L"a", L"b", L"c"})
+            list->AddItemEx({name, L"", L"old"});
+        list->SetEditItems(Editable::ClickedCell);
+        list->onEditorShow.connect([this](int, int, BaseGUIObject* shown) { editor = shown; });
+        list->onCellTextEdit.connect([this](auto... edit) { edits.emplace_back(edit...); });
+    }
+
+    void TypeInto(int row, int column)
+    {
+        DoubleClick(Cell(row, column));
+        Type(L"new");
+    }
+
+    BaseGUIObject* editor = nullptr;
+    std::vector<TextEdit> edits;
+};
+
+TEST_F(ListBoxEditingTest, ReturnSavesAndEscapeCancels)
+{
+    Recorder begins(list->onEditBegin);
+    Recorder ends(list->onEditEnd);
+    TypeInto(1, 2);
+    EXPECT_EQ(RectOf(editor).TopLeft(), CellRect(1, 2).TopLeft());
+    Press(VK_RETURN);
+    EXPECT_EQ(GetFocus(), HandleOf(list));
+    TypeInto(0, 2);
+    Press(VK_ESCAPE);
+    Press(VK_RETURN);
+    EXPECT_EQ(edits, (std::vector<TextEdit>{{1, 2, L"old", L"new"}, {0, 2, L"old", L"old"}}));
+    EXPECT_EQ(Column(2), (Strings{L"old", L"new", L"old"}));
+    EXPECT_EQ(begins.Count() + ends.Count(), 0);
+
+    list->SetEditItems(Editable::FirstColumnFrameless);
+    TypeInto(1, 2);
+    Click(TheDialog().Find(L"other"));
+    EXPECT_EQ(edits.back(), TextEdit(1, 0, L"b", L"bnew"));
+    EXPECT_EQ(begins.Count(), 1);
+    EXPECT_EQ(ends.Take(), std::vector{1});
+    EXPECT_FALSE(editor->IsVisible());
+    list->Enable(false);
+    EXPECT_FALSE(editor->IsEnabled());
+}
+
+TEST_F(ListBoxEditingTest, ModesChooseTheEditor)
+{
+    list->SetColumnEditMode(0, EditMode::NotEditable);
+    list->SetItemEditMode(0, 0, EditMode::Text);
+    DoubleClick(Cell(0, 0));
+    EXPECT_EQ(editor, nullptr);
+
+    list->SetColumnEditMode(1, EditMode::ComboBox);
+    DoubleClick(Cell(0, 1));
+    auto& combo = dynamic_cast<ComboBox&>(*editor);
+    combo.AddItem(L"first");
+    combo.AddItem(L"second");
+    combo.SetCurSel(0);
+    Press(VK_DOWN);
+    Press(VK_RETURN);
+    EXPECT_EQ(list->GetItem(0, 1), L"second");
+
+    list->SetItemEditMode(2, 1, EditMode::Date);
+    list->SetItemText(2, 1, L"3/14/2021");
+    DoubleClick(Cell(2, 1));
+    const std::wstring date = dynamic_cast<DateEdit&>(*editor).GetDateTimeString();
+    EXPECT_NE(date.find(L"2021"), std::wstring::npos);
+    Click(TheDialog().Find(L"other"));
+    EXPECT_EQ(edits.back(), TextEdit(2, 1, L"3/14/2021", date));
+}
+
+TEST_F(ListBoxEditingTest, AnEditNeverEndsUpInAnotherRow)
+{
+    const std::pair<std::function<void()>, std::optional<std::wstring>> cases[] = {
+        {[&] { list->AddItem(L"below"); }, std::nullopt},
+        {[&] { list->InsertItem(0, L"above"); }, L"new"},
+        {[&] { list->DeleteItem(0); }, L"new"},
+        {[&] { Wheel(Cell(0), -1); }, L"new"},
+        {[&] { list->DeleteItem(1); }, L"old"},
+        {[&] { list->SortColumn(0, ListBox::SortMode::Descending, true); }, L"new"},
+        {[&] { list->Clear(); }, L"old"},
+    };
+    for (const auto& [change, text] : cases) {
+        list->SetItemText(1, 2, L"old");
+        edits.clear();
+        TypeInto(1, 2);
+        change();
+        EXPECT_EQ(edits, (text ? std::vector<TextEdit>{{1, 2, L"old", *text}} : std::vector<TextEdit>()));
+        Press(VK_ESCAPE);
+    }
+}
+
+TEST_F(ListBoxEditingTest, ASlotThatMovesTheFocusDoesNotSaveACancelledEdit)
+{
+    list->onCellTextEdit.connect([&](auto...) { SetFocus(HandleOf(TheDialog().Find(L"other"))); });
+    TypeInto(1, 2);
+    Press(VK_ESCAPE);
+    EXPECT_EQ(edits, (std::vector<TextEdit>{{1, 2, L"old", L"old"}}));
+    EXPECT_EQ(GetFocus(), HandleOf(TheDialog().Find(L"other")));
+}
+
+TEST_F(ListBoxInputTest, AHostsOwnListMayBeDestroyedAtAnyPoint)
+{
+    const HostWindow host;
+    for (int victim = 0; victim < 8; ++victim) {
+        SCOPED_TRACE(victim);
+        auto owned = std::make_unique<ListBox>();
+        list = owned.get();
+        ASSERT_TRUE(list->Create(host));
+        list->MoveWindow(10, 10, 300, 200);
+        list->SetSkinMode(victim % 2 ? SkinMode::Dark : SkinMode::Default);
+        list->SetSingleSelection(false);
+        list->SetColumnName(0, L"name");
+        list->SetEditItems(Editable::FirstColumn);
+        AddNumbers(2);
+
+        int signal = 0;
+        const auto arm = [&](auto&... signals) {
+            (signals.connect([&, kills = signal++ == victim](auto...) {
+                if (kills)
+                    owned.reset();
+            }),
+             ...);
+        };
+        arm(list->onHeaderClick, list->onSelectionBatchBegin, list->onSelectionChange, list->onRowClick,
+            list->onEditBegin, list->onEditorShow, list->onEditEnd);
+        int edits = 0;
+        list->onCellTextEdit.connect([&](auto...) { ++edits; });
+
+        const Spot cell = Cell(1);
+        Click(HeaderSpot(0));
+        DoubleClick(cell);
+        if (victim == signal)
+            owned.reset();
+        Press(VK_RETURN);
+        EXPECT_EQ(owned, nullptr);
+        EXPECT_EQ(edits, 0);
+        EXPECT_TRUE(ChildrenOf(host).empty());
+    }
+}
+
+TEST_F(ListBoxInputTest, DragsPlainRows)
+{
+    OpenList(1, true);
+    list->EnableRowsDragAndDrop(true);
+    const std::tuple<Rows, int, const wchar_t*> cases[] = {
+        {{1, 2}, 4, L"034125"}, {{4, 5}, 1, L"045123"}, {{0, 5}, 2, L"120534"}};
+    for (const auto& [dragged, target, expected] : cases) {
+        list->Clear();
+        AddNumbers(6);
+        for (const int row : dragged)
+            list->SetSel(row);
+        DragRows(Cell(dragged.front()), Cell(target));
+        EXPECT_EQ(Joined(), expected);
+        EXPECT_EQ(DataOf(1), expected[1] - L'0');
+        EXPECT_EQ(list->SelectedItems().size(), 2u);
+    }
+
+    list->EnableRowsDragAndDrop(false);
+    DragRows(Cell(0), Cell(4));
+    EXPECT_EQ(Joined(), L"120534");
+}
+
+TEST_F(ListBoxInputTest, ADragMarksItsTargetScrollsAndCanBeCalledOff)
+{
+    OpenList();
+    list->EnableRowsDragAndDrop(true);
+    AddNumbers(30);
+    const Strings before = Column();
+    const COLORREF frame = list->GetSkinManager().GetColor(Palette::ListDropFrame);
+    Drive([&] {
+        MouseDown(Cell(0));
+        for (const int row : {1, 2, 3})
+            MoveMouse(Cell(row));
+        EXPECT_TRUE(WaitFor([&] { return PixelAt({list, 100, CellRect(3).top + 1}) == frame; }));
+        MoveMouse({list, 100, ClientRectOf(list).bottom - 3});
+        EXPECT_TRUE(WaitFor([&] { return Send(LVM_GETTOPINDEX) > 1; }));
+        MoveMouse({list, 100, 100});
+        Press(VK_ESCAPE);
+        MouseUp();
+    });
+    EXPECT_EQ(Column(), before);
+}
+
+TEST_F(ListBoxInputTest, DragsTreeRowsWithTheirSubtrees)
+{
+    OpenList(2, true);
+    list->EnableRowsDragAndDrop(true);
+    ListBoxTreeItem* a = list->AddRootItem({L"A"});
+    ListBoxTreeItem* x = list->AddSubitem(a, {L"x"});
+    ListBoxTreeItem* b = list->AddRootItem({L"B"});
+    ListBoxTreeItem* c = list->AddRootItem({L"C"});
+    ListBoxTreeItem* y = list->AddSubitem(c, {L"y"});
+    Recorder moving(list->onTreeRowsMoving);
+    Recorder moved(list->onTreeRowsMoved);
+    for (const int row : {0, 1, 2})
+        list->SetSel(row);
+
+    DragRows(Cell(0), Cell(1));
+    EXPECT_EQ(moving.Count(), 0);
+    DragRows(Cell(0), Cell(3));
+    EXPECT_EQ(Joined(), L"CAxBy");
+    EXPECT_EQ(list->GetChildItems(c), (std::list{a, b, y}));
+    EXPECT_EQ(moving.Take(), std::vector{std::tuple(c, std::list{a, x, b}, true)});
+    EXPECT_EQ(moved.Count(), 1);
+
+    list->DisableChildItem(c, true);
+    list->onTreeRowsMoving.connect([&](auto&&...) { list->DeleteItem(b); });
+    DragRows(Cell(1), Cell(0));
+    EXPECT_EQ(Joined(), L"CyAx");
+    EXPECT_EQ(list->GetRootItems(), (std::list{c, a}));
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing

@@ -1,0 +1,291 @@
+#include "ListBoxFixture.h"
+
+namespace TeskLib::Testing {
+namespace {
+
+using ListBoxLookTest = ListBoxFixture;
+
+TEST_F(ListBoxLookTest, SharesTheWidthOutAt144Dpi)
+{
+    OpenList(3);
+    const int room = ClientRectOf(list).Width();
+    list->SetColumnWidth(0, 40);
+    AddRowButton(kRed);
+    list->SetColumnsCount(4);
+    list->SetColumnWidth(0, 40);
+    Settle();
+    EXPECT_EQ(Width(0), 60);
+    EXPECT_EQ(Width(1), (room - 60 - 24) / 3);
+    EXPECT_EQ(Width(3), Width(1));
+    EXPECT_EQ(Width(4), 24);
+    EXPECT_EQ(list->GetColumnsWidth(), (std::vector{40, -1, -1, -1}));
+    EXPECT_FALSE(HasStyle(list, WS_HSCROLL));
+
+    list->SetColumnWidth(0, 1000);
+    list->AddItem(L"row");
+    list->SetItemsHeight(30);
+    Settle();
+    EXPECT_EQ(Width(1), 0);
+    EXPECT_TRUE(HasStyle(list, WS_HSCROLL));
+    EXPECT_EQ(RowHeight(), 45);
+}
+
+TEST_F(ListBoxLookTest, AColumnFollowsItsContentOrTheUser)
+{
+    OpenList(2);
+    list->EnableColumnNames(true);
+    list->EnableWordWrapText(true);
+    list->ResizeColumnToContent(0, true);
+    EXPECT_FALSE(list->IsEnableWordWrapText());
+    const std::wstring text = L"a rather long text";
+    list->AddItem(text);
+    Settle();
+    EXPECT_NEAR(Width(0), list->GetWidthForText(text), 20);
+
+    AddRowButton(kRed);
+    Drag(HeaderSpot(2, 15), HeaderSpot(2, 5));
+    EXPECT_EQ(Width(2), 16);
+    list->MoveWindow(10, 10, 200, 200);
+    Settle();
+    EXPECT_EQ(Width(1), (ClientRectOf(list).Width() - 16) / 2);
+
+    const int width = Width(0);
+    Drag(HeaderSpot(1, -1), HeaderSpot(1, -31));
+    EXPECT_EQ(list->GetColumnsWidth().front(), width - 30);
+    EXPECT_FALSE(list->IsSetResizeColumnToContent(0));
+}
+
+TEST_F(ListBoxLookTest, WrappedRowsAreAsTallAsTheTallestText)
+{
+    OpenList(2);
+    list->EnableWordWrapText(true);
+    list->AddItem(L"one line");
+    const int oneLine = RowHeight();
+    list->AddItemEx({L"", L"words that are far too many to fit on one line of half this list, or even on two"});
+    list->AddItem(L"goes");
+    Settle();
+    const int wrapped = RowHeight();
+    EXPECT_GT(wrapped, 2 * oneLine);
+
+    list->DeleteItem(2);
+    EXPECT_EQ(RowHeight(), wrapped);
+    list->MoveWindow(10, 10, 380, 200);
+    Settle();
+    EXPECT_LT(RowHeight(), wrapped);
+    list->EnableWordWrapText(false);
+    EXPECT_EQ(RowHeight(), oneLine);
+    list->EnableWordWrapText(true);
+    list->DeleteItem(1);
+    EXPECT_EQ(RowHeight(), oneLine);
+}
+
+TEST_F(ListBoxLookTest, StoresEachPictureOnce)
+{
+    OpenList(3);
+    ListBoxTreeItem* root = list->AddRootItem({L"root"});
+    ListBoxTreeItem* child = list->AddSubitem(root, {L"child"});
+    const auto add = [&](int column, const Bytes& bytes) {
+        list->AddPictureEx(1, column, bytes.data(), static_cast<int>(bytes.size()), ImageTypes::Bmp, 16,
+                           BitmapType::Color32);
+    };
+    const Bytes red = Picture(16, 16, kRed).Bmp();
+    Bytes nearlyRed = red;
+    nearlyRed[red.size() / 5 * 5 - 9] ^= 1;
+    add(0, red);
+    add(1, nearlyRed);
+    add(2, red);
+    EXPECT_EQ(list->GetItemImageIndexes(child), (std::list{1, 2, 1}));
+    add(1, {1, 2, 3});
+    list->AddPictureEx(1, 2, nullptr, 0, ImageTypes::Bmp, 16, BitmapType::Color32);
+    EXPECT_EQ(list->GetItemImageIndexes(child), (std::list{1, 0, -1}));
+
+    list->SetExpanded(root, false);
+    EXPECT_EQ(Picture::Of(list).Count(kRed), 0);
+    list->SetExpanded(root, true);
+    EXPECT_GT(Picture::Of(list).Count(kRed), 100);
+
+    list->Clear();
+    root = list->AddRootItem({L"again"});
+    list->AddPicture(0, WriteTempFile(L"picture", nearlyRed), 16, BitmapType::Color32);
+    list->AddPictureSysIconEx(0, 1, TempDir() + L"missing");
+    EXPECT_EQ(list->GetItemImageIndexes(root), (std::list{1, -1, -1}));
+}
+
+TEST_F(ListBoxLookTest, ShellIconsLeaveNoHandleBehind)
+{
+    OpenList();
+    ListBoxTreeItem* root = list->AddRootItem({L"folder"});
+    EXPECT_EQ(GdiGrowth([&] { list->AddPictureSysIcon(0, TempDir()); }), 0);
+    EXPECT_EQ(list->GetItemImageIndexes(root), std::list{1});
+}
+
+TEST_F(ListBoxLookTest, TheRowButtonIsHitButNeverEdited)
+{
+    OpenList(2);
+    AddNumbers(1);
+    list->SetEditItems(ListBox::Editable::ClickedCell);
+    AddRowButton(kGreen);
+    AddRowButton(kRed);
+    Recorder editors(list->onEditorShow);
+    Recorder clicks(list->onCellClick);
+    EXPECT_EQ(PixelAt(Cell(0, 2)), kRed);
+    DoubleClick(Cell(0, 2));
+    EXPECT_EQ(clicks.Last(), std::tuple(0, 1));
+    EXPECT_EQ(editors.Count(), 0);
+
+    list->AddRowButton(nullptr, 0, ImageTypes::Png);
+    EXPECT_EQ(Width(0) + Width(1), ClientRectOf(list).Width());
+    EXPECT_EQ(Picture::Of(list).Count(kRed), 0);
+}
+
+TEST_F(ListBoxLookTest, TheHeaderShowsPicturesTheSortArrowAndTooltips)
+{
+    OpenList(2);
+    list->SetColumnName(0, L"Name");
+    const Bytes png = Picture(32, 32, kRed).Png();
+    for (const int column : {-1, 0})
+        list->AddPictureToHeader(column, png.data(), std::ssize(png), ImageTypes::Png, 12, BitmapType::Color32);
+    list->AddPictureToHeader(1, png.data(), 10, ImageTypes::Png, 12, BitmapType::Color32);
+    EXPECT_EQ(Picture::Of(Header()).BoundsOf(kRed).left, 1);
+    EXPECT_EQ(Picture::Of(Header()).Count(kRed), 12 * 12);
+    list->SetHeaderPictureAlign(0, ListBox::HeaderStyle::PictureAfterText);
+    EXPECT_EQ(Picture::Of(Header()).BoundsOf(kRed).left, list->GetWidthForText(L"Name") + 11);
+
+    const Picture unsorted = Picture::Of(Header());
+    list->SortColumn(1, true);
+    const Picture ascending = Picture::Of(Header());
+    list->SortColumn(1, true);
+    EXPECT_NE(ascending, unsorted);
+    EXPECT_NE(Picture::Of(Header()), ascending);
+    list->SortingEnable(false);
+    EXPECT_EQ(Picture::Of(Header()), unsorted);
+
+    list->SetHeaderTooltip(1, L"first");
+    list->SetHeaderTooltip(1, L"second");
+    MoveMouse(HeaderSpot(1));
+    EXPECT_EQ(PixelAt(HeaderSpot(1, 60)), list->GetSkinManager().GetColor(Palette::HeaderHoverBackground));
+    ASSERT_TRUE(WaitFor([] { return FindPopup(TOOLTIPS_CLASSW); }));
+    const HWND tip = FindPopup(TOOLTIPS_CLASSW);
+    wchar_t text[80] = {};
+    TTTOOLINFOW tool{.cbSize = sizeof tool, .lpszText = text};
+    SendMessageW(tip, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(text, L"second");
+    EXPECT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
+}
+
+TEST_F(ListBoxLookTest, AClippedCellGetsATooltipForAWhile)
+{
+    OpenList(4);
+    const std::wstring text(20, L'W');
+    list->AddItemEx({L"fits", text});
+    list->EnableItemsAutoTooltip(true, 10);
+    MoveMouse(Cell(0, 1));
+    ASSERT_TRUE(WaitFor([] { return FindPopup(TOOLTIPS_CLASSW); }));
+    const CRect tip = ScreenRectOf(FindPopup(TOOLTIPS_CLASSW));
+    EXPECT_NEAR(tip.Width(), list->GetWidthForText(text.substr(0, 9) + L"..."), 14);
+    EXPECT_TRUE(tip.PtInRect(Cell(0, 1).screen));
+    EXPECT_TRUE(WaitFor([] { return !FindPopup(TOOLTIPS_CLASSW); }));
+}
+
+class ListBoxSkinTest : public ListBoxFixture, public testing::WithParamInterface<SkinMode> {};
+
+TEST_P(ListBoxSkinTest, PaintsRows)
+{
+    OpenList(2);
+    list->SetBackgroundColor(kBlue);
+    list->SetTextColor(kGreen);
+    TheDialog().SetSkinMode(GetParam());
+    const SkinManager& skin = list->GetSkinManager();
+    const bool isLight = GetParam() == SkinMode::Default;
+    for (const wchar_t* text : {L"|||", L"|||", L"&"})
+        list->AddItem(text);
+    list->SetItemTextColor(1, RGBColor(255, 0, 0));
+    const auto inkOf = [&](int row) {
+        const Picture cell = Picture::Of(list).Cropped(CellRect(row));
+        int red = 0;
+        int green = 0;
+        for (int x = 2; x < cell.Width(); ++x) {
+            red += GetRValue(cell.At(x, cell.Height() / 2 + 1));
+            green += GetGValue(cell.At(x, cell.Height() / 2 + 1));
+        }
+        return red > green ? kRed : green > 0 ? kGreen : kBlue;
+    };
+    EXPECT_EQ(PixelAt({list, 100, 150}), kBlue);
+    EXPECT_EQ(inkOf(0), kGreen);
+    EXPECT_EQ(inkOf(1), isLight ? kRed : kGreen);
+    EXPECT_EQ(inkOf(2), kGreen);
+
+    Click(Cell(0, 1));
+    EXPECT_EQ(PixelAt(Cell(0, 1)), skin.GetColor(Palette::ListSelection));
+    list->ShowSelection(false);
+    EXPECT_EQ(PixelAt(Cell(0, 1)), kBlue);
+    list->UnderlineItems(true);
+    EXPECT_EQ(PixelAt({list, 200, CellRect(1).bottom - 1}), skin.GetColor(Palette::ListGridLine));
+
+    AddPicture(2, 1, kRed);
+    EXPECT_EQ(PixelAt({list, CellRect(2, 1, LVIR_ICON).CenterPoint()}), kRed);
+    EXPECT_EQ(PixelAt({list, CellRect(2, 0, LVIR_ICON).CenterPoint()}), kBlue);
+
+    ListBoxTreeItem* root = list->AddRootItem({L"root"});
+    list->AddSubitem(root, {L"child"});
+    const CPoint aboveMinus = CellRect(3, 0, LVIR_ICON).CenterPoint() - CSize(16, 2);
+    EXPECT_EQ(PixelAt({list, aboveMinus}), kBlue);
+    list->SetExpanded(root, false);
+    EXPECT_EQ(PixelAt({list, aboveMinus}), skin.GetColor(Palette::ListText));
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, ListBoxSkinTest, testing::Values(SkinMode::Default, SkinMode::Dark),
+                         [](const auto& run) { return run.param == SkinMode::Dark ? "Dark" : "Light"; });
+
+TEST_F(ListBoxLookTest, TheDarkSkinPutsTheListInAFrameThatScrollsIt)
+{
+    OpenList();
+    AddNumbers(100);
+    const CRect place = RectOf(list);
+    TheDialog().SetSkinMode(SkinMode::Dark);
+    Settle();
+    const HWND clip = GetParent(HandleOf(list));
+    const HWND frame = GetParent(clip);
+    EXPECT_EQ(TextOf(clip), L"LIMIT");
+    EXPECT_EQ(TextOf(frame), L"CustomScrollBarFrame");
+    EXPECT_EQ(RectOf(frame), place);
+
+    const Spot thumb(frame, ClientRectOf(frame).right - 8, 26);
+    Drag(thumb, thumb.Moved(0, 60));
+    const auto top = static_cast<int>(Send(LVM_GETTOPINDEX));
+    EXPECT_GT(top, 20);
+    EXPECT_EQ(CellRect(top).top, 0);
+    list->SetItemsHeight(25);
+    EXPECT_EQ(RowHeight(), 25);
+
+    TheDialog().SetSkinMode(SkinMode::Default);
+    Settle();
+    EXPECT_EQ(GetParent(HandleOf(list)), TheDialog().GetHandle());
+    EXPECT_EQ(RectOf(list), place);
+}
+
+TEST_F(ListBoxLookTest, KeepsTheLastVisibleRowInSightWhenItShrinks)
+{
+    OpenList();
+    AddNumbers(10);
+    list->MoveWindow(10, 10, 300, 60);
+    EXPECT_LT(CellRect(9).top, ClientRectOf(list).bottom);
+}
+
+TEST_F(ListBoxLookTest, IsMirroredAndStillEditsTheClickedCell)
+{
+    SetReadingDirection(ReadingDirection::RightToLeft);
+    OpenList(2);
+    list->AddItemEx({L"a", L"b"});
+    list->SetEditItems(ListBox::Editable::ClickedCell);
+    EXPECT_TRUE(HasExStyle(list, WS_EX_LAYOUTRTL | WS_EX_RTLREADING));
+    const CRect window = ScreenRectOf(list);
+    DoubleClick(CPoint(window.left + 20, window.top + 8));
+    EXPECT_TRUE(ScreenRectOf(GetFocus()).PtInRect({window.left + 20, window.top + 8}));
+    Type(L"c");
+    Press(VK_RETURN);
+    EXPECT_EQ(list->GetItem(0, 1), L"c");
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing
