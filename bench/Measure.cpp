@@ -1,0 +1,147 @@
+#include "Measure.h"
+
+#include <TeskLib/Config.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+namespace Bench {
+
+namespace {
+
+double Median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+INT_PTR CALLBACK LeaveItToTheSystem(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+}  // namespace
+
+void Settle()
+{
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    GdiFlush();
+}
+
+double Timed(const std::function<void()>& work)
+{
+    Settle();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    Settle();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Result Compare(int rounds, const Round& library, const Round& plain)
+{
+    library();
+    plain();
+    std::vector<double> libraryTimes;
+    std::vector<double> plainTimes;
+    for (int round = 0; round < rounds; ++round) {
+        libraryTimes.push_back(library());
+        plainTimes.push_back(plain());
+    }
+    return {Median(libraryTimes), Median(plainTimes)};
+}
+
+double HeapInUse()
+{
+    std::array<HANDLE, 64> heaps{};
+    const DWORD count = std::min<DWORD>(GetProcessHeaps(heaps.size(), heaps.data()), heaps.size());
+    double bytes = 0;
+    for (DWORD index = 0; index < count; ++index) {
+        HeapLock(heaps[index]);
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heaps[index], &entry);) {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                bytes += entry.cbData + entry.cbOverhead;
+        }
+        HeapUnlock(heaps[index]);
+    }
+    return bytes;
+}
+
+void Report(const std::string& job, Result result, double target, const char* unit)
+{
+    const double ratio = result.library / result.plain;
+    std::printf("| %-46s | %8.1f %-2s | %8.1f %-2s | %5.2f | ", job.c_str(), result.library, unit, result.plain, unit, ratio);
+    if (target > 0)
+        std::printf("%5.2f%s |\n", target, ratio > target ? " missed" : "");
+    else
+        std::printf("      |\n");
+    std::fflush(stdout);
+}
+
+void ReportGrowth(const std::string& job, Result once, Result fourfold)
+{
+    constexpr double kAllowedGrowth = 5;
+    const Result growth{fourfold.library / once.library, fourfold.plain / once.plain};
+    Report("Four times the " + job, growth, std::max(kAllowedGrowth / growth.plain, 1.0), "x");
+}
+
+std::unique_ptr<TeskLib::Dialog> OpenDialog(const std::wstring& name)
+{
+    using TeskLib::Dialog;
+    auto dialog = std::make_unique<Dialog>(TeskLib::GetUiDirPath(L"bench") + name + L".ui.zq", nullptr,
+                                           Dialog::GetDefaultDialogStyle() | Dialog::kResizable);
+    dialog->DoModeless();
+    if (!dialog->GetHandle())
+        throw std::runtime_error("A dialog of the benchmark did not open.");
+    return dialog;
+}
+
+PlainDialog::PlainDialog(const RECT& place)
+{
+    struct alignas(DWORD) {
+        DLGTEMPLATE header{WS_CAPTION | WS_SYSMENU | WS_THICKFRAME};
+        std::array<WORD, 3> menuClassAndTitle{};
+    } const emptyDialog;
+    window_ = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &emptyDialog.header, nullptr, LeaveItToTheSystem, 0);
+    MoveWindow(window_, place.left, place.top, place.right - place.left, place.bottom - place.top, FALSE);
+
+    const HDC screen = GetDC(nullptr);
+    const LOGFONTW font{.lfHeight = -MulDiv(9, GetDeviceCaps(screen, LOGPIXELSY), 72), .lfFaceName = L"Tahoma"};
+    ReleaseDC(nullptr, screen);
+    font_ = CreateFontIndirectW(&font);
+}
+
+PlainDialog::~PlainDialog()
+{
+    DestroyWindow(window_);
+    DeleteObject(font_);
+}
+
+HWND PlainDialog::Add(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle, const RECT& place)
+{
+    const HWND control = CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+                                         place.right - place.left, place.bottom - place.top, window_, nullptr, nullptr, nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    return control;
+}
+
+RECT ScreenRect(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+RECT RectInParent(HWND window)
+{
+    RECT rect = ScreenRect(window);
+    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+}  // namespace Bench

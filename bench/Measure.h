@@ -1,0 +1,65 @@
+#pragma once
+
+#include <TeskLib/Dialog.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+/// One round of a job. It prepares what it needs and returns what Timed gives for the part that counts.
+using Round = std::function<double()>;
+
+/// The medians of a job, in milliseconds.
+struct Result {
+    double library = 0;
+    double plain = 0;
+};
+
+/// Handles messages until everything is painted and the queue is empty.
+void Settle();
+
+/// The milliseconds that work takes, with all that it leaves to be painted.
+double Timed(const std::function<void()>& work);
+
+/// Runs the two in turn, after one round of each that does not count.
+Result Compare(int rounds, const Round& library, const Round& plain);
+
+/// The bytes in use on all heaps of the process.
+double HeapInUse();
+
+/// Prints a row of the table. target is the ratio that should not be exceeded; 0 for none.
+void Report(const std::string& job, Result result, double target, const char* unit = "ms");
+
+/// Reports how much more four times the work costs.
+void ReportGrowth(const std::string& job, Result once, Result fourfold);
+
+/// An open, resizable dialog from one of the benchmark's files.
+std::unique_ptr<TeskLib::Dialog> OpenDialog(const std::wstring& name);
+
+/// A dialog window made by hand, hidden at first, with the library's default font for its controls.
+class PlainDialog {
+public:
+    explicit PlainDialog(const RECT& place);
+    PlainDialog(const PlainDialog&) = delete;
+    PlainDialog& operator=(const PlainDialog&) = delete;
+    ~PlainDialog();
+
+    HWND Add(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle, const RECT& place);
+    HWND Handle() const { return window_; }
+
+private:
+    HWND window_;
+    HFONT font_;
+};
+
+RECT ScreenRect(HWND window);
+RECT RectInParent(HWND window);
+
+void RunFormJobs();
+void RunListJobs();
+void RunTreeJobs();
+
+}  // namespace Bench
