@@ -41,7 +41,8 @@ Places PlacesOf(TeskLib::Dialog& dialog, int rows)
     Places places{ScreenRect(dialog.GetHandle())};
     for (int row = 0; row < rows; ++row) {
         for (size_t column = 0; column < kColumns.size(); ++column) {
-            const auto widget = dialog.GetElementByName(L"cell_" + std::to_wstring(row) + L'_' + std::to_wstring(column));
+            const auto widget =
+                dialog.GetElementByName(L"cell_" + std::to_wstring(row) + L'_' + std::to_wstring(column));
             places.controls.push_back(RectInParent(widget->GetPlatformHandle()));
             places.controls.back().bottom += kColumns[column].extraHeight;
         }

@@ -75,7 +75,8 @@ double HeapInUse()
 void Report(const std::string& job, Result result, double target, const char* unit)
 {
     const double ratio = result.library / result.plain;
-    std::printf("| %-46s | %8.1f %-2s | %8.1f %-2s | %5.2f | ", job.c_str(), result.library, unit, result.plain, unit, ratio);
+    std::printf("| %-46s | %8.1f %-2s | %8.1f %-2s | %5.2f | ", job.c_str(), result.library, unit, result.plain, unit,
+                ratio);
     if (target > 0)
         std::printf("%5.2f%s |\n", target, ratio > target ? " missed" : "");
     else
@@ -107,7 +108,8 @@ PlainDialog::PlainDialog(const RECT& place)
         DLGTEMPLATE header{WS_CAPTION | WS_SYSMENU | WS_THICKFRAME};
         std::array<WORD, 3> menuClassAndTitle{};
     } const emptyDialog;
-    window_ = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &emptyDialog.header, nullptr, LeaveItToTheSystem, 0);
+    window_ =
+        CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &emptyDialog.header, nullptr, LeaveItToTheSystem, 0);
     MoveWindow(window_, place.left, place.top, place.right - place.left, place.bottom - place.top, FALSE);
 
     const HDC screen = GetDC(nullptr);
@@ -124,8 +126,9 @@ PlainDialog::~PlainDialog()
 
 HWND PlainDialog::Add(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle, const RECT& place)
 {
-    const HWND control = CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
-                                         place.right - place.left, place.bottom - place.top, window_, nullptr, nullptr, nullptr);
+    const HWND control =
+        CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+                        place.right - place.left, place.bottom - place.top, window_, nullptr, nullptr, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     return control;
 }

@@ -81,7 +81,8 @@ void Fill(TeskLib::ListBox& list, int rows, Rows kind)
             list.AddSubitem(parent, texts);
         if (kind == Rows::WithPictures) {
             const auto file = GreyBitmapFile(row % kDistinctPictures);
-            list.AddPicture(row, file.data(), static_cast<int>(file.size()), TeskLib::ImageTypes::Bmp, kPictureSize, TeskLib::BitmapType::Color32);
+            list.AddPicture(row, file.data(), static_cast<int>(file.size()), TeskLib::ImageTypes::Bmp, kPictureSize,
+                            TeskLib::BitmapType::Color32);
         }
     }
 }
