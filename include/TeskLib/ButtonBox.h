@@ -19,8 +19,6 @@ public:
     ButtonBox();
     ~ButtonBox() override;
 
-    bool Create(HWND parent) override;
-
     /// Chooses between a column and a row; takes effect when the buttons are next arranged.
     void SetOrientation(bool vertical);
 

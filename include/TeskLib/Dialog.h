@@ -85,7 +85,8 @@ public:
 
     /// Creates this dialog's widgets inside the running dialog that holds placeholder, in its place in the layout and
     /// the tab order, and destroys the placeholder's window. This dialog never has a window after that: showing,
-    /// enabling and updating it act on its widgets. Does nothing when the placeholder is in no dialog.
+    /// enabling and updating it act on its widgets. Does nothing when the placeholder is in no dialog, or while
+    /// this dialog is running.
     virtual void CreateTabWindowEx(BaseGUIObject* placeholder, bool tabWindow);
 
     /// Ends the dialog, unless FilterDone refuses: DoModal returns state, a modeless window is destroyed. Throws when

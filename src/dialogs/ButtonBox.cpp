@@ -11,12 +11,6 @@ ButtonBox::~ButtonBox()
     ReleaseImpl();
 }
 
-bool ButtonBox::Create(HWND parent)
-{
-    SetParentWindow(parent);
-    return BaseGUIObject::Create(parent);
-}
-
 void ButtonBox::SetOrientation(bool vertical)
 {
     Impl<impl>()->vertical = vertical;

@@ -76,11 +76,38 @@ void RunModalLoop(HWND dialog, Condition isRunning)
     }
 }
 
-/// What a control tells its parent in the belief that it is a dialog; a multi-line edit does so for Tab, Enter and
-/// Escape.
-bool IsMeantForDialog(UINT message)
+/// Owner-drawn buttons, check boxes and radio buttons are none.
+bool IsPushButton(HWND control)
 {
-    return message == WM_CLOSE || message == WM_NEXTDLGCTL || message == DM_GETDEFID;
+    return HasWindowClass(control, WC_BUTTONW) &&
+           (SendMessageW(control, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
+}
+
+bool TakesFocusByClick(HWND control)
+{
+    return !HasWindowClass(control, WC_STATICW) && !(GetWindowLongPtrW(control, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
+}
+
+/// Gives the heavy border to the button that Enter presses while control has the focus: to control itself if it is a
+/// push button, or else to the dialog's default one.
+void MoveDefaultBorder(HWND dialog, HWND control)
+{
+    const LRESULT defaultId = SendMessageW(dialog, DM_GETDEFID, 0, 0);
+    struct Choice {
+        HWND focusedButton;
+        LRESULT defaultId;
+    } choice{IsPushButton(control) ? control : nullptr, defaultId};
+
+    const WNDENUMPROC mark = [](HWND button, LPARAM data) -> BOOL {
+        const auto& [focusedButton, id] = *reinterpret_cast<const Choice*>(data);
+        const LONG type = GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK;
+        const bool chosen =
+            focusedButton ? button == focusedButton : id == MAKELRESULT(GetDlgCtrlID(button), DC_HASDEFID);
+        if (type == (chosen ? BS_PUSHBUTTON : BS_DEFPUSHBUTTON) && IsPushButton(button))
+            SendMessageW(button, BM_SETSTYLE, chosen ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        return TRUE;
+    };
+    EnumChildWindows(dialog, mark, reinterpret_cast<LPARAM>(&choice));
 }
 
 CPoint CenteredIn(const CRect& area, CSize size)
@@ -211,18 +238,39 @@ void CDialog::CenterWindow()
 bool CDialog::PreTranslateMessage(MSG& message)
 {
     const bool isKey = message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
-    return isKey && hasTemplate_ && !IsInsideDialog() && IsDialogMessageW(GetSafeHwnd(), &message);
+    if (!(isKey || message.message == WM_LBUTTONDOWN) || !hasTemplate_ || OuterDialog())
+        return false;
+    if (isKey)
+        return IsDialogMessageW(GetSafeHwnd(), &message);
+
+    // IsDialogMessage would do this too, but would also dispatch the click, and so hide it from the thread's loop.
+    if (message.hwnd != GetSafeHwnd() && TakesFocusByClick(message.hwnd))
+        MoveDefaultBorder(GetSafeHwnd(), message.hwnd);
+    return false;
 }
 
-bool CDialog::IsInsideDialog() const
+const CDialog* CDialog::OuterDialog() const
 {
+    const CDialog* outermost = nullptr;
     for (HWND window = GetSafeHwnd(); IsChildWindow(window);) {
         window = ::GetParent(window);
         const auto* outer = FromHandleAs<CDialog>(window);
         if (outer && outer->hasTemplate_)
-            return true;
+            outermost = outer;
     }
-    return false;
+    return outermost;
+}
+
+/// A multi-line edit answers Tab, Enter and Escape with these messages to its parent, which it takes for the dialog.
+bool CDialog::IsMeantForOuterDialog(UINT message) const
+{
+    if (message != WM_CLOSE && message != WM_NEXTDLGCTL && message != DM_GETDEFID)
+        return false;
+    if (!hasTemplate_)
+        return true;
+    // A nested dialog can still be closed by the program, and asked for its own default button.
+    const bool isForKey = message == WM_NEXTDLGCTL || (message == WM_CLOSE && GetKeyState(VK_ESCAPE) < 0);
+    return isForKey && OuterDialog();
 }
 
 bool CDialog::OnInitDialog()
@@ -244,9 +292,10 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG)
         return OnInitDialog();
-    if (!hasTemplate_ && IsMeantForDialog(message))
-        return FromHandlePermanent(GetParent()) ? SendMessageW(GetParent(), message, wParam, lParam) : 0;
-    return CWnd::WindowProc(message, wParam, lParam);
+    if (!IsMeantForOuterDialog(message))
+        return CWnd::WindowProc(message, wParam, lParam);
+    const CDialog* outer = OuterDialog();
+    return outer ? outer->Send(message, wParam, lParam) : 0;
 }
 
 bool CDialog::OnCommand(UINT id, UINT code, HWND)

@@ -13,10 +13,10 @@ namespace {
 /// The widest that a window can be.
 constexpr int kWidest = 32767;
 
-bool CreateContainer(CWnd& object, const RECT& rect, HWND parent, UINT id, DWORD style = 0)
+bool CreateContainer(CWnd& object, const RECT& rect, HWND parent, UINT id)
 {
     const wchar_t* className = AfxRegisterWndClass(0, LoadCursorW(nullptr, IDC_ARROW));
-    return object.CreateChild(className, {}, WS_VISIBLE | style, rect, parent, id, WS_EX_CONTROLPARENT);
+    return object.CreateChild(className, {}, WS_VISIBLE, rect, parent, id, WS_EX_CONTROLPARENT);
 }
 
 CBrush MakeHalftoneBrush()
@@ -41,7 +41,7 @@ void CFrameWnd::OnSize(UINT, int width, int height)
 
 bool CView::Create(HWND splitter, UINT id)
 {
-    return CreateContainer(*this, CRect(), splitter, id);
+    return CreateAsChild(WS_VISIBLE, CRect(), splitter, id);
 }
 
 bool CSplitterWnd::CreateStatic(const CFrameWnd& frame)

@@ -111,6 +111,8 @@ TEST_F(DialogEmbeddingTest, EmbeddedDialogShowsAndEnablesItsWidgets)
     EXPECT_TRUE(page.Find(L"one")->IsEnabled());
 
     page.Done(Dialog::DoneState::OK);
+    page.SetBackgroundColor(kRed);
+    page.SetCursorType(CursorTypes::Hand);
     page.Repaint();
     EXPECT_NE(owner.GetHandle(), nullptr);
 }
@@ -187,6 +189,50 @@ TEST_F(DialogEmbeddingTest, TabWindowIsAChildThatSharesKeyboardAndDefaultButtonW
     Press(VK_ESCAPE);
     EXPECT_EQ(owner.GetHandle(), nullptr);
     EXPECT_EQ(page.GetHandle(), nullptr);
+}
+
+TEST_F(DialogEmbeddingTest, ShowingAnEmbeddedDialogLeavesNestedWidgetsAsTheyAre)
+{
+    TestDialog& owner = OpenOwner();
+    TestDialog& page = Load(kPage);
+    Merge(page, owner);
+    page.Find(L"three")->Show(false);
+    page.Show(false);
+    EXPECT_FALSE(IsWindowVisible(HandleOf(page.Find(L"two"))));
+    page.Show(true);
+    EXPECT_TRUE(IsWindowVisible(HandleOf(page.Find(L"two"))));
+    EXPECT_FALSE(page.Find(L"three")->IsVisible());
+}
+
+TEST_F(DialogEmbeddingTest, DefaultButtonChosenBeforeTheMergeReachesTheOwner)
+{
+    TestDialog& owner = OpenOwner();
+    TestDialog& page = Load(Ui::VBox({Edit("one"), Ui::Widget("QPushButton", "go")}));
+    const auto go = page.Find<Button>(L"go");
+    page.SetDefaultButton(go.get());
+    Merge(page, owner);
+    const Recorder clicks(go->clicked);
+    Click(page.Find(L"one"));
+    Press(VK_RETURN);
+    EXPECT_EQ(clicks.Count(), 1);
+}
+
+TEST_F(DialogEmbeddingTest, TabWindowIsNotEndedByEscapeAloneAndCanRunByItselfAfterwards)
+{
+    TestDialog& owner = Open("", WS_VISIBLE | WS_CAPTION);
+    TestDialog& page = Load(Ui::VBox({Edit("one"), Edit("two"), Panel("placeholder")}), Resizable());
+    page.CreateTabWindow(owner.GetWndPtr(), true);
+    Focus(CreateWindowW(WC_EDITW, L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 9, 9, page.GetHandle(), nullptr,
+                        nullptr, nullptr));
+    Press(VK_ESCAPE);
+    Merge(page, page);
+    ASSERT_NE(page.GetHandle(), nullptr);
+
+    page.Done(Dialog::DoneState::OK);
+    ResizeClient(page.Open(), 500, 300);
+    EXPECT_EQ(RectOf(page.Find(L"one")).Width(), 500 - 2 * kMargin);
+    page.SetFocusToCtrl(page.Find(L"two").get());
+    EXPECT_EQ(page.GetFocusedCtrlPtr(), page.Find(L"two"));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <TeskLib/Exception.h>
 #include <TeskLib/platform/Wnd.h>
 
+#include <atomic>
+
 namespace TeskLib::Testing {
 namespace {
 
@@ -28,6 +30,16 @@ struct HookedDialog : TestDialog {
     std::function<int(int)> filter;
     std::function<void()> initialize;
 };
+
+std::atomic<int> threadsStarted;
+
+void NTAPI CountThread(void*, DWORD reason, void*)
+{
+    threadsStarted += reason == DLL_THREAD_ATTACH;
+}
+
+/// The loader calls the functions of this section in every new thread of the process.
+[[gnu::section(".CRT$XLY"), gnu::used]] const PIMAGE_TLS_CALLBACK kThreadCounter = CountThread;
 
 void SendDone(const Dialog& dialog)
 {
@@ -208,6 +220,35 @@ TEST_F(DialogLifeTest, EachWidgetGetsOneFirstShowEventAfterInitializeControls)
     dialog.initialize = [&] { EXPECT_EQ(shows.Count(), 0); };
     dialog.Open();
     EXPECT_EQ(shows.Count(), 1);
+}
+
+TEST_F(DialogLifeTest, FirstShowEventsStopWhenOneDestroysTheDialog)
+{
+    auto dialog =
+        std::make_unique<TestDialog>(Ui::VBox({Ui::Widget("QProgressBar", "a"), Ui::Widget("QProgressBar", "b")}));
+    dialog->Find(L"a")->SetEventProcedure([&](BaseGUIObject*, Event* event) {
+        if (event->GetType() == Event::Type::Show)
+            dialog.reset();
+        return false;
+    });
+    const EventRecorder shows(*dialog->Find(L"b"), {Event::Type::Show});
+    EXPECT_EQ(dialog->DoModal(), -1);
+    EXPECT_EQ(shows.Count(), 0);
+}
+
+TEST_F(DialogLifeTest, WarmUpStartsTenThreadsBeforeAndAfterInitializeControls)
+{
+    Open(kBar);
+    for (const bool warmUp : {false, true}) {
+        HookedDialog dialog(kBar);
+        dialog.SupportPerformanceTest(warmUp);
+        int before = 0;
+        dialog.initialize = [&] { before = threadsStarted.exchange(0); };
+        threadsStarted = 0;
+        dialog.DoModeless();
+        EXPECT_EQ(before >= 10, warmUp) << before;
+        EXPECT_EQ(threadsStarted >= 10, warmUp) << threadsStarted;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "support/DialogTest.h"
 
 #include <TeskLib/Button.h>
+#include <TeskLib/StackedDialog.h>
+#include <TeskLib/TabView.h>
 
 namespace TeskLib::Testing {
 namespace {
@@ -156,6 +158,81 @@ TEST_F(DialogWidgetsTest, ToolTipFollowsAWindowThatIsMadeAgain)
     MoveMouse(*button);
     ASSERT_TRUE(WaitFor(VisibleTip));
     EXPECT_EQ(TextOfTip(VisibleTip()), L"toggle");
+}
+
+TEST_F(DialogWidgetsTest, ToolTipForARectangleShowsOnlyThere)
+{
+    const auto button = OpenWidget<Button>("QPushButton");
+    CRect corner(0, 0, 40, 40);
+    TheDialog().SetToolTip(button, L"corner", {}, -1, &corner);
+    MoveMouse({*button, 20, 20});
+    ASSERT_TRUE(WaitFor(VisibleTip));
+    const HWND tip = VisibleTip();
+    EXPECT_EQ(TextOfTip(tip), L"corner");
+
+    MoveMouse({*button, 150, 20});
+    EXPECT_FALSE(IsWindowVisible(tip));
+}
+
+TEST_F(DialogWidgetsTest, ClickMovesTheDefaultBorderToTheButtonThatEnterPresses)
+{
+    TestDialog& dialog =
+        Open(Ui::VBox({kEdit, PushButton("a"), Ui::Widget("QWidget", "panel", Ui::VBox({PushButton("b")}))}));
+    const auto borderedAfterClick = [&](Spot spot) {
+        Click(spot);
+        std::wstring names;
+        for (const wchar_t* name : {L"a", L"b"})
+            names += HasStyle(dialog.Find(name), BS_DEFPUSHBUTTON) ? name : L"";
+        return names;
+    };
+    EXPECT_EQ(borderedAfterClick(dialog.Find(L"b")), L"b");
+    EXPECT_EQ(borderedAfterClick({dialog.Find(L"panel"), 2, 2}), L"b");
+    EXPECT_EQ(borderedAfterClick(dialog.Find(L"edit")), L"a");
+    EXPECT_EQ(PressedByEnter(dialog), L"a");
+}
+
+TEST_F(DialogWidgetsTest, KeysOfAMultiLineEditReachTheDialogFromInsideAnyContainer)
+{
+    const std::string page = Ui::Widget("QWidget", "holder");
+    for (const std::string& container :
+         {Ui::Widget("QStackedWidget", "stack", page), Ui::Widget("QSplitter", "splitter", page)}) {
+        for (const bool inPage : {true, false}) {
+            SCOPED_TRACE(container + (inPage ? " in the page" : " beside the page"));
+            TestDialog& dialog = Open(Ui::VBox({container, kEdit}));
+            const HWND holder = HandleOf(dialog.Find(L"holder"));
+            const HWND lines = CreateWindowW(WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE, 0, 0, 50,
+                                             50, inPage ? holder : GetParent(holder), nullptr, nullptr, nullptr);
+            Focus(lines);
+            Press(VK_TAB);
+            EXPECT_EQ(GetFocus(), HandleOf(dialog.Find(L"edit")));
+            Focus(lines);
+            Press(VK_ESCAPE);
+            EXPECT_EQ(dialog.GetHandle(), nullptr);
+        }
+    }
+}
+
+TEST_F(DialogWidgetsTest, FocusDoesNotStayInAPageThatASwitchHides)
+{
+    const std::string pages = Ui::Widget("QWidget", "first", Ui::VBox({kEdit})) +
+                              Ui::Widget("QWidget", "second", Ui::VBox({PushButton("a")})) +
+                              Ui::Widget("QWidget", "third", Ui::VBox({Ui::Widget("QLabel", "label")}));
+    for (const char* className : {"QTabWidget", "QStackedWidget"}) {
+        TestDialog& dialog = Open(Ui::VBox({Ui::Widget(className, "pages", pages), PushButton("b")}));
+        const auto container = dialog.Find(L"pages");
+        const auto focusAfterSwitchTo = [&](int index) {
+            if (auto* tabs = dynamic_cast<TabView*>(container.get()))
+                tabs->SetCurrentIndex(index);
+            else
+                static_cast<StackedDialog&>(*container).SetCurrentIndex(index);
+            return dialog.GetFocusedCtrlPtr();
+        };
+        Click(dialog.Find(L"edit"));
+        EXPECT_EQ(focusAfterSwitchTo(1), dialog.Find(L"a"));
+        EXPECT_EQ(focusAfterSwitchTo(2), container);
+        Click(dialog.Find(L"b"));
+        EXPECT_EQ(focusAfterSwitchTo(0), dialog.Find(L"b"));
+    }
 }
 
 }  // namespace

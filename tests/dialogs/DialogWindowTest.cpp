@@ -4,7 +4,8 @@
 
 #include <TeskLib/platform/Gdi.h>
 
-#include <thread>
+#include <array>
+#include <cstring>
 
 namespace TeskLib::Testing {
 namespace {
@@ -16,6 +17,53 @@ HCURSOR CursorOver(const Dialog& dialog)
     MoveMouseAway();
     MoveMouse(dialog);
     return GetCursor();
+}
+
+/// A cursor or icon file of 32 x 32 pixels without alpha: red on the left, and masked out on the right.
+Bytes HalfRedCursorFile(bool isIcon)
+{
+    constexpr WORD kSide = 32;
+    constexpr WORD kBits = 24;
+    Bytes image(sizeof(BITMAPINFOHEADER));
+    const BITMAPINFOHEADER header{sizeof header, kSide, 2 * kSide, 1, kBits};
+    std::memcpy(image.data(), &header, sizeof header);
+    for (int pixel = 0; pixel < kSide * kSide; ++pixel)
+        image.insert(image.end(), {0, 0, pixel % kSide < kSide / 2 ? BYTE{255} : BYTE{0}});
+    for (int row = 0; row < kSide; ++row)
+        image.insert(image.end(), {0, 0, 0xFF, 0xFF});
+
+    // The directory: its kind and count, then the one entry's size, format or hot spot, length and offset.
+    const WORD kind = isIcon ? 1 : 2;
+    std::array<WORD, 11> directory{0, kind, 1, MAKEWORD(kSide, kSide), 0, 1, kBits, static_cast<WORD>(image.size())};
+    directory[9] = sizeof directory;
+    Bytes file(sizeof directory);
+    std::memcpy(file.data(), directory.data(), sizeof directory);
+    file.insert(file.end(), image.begin(), image.end());
+    return file;
+}
+
+constexpr const wchar_t* kOtherProcessMark = L"TESKLIB_OTHER_PROCESS";
+
+/// Handles messages until that process, which has kOtherProcessMark in its environment, has ended.
+void RunThisTestInAnotherProcess()
+{
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::array<wchar_t, MAX_PATH> program{};
+    GetModuleFileNameW(nullptr, program.data(), MAX_PATH);
+    const std::string arguments = std::string("test --gtest_filter=") + test.test_suite_name() + "." + test.name();
+    std::wstring commandLine(arguments.begin(), arguments.end());
+
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION process{};
+    SetEnvironmentVariableW(kOtherProcessMark, L"1");
+    const bool started = CreateProcessW(program.data(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                        nullptr, &startup, &process);
+    SetEnvironmentVariableW(kOtherProcessMark, nullptr);
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(
+        WaitFor([&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }, std::chrono::seconds(60)));
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
 }
 
 TEST_F(DialogWindowTest, TakesItsSizeFromTheFileAndItsFrameFromTheStyle)
@@ -96,6 +144,13 @@ TEST_F(DialogWindowTest, TitleCarriesTheMarksOfTheReadingDirectionOnce)
 
 TEST_F(DialogWindowTest, IsFoundByItsClassNameAndEmitsCopiedData)
 {
+    if (GetEnvironmentVariableW(kOtherProcessMark, nullptr, 0)) {
+        char bytes[] = "twelve bytes";
+        COPYDATASTRUCT data{7, 12, bytes};
+        SendMessageW(FindWindowW(L"TeskLibMailbox", nullptr), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+        return;
+    }
+
     Dialog dialog(UiPath(""), nullptr, 0, 0.95, L"TeskLibMailbox");
     std::vector<std::string> received;
     dialog.copyDataReceived.connect([&](CopyDataStruct* data) {
@@ -104,12 +159,7 @@ TEST_F(DialogWindowTest, IsFoundByItsClassNameAndEmitsCopiedData)
     });
     dialog.DoModeless();
 
-    std::jthread sender([] {
-        char bytes[] = "twelve bytes";
-        COPYDATASTRUCT data{7, 12, bytes};
-        SendMessageW(FindWindowW(L"TeskLibMailbox", nullptr), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
-    });
-    ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
+    RunThisTestInAnotherProcess();
 
     COPYDATASTRUCT empty{7, 0, nullptr};
     SendMessageW(dialog.GetHandle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&empty));
@@ -144,6 +194,29 @@ TEST_F(DialogWindowTest, ShowsASystemCursorOrTheCustomOne)
     const int size = static_cast<int>(png.size());
     EXPECT_FALSE(dialog.LoadCustomCursor(png.data(), size, 0, 0, ImageTypes::Bmp));
     EXPECT_EQ(GdiGrowth([&] { EXPECT_TRUE(dialog.LoadCustomCursor(png.data(), size, 0, 0, ImageTypes::Png)); }), 0);
+}
+
+TEST_F(DialogWindowTest, CursorFromACursorOrIconFileKeepsItsMaskAndTakesTheHotSpot)
+{
+    TestDialog& dialog = Open("");
+    dialog.SetCursorType(CursorTypes::Arrow);
+    dialog.SetBackgroundColor(kBlue);
+    for (const bool isIcon : {false, true}) {
+        const std::wstring path = WriteTempFile(isIcon ? L"half.ICO" : L"half.cur", HalfRedCursorFile(isIcon));
+        ASSERT_TRUE(dialog.LoadCustomCursor(path, 7, 9));
+        const HCURSOR cursor = CursorOver(dialog);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(cursor, &info));
+        const Platform::CBitmap color(info.hbmColor);
+        const Platform::CBitmap mask(info.hbmMask);
+        EXPECT_EQ(CPoint(info.xHotspot, info.yHotspot), CPoint(7, 9));
+
+        const int left = isIcon ? 100 : 0;
+        DrawIconEx(Platform::CClientDC(dialog.GetHandle()), left, 0, cursor, 32, 32, 0, nullptr, DI_NORMAL);
+        EXPECT_EQ(PixelAt({dialog, left + 8, 8}), kRed);
+        EXPECT_EQ(PixelAt({dialog, left + 24, 8}), kBlue);
+    }
+    EXPECT_FALSE(dialog.LoadCustomCursor(WriteTempFile(L"bad.cur", "no cursor"), 0, 0));
 }
 
 TEST_F(DialogWindowTest, IconsAreSetOneByOneAndDoNotLeak)

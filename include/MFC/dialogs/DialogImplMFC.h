@@ -99,6 +99,8 @@ private:
     /// Whose colours the topmost widgets follow.
     enum class SkinSource { InitializedParent, AnyParent };
 
+    /// Drops what an earlier run as a tab window has left.
+    void ForgetOuterDialog();
     impl& OutermostDialog();
     void ShareDefaultButtonId(int id);
     BaseGUIObject* ChooseDefaultButton() const;

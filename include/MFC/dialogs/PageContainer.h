@@ -33,6 +33,10 @@ protected:
     /// Shows the page at index and hides the others, one by one. Throws at a page without a window.
     void ShowOnly(int index, bool updateLayout);
 
+    /// The system leaves the focus in a page that it hides, where the user would type unseen. This moves it to the
+    /// first tab stop of the current page, or else to the container.
+    void MoveFocusOutOfHiddenPages(int current);
+
 private:
     std::vector<WeakLink<BaseGUIObject>> pages_;
 };

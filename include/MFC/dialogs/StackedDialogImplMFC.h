@@ -4,10 +4,11 @@
 #include "MFC/dialogs/PageContainer.h"
 
 #include <TeskLib/StackedDialog.h>
+#include <TeskLib/platform/Dialog.h>
 
 namespace TeskLib {
 
-class StackedDialogMFC : public WidgetWindow<CWnd, StackedDialog::impl> {
+class StackedDialogMFC : public WidgetWindow<CDialog, StackedDialog::impl> {
 public:
     using WidgetWindow::WidgetWindow;
 

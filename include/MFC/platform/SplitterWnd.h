@@ -1,6 +1,6 @@
 #pragma once
 
-#include <TeskLib/platform/Wnd.h>
+#include <TeskLib/platform/Dialog.h>
 
 #include <memory>
 #include <optional>
@@ -20,8 +20,8 @@ protected:
     void OnSize(UINT type, int width, int height) override;
 };
 
-/// A pane of a splitter.
-class CView : public CWnd {
+/// A pane of a splitter. Its controls belong to the dialog around it.
+class CView : public CDialog {
 public:
     bool Create(HWND splitter, UINT id);
 };

@@ -59,7 +59,9 @@ protected:
 
 private:
     bool CreateFromTemplate(const std::vector<BYTE>& dialogTemplate, HWND parent);
-    bool IsInsideDialog() const;
+    /// The outermost dialog with a template that this window lies in, or null.
+    const CDialog* OuterDialog() const;
+    bool IsMeantForOuterDialog(UINT message) const;
 
     std::vector<BYTE> modalTemplate_;
     HWND modalParent_ = nullptr;

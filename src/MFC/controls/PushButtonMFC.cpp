@@ -17,7 +17,7 @@ bool PushButtonMFC::PreTranslateMessage(MSG& message)
 
 UINT PushButtonMFC::OnGetDlgCode()
 {
-    // Tab makes the focused button the default one, but a click does not. Enter is to press it either way.
+    // Tab and a click make the focused button the default one, but SetFocus does not. Enter is to press it either way.
     const auto code = static_cast<UINT>(Default());
     const bool takesEnter = (code & DLGC_UNDEFPUSHBUTTON) && HasFocus() && GetKeyState(VK_RETURN) < 0;
     return takesEnter ? DLGC_BUTTON | DLGC_DEFPUSHBUTTON : code;

@@ -12,6 +12,8 @@
 #include <TeskLib/TeskLibUtils.h>
 #include <TeskLib/platform/Barrier.h>
 
+#include <dwmapi.h>
+
 #include <algorithm>
 #include <array>
 #include <thread>
@@ -273,6 +275,16 @@ bool BaseDialogMFC::DrawsOwnFrame() const
 {
     const SkinMode mode = GetSkinManager().GetSkinMode();
     return mode == SkinMode::Dark || mode == SkinMode::Custom;
+}
+
+void BaseDialogMFC::FollowSkin()
+{
+    // The desktop compositor would lay its own frame over the one that is painted here.
+    if (GetSafeHwnd() && !(GetStyle() & WS_CHILD)) {
+        const DWMNCRENDERINGPOLICY policy = DrawsOwnFrame() ? DWMNCRP_DISABLED : DWMNCRP_USEWINDOWSTYLE;
+        DwmSetWindowAttribute(GetSafeHwnd(), DWMWA_NCRENDERING_POLICY, &policy, sizeof policy);
+    }
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void BaseDialogMFC::OnNcPaint()

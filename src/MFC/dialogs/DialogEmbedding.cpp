@@ -36,15 +36,22 @@ bool LiesIn(const BaseGUIObject* widget, const BaseGUIObject& container)
 
 }  // namespace
 
+void Dialog::impl::ForgetOuterDialog()
+{
+    parentDialog_ = nullptr;
+    keepsLayoutOnResize_ = false;
+    window_->tabWindow = false;
+}
+
 void Dialog::impl::CreateTabWindow(HWND parent, bool tabWindow)
 {
     const auto window = window_;
-    if (!window || Handle())
+    if (!window)
         return;
+    ForgetOuterDialog();
     if (parent)
         creationParent_ = parent;
-    if (auto* outer = dynamic_cast<impl*>(BaseImplMFC::FromWindow(parent)))
-        parentDialog_ = outer;
+    parentDialog_ = dynamic_cast<impl*>(BaseImplMFC::FromWindow(parent));
     window->tabWindow = tabWindow;
     if (failed_)
         return;
@@ -63,14 +70,14 @@ void Dialog::impl::CreateTabWindow(HWND parent, bool tabWindow)
 void Dialog::impl::CreateTabWindowEx(BaseGUIObject& placeholder, bool tabWindow)
 {
     auto* host = dynamic_cast<impl*>(OwnerDialog::Of(&placeholder));
-    if (!host || &host->OutermostDialog() == this || !window_ || contents_.elements.empty())
+    if (!host || !window_ || Handle() || contents_.elements.empty())
         return;
 
     const KeepAlive hostAlive(*host);
     const WeakLink<BaseGUIObject> placeholderLink(&placeholder);
     host->window_->tabWindow = tabWindow;
     parentDialog_ = host;
-    std::exchange(window_, nullptr)->DestroyWindow();
+    window_.reset();
 
     if (BaseGUIObject* container = ContainerOf(placeholder))
         MergeInto(*host, *container, placeholder);
@@ -80,6 +87,8 @@ void Dialog::impl::CreateTabWindowEx(BaseGUIObject& placeholder, bool tabWindow)
         return;
 
     GetSkinManager().InitSkinManager(&host->GetSkinManager(), ModeUnder(host->GetSkinManager()));
+    if (defaultButtonId_)
+        ShareDefaultButtonId(*defaultButtonId_);
     OwningDialog()->InitializeControls();
     SendInitialShowEvents();
 }
@@ -162,9 +171,10 @@ void Dialog::impl::RetirePlaceholder(BaseGUIObject& placeholder)
 void Dialog::impl::ShowEmbeddedWidgets(bool show, bool keepHidden)
 {
     const auto widgets = Widgets();
+    const ElementIndex index(contents_.elements);
     for (const auto& widget : widgets) {
-        const HWND window = widget->GetPlatformHandle();
-        if (!window || ::GetParent(window) != widget->GetParentWindow())
+        // A widget inside another's window goes with that, and keeps its own visibility.
+        if (!widget->GetPlatformHandle() || index.WindowParentOf(*widget))
             continue;
         if (!(show && keepHidden) || widget->IsVisible())
             widget->Show(show, false);

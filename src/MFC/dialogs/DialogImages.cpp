@@ -14,48 +14,37 @@ constexpr int kSmallIconSize = 16;
 constexpr int kBigIconSize = 32;
 constexpr int kAnySize = -1;
 
-ImageTypes TypeOfFile(const std::wstring& path)
-{
-    return TeskLibUtils::WstrToImageType(path.substr(path.rfind(L'.') + 1));
-}
-
-CBitmap DecodeFile(const std::wstring& path)
-{
-    const auto file = ImageFile::Read(path);
-    return file ? CBitmap(TeskLibUtils::GetBitmap(file->Data(), file->Size(), file->type, kAnySize)) : CBitmap();
-}
-
-CBitmap ColorBitmapOfCursorFile(const std::wstring& path)
-{
-    const UniqueCursor cursor(LoadCursorFromFileW(path.c_str()));
-    return IconInfo(cursor).color;
-}
-
-/// An icon, or a cursor when there is a hot spot. The bitmap's alpha makes it transparent, so any mask will do.
-HICON MakeIcon(HBITMAP bitmap, std::optional<CPoint> hotSpot)
+/// An icon, or a cursor when there is a hot spot. A picture with alpha is transparent by that, and needs no mask.
+HICON MakeIcon(HBITMAP picture, std::optional<CPoint> hotSpot, HBITMAP mask = nullptr)
 {
     const CPoint spot = hotSpot.value_or(CPoint());
-    ICONINFO parts{!hotSpot, static_cast<DWORD>(spot.x), static_cast<DWORD>(spot.y), bitmap, bitmap};
-    return bitmap ? CreateIconIndirect(&parts) : nullptr;
+    ICONINFO parts{!hotSpot, static_cast<DWORD>(spot.x), static_cast<DWORD>(spot.y), mask ? mask : picture, picture};
+    return picture ? CreateIconIndirect(&parts) : nullptr;
+}
+
+HCURSOR MakeCursorFromFile(const std::wstring& path, ImageTypes type, CPoint hotSpot)
+{
+    if (type == ImageTypes::Ico || type == ImageTypes::Cur) {
+        const IconInfo parts(UniqueCursor(LoadCursorFromFileW(path.c_str())));
+        return MakeIcon(parts.color, hotSpot, parts.mask);
+    }
+    const auto file = type == ImageTypes::Png ? ImageFile::Read(path) : std::nullopt;
+    if (!file)
+        return nullptr;
+    return MakeIcon(CBitmap(TeskLibUtils::GetBitmap(file->Data(), file->Size(), type, kAnySize)), hotSpot);
 }
 
 }  // namespace
 
 bool DialogImages::LoadCustomCursor(const std::wstring& path, CPoint hotSpot)
 {
-    const ImageTypes type = TypeOfFile(path);
+    const ImageTypes type = ImageFile::TypeOf(path);
     if (type == ImageTypes::Unknown)
         return false;
     if (path == cursorPath_)
         return true;
 
-    CBitmap bitmap;
-    if (type == ImageTypes::Ico || type == ImageTypes::Cur)
-        bitmap = ColorBitmapOfCursorFile(path);
-    else if (type == ImageTypes::Png)
-        bitmap = DecodeFile(path);
-
-    cursor_.Reset(MakeIcon(bitmap, hotSpot));
+    cursor_.Reset(MakeCursorFromFile(path, type, hotSpot));
     cursorPath_ = cursor_ ? path : std::wstring();
     return cursor_ != nullptr;
 }

@@ -53,6 +53,7 @@ int Dialog::impl::DoModal()
         return 0;
     if (failed_)
         return kFailed;
+    ForgetOuterDialog();
     if (!window->InitModalIndirect(contents_.templateBytes, creationParent_))
         throw OrlaneUIException("src\\MFC\\DialogImplMFC", 239, "Cannot create dialog from dialog template data.");
     return window->DoModal();
@@ -62,8 +63,10 @@ void Dialog::impl::DoModeless(HWND parent)
 {
     if (parent)
         creationParent_ = parent;
-    if (const auto window = window_; window && !failed_)
+    if (const auto window = window_; window && !failed_) {
+        ForgetOuterDialog();
         window->CreateIndirect(contents_.templateBytes, parent);
+    }
 }
 
 void Dialog::impl::Done(int state)
@@ -279,9 +282,10 @@ BaseGUIObject* Dialog::impl::ChooseDefaultButton() const
 
 void Dialog::impl::SendInitialShowEvents()
 {
+    const KeepAlive alive(*this);
     for (const auto& widget : Widgets()) {
         BaseImplMFC& widgetImpl = *BaseImplMFC::Of(widget.get());
-        if (!std::exchange(widgetImpl.showEventSent, true)) {
+        if (alive && !std::exchange(widgetImpl.showEventSent, true)) {
             ShowEvent event;
             widgetImpl.Deliver(event);
         }

@@ -87,7 +87,7 @@ void Dialog::impl::SetCustomSkin(const SkinManager& skin, bool redraw)
 void Dialog::impl::RecreateSkinObjects()
 {
     SetBackgroundColor(static_cast<int>(Color(Palette::DialogBackground)));
-    window_->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    window_->FollowSkin();
 }
 
 void Dialog::impl::SetBackgroundColor(int color)

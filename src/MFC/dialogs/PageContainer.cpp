@@ -1,6 +1,9 @@
 #include "MFC/dialogs/PageContainer.h"
 
+#include "MFC/core/OwnerDialog.h"
 #include "layout/Layout.h"
+
+#include <algorithm>
 
 namespace TeskLib {
 
@@ -51,6 +54,28 @@ void PageContainer::ShowOnly(int index, bool updateLayout)
         if (BaseGUIObject* page = PageAt(each))
             page->Show(each == index, updateLayout);
     }
+}
+
+void PageContainer::MoveFocusOutOfHiddenPages(int current)
+{
+    const auto hidesFocus = [focus = GetFocus()](const BaseGUIObject* link) {
+        BaseImplMFC* page = Of(link);
+        const HWND window = page ? page->Handle() : nullptr;
+        return window && (window == focus || IsChild(window, focus)) && !page->IsVisible();
+    };
+    BaseImplMFC* page = CreatedPage(current);
+    if (!page || !page->IsVisible() || std::ranges::none_of(pages_, hidesFocus))
+        return;
+
+    // Without a tab stop, the system answers with any control.
+    const HWND first = GetNextDlgTabItem(page->Handle(), nullptr, FALSE);
+    const bool isTabStop =
+        (GetWindowLongW(first, GWL_STYLE) & (WS_TABSTOP | WS_VISIBLE | WS_DISABLED)) == (WS_TABSTOP | WS_VISIBLE);
+    const HWND target = isTabStop ? first : Handle();
+    if (OwnerDialog* dialog = OwnerDialog::Around(Handle()))
+        SendMessageW(dialog->DialogImpl().Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+    else
+        SetFocus(target);
 }
 
 }  // namespace TeskLib

@@ -61,7 +61,7 @@ private:
         const CWnd* dialog = splitter ? splitter->GetTopLevelDlg() : nullptr;
         if (!dialog)
             return nullptr;
-        if (message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN)
+        if (message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN || message == WM_CTLCOLORDLG)
             return splitter_->frame_->GetParent();
         return message == WM_COMMAND ? dialog->GetSafeHwnd() : nullptr;
     }

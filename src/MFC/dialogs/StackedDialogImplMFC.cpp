@@ -17,7 +17,7 @@ Size WithBorder(Size page)
 LRESULT StackedDialogMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_LAYOUT_REQUEST)
-        return CWnd::WindowProc(message, wParam, lParam);
+        return CDialog::WindowProc(message, wParam, lParam);
     Impl().UpdateGeometry();
     return 0;
 }
@@ -30,8 +30,7 @@ StackedDialog::impl::impl()
 bool StackedDialog::impl::Create(HWND parent)
 {
     const WidgetCreateInfo& info = GetCreateInfo();
-    const wchar_t* className = AfxRegisterWndClass(CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW));
-    return Window().CreateChild(className, {}, info.style, info.rect, parent, info.id, WS_EX_CONTROLPARENT);
+    return Window().CreateAsChild(info.style, info.rect, parent, info.id);
 }
 
 Size StackedDialog::impl::IdealSize()
@@ -89,6 +88,7 @@ void StackedDialog::impl::SwitchTo(int index)
     constexpr UINT kRedraw = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW;
     if (BaseImplMFC* page = CreatedPage(index))
         page->OuterWindow()->RedrawWindow(nullptr, nullptr, kRedraw);
+    MoveFocusOutOfHiddenPages(index);
 }
 
 /// Switches in one batch, so that two pages are never seen together. False when that cannot be done.

@@ -108,6 +108,7 @@ void TabView::impl::SetCurrentIndex(int index)
     ShowOnly(!Handle() || IsVisible() ? index : -1, true);
     // The control repaints the tabs only within their own rectangles, which the selected one outgrows here.
     Window().Invalidate(false);
+    MoveFocusOutOfHiddenPages(index);
     if (alive && Emit(&TabView::currentChanged, index))
         ArrangeContents();
 }
