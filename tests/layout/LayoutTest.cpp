@@ -1,6 +1,7 @@
 #include "support/DialogTest.h"
 
 #include <TeskLib/ChildDialog.h>
+#include <TeskLib/Config.h>
 
 #include <climits>
 
@@ -113,6 +114,23 @@ TEST_F(LayoutTest, AResizeMovesEachNestedWidgetOnce)
     EXPECT_EQ(Place(L"leaf"), CRect(29, 29, 471, 321));
     EXPECT_EQ(leaf.Count(WM_WINDOWPOSCHANGING), 1);
     EXPECT_EQ(leaf.Count(WM_PAINT), 1);
+}
+
+TEST_F(LayoutTest, AResizeLeavesNoStalePixelsInEitherDirection)
+{
+    const std::string label = Ui::Widget("QLabel", "label", Ui::Text("Stays") + Ui::FixedSize(60, 20));
+    const std::string group = Ui::Widget("QGroupBox", "group", Ui::VBox({Ui::Widget("QLabel", "in", Ui::Text("In"))}));
+    for (const auto direction : {ReadingDirection::LeftToRight, ReadingDirection::RightToLeft}) {
+        SetReadingDirection(direction);
+        auto& dialog = Open(Ui::VBox({label, group}), Resizable());
+        for (const int width : {500, 350}) {
+            ResizeClient(dialog, width, 350);
+            const Picture resized = Picture::Of(dialog);
+            RedrawWindow(dialog.GetHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+            EXPECT_TRUE(Picture::Of(dialog) == resized) << static_cast<int>(direction) << ", width " << width;
+        }
+        DestroyDialogs();
+    }
 }
 
 TEST_F(LayoutTest, ContentsThatDoNotFitAreStillMovedOnce)

@@ -374,6 +374,9 @@ void BaseDialogMFC::OnSize(UINT type, int, int)
     Default();
     if (scrollState_ && !resizing_ && type != SIZE_MINIMIZED)
         scrollState_->UpdateScrollBars(DesignSize());
+    // The contents of a mirrored window follow its right edge. Wine leaves the strip that opens on the left unpainted.
+    if (GetExStyle() & WS_EX_LAYOUTRTL)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 bool BaseDialogMFC::OnMouseWheel(UINT, int delta, CPoint)
