@@ -40,15 +40,15 @@ public:
         OK = 1,      ///< WM_DIALOG_DONE.
     };
 
-    // Creation flags, to be combined with window styles in the constructor's style.
-    static constexpr unsigned long kModalFrame = 0x1;     ///< WS_EX_DLGMODALFRAME.
-    static constexpr unsigned long kResizable = 0x2;      ///< Without it the window loses WS_THICKFRAME.
-    static constexpr unsigned long kNotCentered = 0x4;    ///< The window is not centred when it opens.
-    static constexpr unsigned long kTopmost = 0x8;        ///< WS_EX_TOPMOST.
-    static constexpr unsigned long kToolWindow = 0x80;    ///< WS_EX_TOOLWINDOW.
-    static constexpr unsigned long kContextHelp = 0x400;  ///< WS_EX_CONTEXTHELP.
-
-    static constexpr double kDefaultScreenFraction = 0.95;
+    /// Creation flags, to be combined with window styles in the constructor's style.
+    enum CreationFlag : unsigned long {
+        kModalFrame = 0x1,     ///< WS_EX_DLGMODALFRAME.
+        kResizable = 0x2,      ///< Without it the window loses WS_THICKFRAME.
+        kNotCentered = 0x4,    ///< The window is not centred when it opens.
+        kTopmost = 0x8,        ///< WS_EX_TOPMOST.
+        kToolWindow = 0x80,    ///< WS_EX_TOOLWINDOW.
+        kContextHelp = 0x400,  ///< WS_EX_CONTEXTHELP.
+    };
 
     Signal<CopyDataStruct*> copyDataReceived;  ///< The window received WM_COPYDATA.
     Signal<> sizeChanged;                      ///< A layout of fixed size has resized the dialog.
@@ -60,7 +60,7 @@ public:
     /// covers at most screenFraction of the screen's width and height. With a windowClassName the window gets a class
     /// of that name, by which other processes can find it.
     explicit Dialog(const std::wstring& uiPath, HWND parent = nullptr, unsigned long style = 0,
-                    double screenFraction = kDefaultScreenFraction, const std::wstring& windowClassName = {});
+                    double screenFraction = 0.95, const std::wstring& windowClassName = {});
 
     /// A dialog without widgets, which cannot be shown.
     Dialog();
