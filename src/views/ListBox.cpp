@@ -455,7 +455,7 @@ bool ListBox::SortColumn(int column, bool caseSensitive)
 
 void ListBox::SetColumnSortFunc(int column, const SortFunction& compare)
 {
-    Impl<ListBoxImpl>()->columnSortFuncs[column] = compare;
+    Impl<ListBoxImpl>()->columnSortFuncs[column] = compare ? std::make_shared<SortFunction>(compare) : nullptr;
 }
 
 void ListBox::DisableSortingForRow(int row)

@@ -272,6 +272,40 @@ TEST_F(ListBoxLookTest, KeepsTheLastVisibleRowInSightWhenItShrinks)
     EXPECT_LT(CellRect(9).top, ClientRectOf(list).bottom);
 }
 
+TEST_P(ListBoxSkinTest, FlipsNeitherTextsNorPicturesWhenMirrored)
+{
+    SetReadingDirection(ReadingDirection::RightToLeft);
+    OpenList();
+    TheDialog().SetSkinMode(GetParam());
+    list->SetBackgroundColor(kWhite);
+    list->SetTextColor(kBlack);
+    list->AddItem(L"L");
+    const Bytes png = Picture(16, 16, kRed).Fill({8, 0, 16, 16}, kGreen).Png();
+    list->AddPicture(0, png.data(), std::ssize(png), ImageTypes::Png, 16, BitmapType::Color32);
+
+    const Picture shot = Picture::Of(list);
+    const CRect red = shot.BoundsOf(kRed);
+    EXPECT_EQ(red.right, shot.BoundsOf(kGreen).left);
+    // The stem of the letter is its darkest part, and its foot lies to the right of that.
+    std::vector<int> ink;
+    for (int x = red.left - 20; x < red.left; ++x)
+        ink.push_back(shot.Cropped({x, red.top, x + 1, red.bottom}).Count(kWhite));
+    const auto stem = std::ranges::min_element(ink);
+    EXPECT_LT(stem[3], stem[-3]);
+}
+
+TEST_P(ListBoxSkinTest, DrawsAllLinesOfAWrappedText)
+{
+    OpenList(2);
+    TheDialog().SetSkinMode(GetParam());
+    list->SetBackgroundColor(kBlue);
+    list->EnableWordWrapText(true);
+    list->AddItem(L"words that are far too many to fit on one line of half this list, or even on two");
+    Settle();
+    const Picture lastLine = Picture::Of(list).Cropped({5, RowHeight() - 14, 100, RowHeight() - 4});
+    EXPECT_LT(lastLine.Count(kBlue), lastLine.Width() * lastLine.Height());
+}
+
 TEST_F(ListBoxLookTest, IsMirroredAndStillEditsTheClickedCell)
 {
     SetReadingDirection(ReadingDirection::RightToLeft);

@@ -74,8 +74,8 @@ public:
     any GetItemDataEx(int row, int column) const;
     bool SetItemData(int row, int column, any data);
     bool RemoveItemData(int row);
-    /// kUnsetColor for a row that has none of its own.
-    COLORREF GetItemTextColor(int row) const;
+    /// What the control is to draw the row's texts in, unless it is selected.
+    COLORREF RowTextColor(int row) const;
     void SetItemTextColor(int row, COLORREF color);
 
     // Columns and row heights: ListBoxSizes.cpp
@@ -166,7 +166,8 @@ public:
     void DropRows(int target, bool asChild);
 
     ListBox::Editable editable = ListBox::Editable::No;
-    std::map<int, ListBox::SortFunction> columnSortFuncs;
+    /// Shared, since a function may replace itself while it runs.
+    std::map<int, std::shared_ptr<ListBox::SortFunction>> columnSortFuncs;
 
 private:
     static constexpr DWORD kSortStyles = LVS_SORTASCENDING | LVS_SORTDESCENDING;

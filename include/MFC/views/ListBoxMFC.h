@@ -26,6 +26,9 @@ public:
     /// False from WM_SETREDRAW(FALSE), whoever sent it, to its counterpart.
     bool IsRedrawOn() const { return redrawOn_; }
 
+    /// Not every list control mirrors its own buffer, which then flips the texts; so a mirrored list brings one.
+    bool BuffersItself() const { return (GetExStyle() & WS_EX_LAYOUTRTL) != 0; }
+
     /// Selects and focuses the row, or takes both from it.
     void Select(int row, bool select);
     /// The control may overrule a selection that is made while it reports a change; this makes it again afterwards.
@@ -46,6 +49,7 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnDestroy() override;
     void OnPaint() override;
+    bool OnEraseBkgnd(CDC& dc) override;
     void OnNcPaint() override;
     void OnSize(UINT type, int width, int height) override;
     void OnWindowPosChanging(WINDOWPOS& position) override;
@@ -71,6 +75,7 @@ protected:
 private:
     void UpdateHorizontalScrollBar();
     int LastVisibleRow() const;
+    void PaintBuffered();
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw);
     void PrepareRow(NMLVCUSTOMDRAW& draw);
     void OnHeaderClick(const NMHEADERW& click);

@@ -11,16 +11,20 @@ public:
 
     /// The whole of a cell, for the skins that the control cannot draw.
     void DrawCell(int row, int column);
-    /// The expand button, the row button and the lines, over a cell that is drawn.
-    void DrawOrnaments(int row, int column);
+    /// Completes a cell that the control has drawn.
+    void FinishCell(int row, int column);
     /// Goes on with the grid below the last row.
     void DrawEmptyAreaGrid();
 
 private:
+    /// The label, with the picture that lies in it after the first column.
+    void DrawLabel(int row, int column, COLORREF background, COLORREF text);
+    /// The expand button, the row button and the lines.
+    void DrawOrnaments(int row, int column);
     /// Returns the width that the picture takes.
     int DrawPicture(int row, int column);
     void DrawImage(int index, const CRect& place);
-    void DrawCheckBox(int row, const CRect& label);
+    void DrawCheckBox(int row);
     void DrawTreeExpander(int row);
     void DrawRowButton(int row, int column);
     void DrawGridLines(int row, int column, const CRect& bounds);

@@ -48,7 +48,8 @@ bool ListBoxImpl::Create(HWND parent)
     columnWidths_.clear();
     fitRequested_ = false;
 
-    Window().SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER, true);
+    Window().SetExtendedStyle(LVS_EX_FULLROWSELECT, true);
+    Window().SetExtendedStyle(LVS_EX_DOUBLEBUFFER, !Window().BuffersItself());
     Window().SetExtendedStyle(LVS_EX_CHECKBOXES, HasCheckBoxes());
     Window().ModifyStyleEx(WS_EX_RTLREADING, IsRightToLeft() ? WS_EX_RTLREADING : 0);
     SetColumnsCount(1);

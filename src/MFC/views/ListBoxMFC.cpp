@@ -5,6 +5,8 @@
 
 #include <TeskLib/TeskLibUtils.h>
 
+#include <algorithm>
+
 namespace TeskLib {
 
 namespace {
@@ -215,9 +217,30 @@ bool ListBoxMFC::OnReflectedNotify(NMHDR& header, LRESULT& result)
 void ListBoxMFC::OnPaint()
 {
     GetSkinManager().UpdateCustomColors();
-    Default();
+    // A message that brings a context is not about the screen.
+    if (BuffersItself() && !GetCurrentMessage().wParam)
+        PaintBuffered();
+    else
+        Default();
     if (GetSafeHwnd() && Impl().GetLook().showGridlines && Impl().HasSkin(SkinMode::HCMDark))
         ListBoxPainter(Impl(), CClientDC(this)).DrawEmptyAreaGrid();
+}
+
+void ListBoxMFC::PaintBuffered()
+{
+    const CPaintDC target(this);
+    CRect area = target.GetPaintRect();
+    area.top = std::max<int>(area.top, HeaderHeight());
+    if (area.IsRectEmpty())
+        return;
+    CBufferedDC dc(target, area);
+    dc.FillSolidRect(area, GetBkColor());
+    DefWindowProcW(WM_PAINT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+}
+
+bool ListBoxMFC::OnEraseBkgnd(CDC& dc)
+{
+    return BuffersItself() || WidgetWindow::OnEraseBkgnd(dc);
 }
 
 void ListBoxMFC::OnNcPaint()
@@ -261,7 +284,7 @@ LRESULT ListBoxMFC::OnCustomDraw(NMLVCUSTOMDRAW& draw)
             draw.nmcd.uItemState = CDIS_DEFAULT;
         return CDRF_NOTIFYPOSTPAINT;
     case CDDS_SUBITEM | CDDS_ITEMPOSTPAINT:
-        ListBoxPainter(Impl(), draw.nmcd.hdc).DrawOrnaments(row, draw.iSubItem);
+        ListBoxPainter(Impl(), draw.nmcd.hdc).FinishCell(row, draw.iSubItem);
         return CDRF_DODEFAULT;
     default:
         return CDRF_DODEFAULT;
@@ -272,11 +295,7 @@ void ListBoxMFC::PrepareRow(NMLVCUSTOMDRAW& draw)
 {
     if (!Impl().GetLook().showSelection)
         draw.nmcd.uItemState = CDIS_DEFAULT;
-    const COLORREF color = Impl().GetItemTextColor(static_cast<int>(draw.nmcd.dwItemSpec));
-    if (!IsWindowEnabled())
-        draw.clrText = ::GetSysColor(COLOR_GRAYTEXT);
-    else if (color != kUnsetColor)
-        draw.clrText = color & RGB(255, 255, 255);
+    draw.clrText = Impl().RowTextColor(static_cast<int>(draw.nmcd.dwItemSpec));
     draw.clrTextBk = GetBkColor();
 }
 

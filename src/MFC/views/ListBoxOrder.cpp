@@ -49,13 +49,13 @@ std::unordered_map<std::wstring, int> PinsByText(const std::vector<ListBoxImpl::
     return pins;
 }
 
-bool SortsBefore(const RowSortKey& a, const RowSortKey& b, bool ascending, const ListBox::SortFunction& compare)
+bool SortsBefore(const RowSortKey& a, const RowSortKey& b, bool ascending, const ListBox::SortFunction* compare)
 {
     if (a.pin != RowSortKey::kNotPinned || b.pin != RowSortKey::kNotPinned)
         return a.pin < b.pin;
     const RowSortKey& low = ascending ? a : b;
     const RowSortKey& high = ascending ? b : a;
-    return compare ? Barrier(false, [&] { return compare(low.text, low.data, high.text, high.data); })
+    return compare ? Barrier(false, [&] { return (*compare)(low.text, low.data, high.text, high.data); })
                    : low.text < high.text;
 }
 
@@ -105,7 +105,7 @@ bool ListBoxImpl::SortColumn(int column, ListBox::SortMode mode, bool caseSensit
     Window().ModifyStyle(kSortStyles, sortAscending_ ? LVS_SORTASCENDING : LVS_SORTDESCENDING);
     Window().Header().SetSortColumn(column, sortAscending_);
 
-    const ListBox::SortFunction compare = columnSortFuncs[column];
+    const auto compare = columnSortFuncs[column];
     const auto pins = PinsByText(sortExcludedRows_, column);
     std::vector<RowSortKey> keys(Window().GetItemCount());
     // Plain rows count as siblings of the root items.
@@ -126,7 +126,7 @@ bool ListBoxImpl::SortColumn(int column, ListBox::SortMode mode, bool caseSensit
     const unsigned version = rowsVersion_;
     const bool ascending = sortAscending_;
     for (auto& [parent, rows] : rowsByParent)
-        MergeSortRows(rows, [&](int a, int b) { return SortsBefore(keys[a], keys[b], ascending, compare); });
+        MergeSortRows(rows, [&](int a, int b) { return SortsBefore(keys[a], keys[b], ascending, compare.get()); });
     return version == rowsVersion_ && Handle() && ReorderSiblings(rowsByParent);
 }
 

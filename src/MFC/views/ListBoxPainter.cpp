@@ -16,23 +16,39 @@ constexpr int kEmptyRowPadding = 4;
 
 void ListBoxPainter::DrawCell(int row, int column)
 {
-    const ListBoxImpl::Look& look = list_.GetLook();
-    CRect label = window_.GetSubItemRect(row, column, LVIR_LABEL);
-    const bool marked = look.showSelection && window_.IsSelected(row);
-    dc_.FillSolidRect(label, marked ? list_.Color(Palette::ListSelection) : window_.GetBkColor());
-
-    const int pictureWidth = DrawPicture(row, column);
+    const bool marked = list_.GetLook().showSelection && window_.IsSelected(row);
+    DrawLabel(row, column, marked ? list_.Color(Palette::ListSelection) : window_.GetBkColor(), window_.GetTextColor());
+    if (column == 0)
+        DrawPicture(row, 0);
     if (column == 0 && list_.HasCheckBoxes())
-        DrawCheckBox(row, label);
+        DrawCheckBox(row);
+    DrawOrnaments(row, column);
+}
 
-    // Only in the first column does the picture lie outside the label.
-    label.left += kCellTextInset + (column == 0 ? 0 : pictureWidth);
-    dc_.SetTextColor(window_.GetTextColor());
+void ListBoxPainter::FinishCell(int row, int column)
+{
+    // Not every list control wraps the text of a tall row, or leaves the button's cell unselected when it is told to.
+    if (list_.GetLook().wordWrap || !list_.IsColumn(column)) {
+        if (!list_.GetLook().showSelection || !list_.IsColumn(column) || !window_.IsSelected(row))
+            DrawLabel(row, column, window_.GetBkColor(), list_.RowTextColor(row));
+        else if (window_.HasFocus())
+            DrawLabel(row, column, ::GetSysColor(COLOR_HIGHLIGHT), ::GetSysColor(COLOR_HIGHLIGHTTEXT));
+        else
+            DrawLabel(row, column, ::GetSysColor(COLOR_BTNFACE), ::GetSysColor(COLOR_BTNTEXT));
+    }
+    DrawOrnaments(row, column);
+}
+
+void ListBoxPainter::DrawLabel(int row, int column, COLORREF background, COLORREF text)
+{
+    CRect label = window_.GetSubItemRect(row, column, LVIR_LABEL);
+    dc_.FillSolidRect(label, background);
+    label.left += kCellTextInset + (column == 0 ? 0 : DrawPicture(row, column));
+    dc_.SetTextColor(text);
     dc_.SetBkMode(TRANSPARENT);
-    const UINT lines = look.wordWrap ? DT_WORDBREAK : DT_SINGLELINE | DT_END_ELLIPSIS;
+    const UINT lines = list_.GetLook().wordWrap ? DT_WORDBREAK : DT_SINGLELINE | DT_END_ELLIPSIS;
     if (!label.IsRectEmpty())
         dc_.DrawTextW(list_.GetItemText(row, column), label, lines | DT_VCENTER | DT_NOPREFIX);
-    DrawOrnaments(row, column);
 }
 
 int ListBoxPainter::DrawPicture(int row, int column)
@@ -56,13 +72,13 @@ void ListBoxPainter::DrawImage(int index, const CRect& place)
     TeskLibUtils::DrawIconFromImageList(&dc_, list_.Pictures(), index, {place.left, top});
 }
 
-void ListBoxPainter::DrawCheckBox(int row, const CRect& label)
+void ListBoxPainter::DrawCheckBox(int row)
 {
     const CSize size = list_.CheckBoxSize();
     const CRect bounds = window_.GetSubItemRect(row, 0, LVIR_BOUNDS);
     const CRect expandButton = list_.GetExpandButtonRect(row);
     const int from = expandButton.IsRectEmpty() ? bounds.left : expandButton.right;
-    const int to = list_.Pictures() ? window_.GetSubItemRect(row, 0, LVIR_ICON).left : label.left;
+    const int to = window_.GetSubItemRect(row, 0, list_.Pictures() ? LVIR_ICON : LVIR_LABEL).left;
     const CPoint at(from + (to - size.cx - from) / 2, bounds.top + (bounds.Height() - size.cy) / 2);
     TeskLibUtils::DrawCheckBox(&window_, &dc_, &list_.GetSkinManager(), window_.GetCheck(row), false, false, {at, size},
                                0);

@@ -298,10 +298,13 @@ bool ListBoxImpl::RemoveItemData(int row)
     return true;
 }
 
-COLORREF ListBoxImpl::GetItemTextColor(int row) const
+COLORREF ListBoxImpl::RowTextColor(int row) const
 {
+    if (!Window().IsWindowEnabled())
+        return ::GetSysColor(COLOR_GRAYTEXT);
     const ListBoxItemData* record = FindRecord(IdOf(row), 0, L"\ncatch9");
-    return record ? record->textColor : kUnsetColor;
+    return record && record->textColor != kUnsetColor ? record->textColor & RGB(255, 255, 255)
+                                                      : Window().GetTextColor();
 }
 
 void ListBoxImpl::SetItemTextColor(int row, COLORREF color)
