@@ -31,8 +31,9 @@ void OpenLayOutAndClose(const fs::path& file, const fs::path& screenshot)
     ResizeClient(dialog, client.Width() + 120, client.Height() + 80);
     ResizeClient(dialog, client.Width(), client.Height());
 
-    Focus(dialog);
-    Press(VK_ESCAPE);
+    // Not by Escape, which a list or tree that has the focus keeps for itself.
+    SendMessageW(dialog.GetHandle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    Settle();
     EXPECT_FALSE(dialog.GetHandle());
 }
 
