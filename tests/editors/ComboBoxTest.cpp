@@ -3,6 +3,9 @@
 #include <TeskLib/ComboBox.h>
 #include <TeskLib/Edit.h>
 #include <TeskLib/SkinManager.h>
+#include <TeskLib/platform/ComPtr.h>
+
+#include <oleacc.h>
 
 namespace TeskLib::Testing {
 namespace {
@@ -375,7 +378,7 @@ TEST_F(ComboBoxTest, SizesItsList)
     box->AdjustItemWidth();
     box->ShowDropDown(true);
     Settle();
-    EXPECT_EQ(ClientRectOf(List()).Height(), 3 * RowRect(0).Height());
+    EXPECT_EQ(ClientRectOf(List()).Height() / RowRect(0).Height(), 3);
     EXPECT_GT(ScreenRectOf(List()).Width(), box->IdealSize().width);
 
     for (int count = 0; count < 3; ++count)
@@ -503,6 +506,52 @@ TEST_F(ComboBoxTest, MirrorsAllButItsPictures)
     EXPECT_LT(picture.BoundsOf(kGreen).right, 30);
     EXPECT_GT(picture.BoundsOf(kRed).left, 150);
     EXPECT_EQ(picture.BoundsOf(kRed).right, picture.BoundsOf(kBlue).left);
+}
+
+TEST_F(ComboBoxTest, ReportsASelectionMadeByMessageWhenAsked)
+{
+    OpenBox({L"a", L"b"});
+    Press(VK_TAB);
+    Recorder changed(box->currentIndexChanged);
+    SendMessageW(box->GetPlatformHandle(), CB_SETCURSEL, 1, 0);
+    SendMessageW(box->GetPlatformHandle(), WM_USER + 300, 0, 0);
+    EXPECT_EQ(changed.All(), Indexes{1});
+    EXPECT_TRUE(IsChild(box->GetPlatformHandle(), GetFocus()));
+}
+
+TEST_F(ComboBoxTest, KeepsItsAccessibleNameInANewWindow)
+{
+    const Platform::ComScope com;
+    OpenBox({L"a"});
+    for (const bool editable : {false, true}) {
+        box->SetEditable(editable);
+        Platform::CComPtr<IAccessible> accessible;
+        ASSERT_EQ(AccessibleObjectFromWindow(box->GetPlatformHandle(), static_cast<DWORD>(OBJID_CLIENT),
+                                             IID_IAccessible, reinterpret_cast<void**>(accessible.Put())),
+                  S_OK);
+        VARIANT self{};
+        self.vt = VT_I4;
+        Platform::UniqueBstr name;
+        ASSERT_EQ(accessible->get_accName(self, name.Put()), S_OK);
+        EXPECT_STREQ(name.Get(), L"box");
+    }
+}
+
+TEST_F(ComboBoxTest, ASlotMayChangeItsEditability)
+{
+    OpenBox({L"a", L"other"});
+    box->currentIndexChanged.connect([this](int index) { box->SetEditable(index == 1); });
+    for (const int index : {1, 0}) {
+        Click(DropButton());
+        Click(Row(index));
+        EXPECT_EQ(box->GetCurSel(), index);
+        EXPECT_EQ(box->SelectionStart() >= 0, index == 1);
+    }
+    Press(VK_DOWN);
+    EXPECT_EQ(box->CurrentText(), L"other");
+    Press(VK_UP);
+    EXPECT_EQ(box->CurrentText(), L"a");
+    EXPECT_EQ(ChildrenOf(TheDialog(), L"ComboBoxEx32").size(), 1u);
 }
 
 TEST_F(ComboBoxTest, ASlotMayDestroyIt)

@@ -57,10 +57,12 @@ public:
     int borderRadius = GetComboboxRadius();
 
 protected:
+    void PreSubclassWindow() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnReflectedCommand(UINT code) override;
     HBRUSH OnCtlColor(CDC& dc, HWND control, UINT kind) override;
     bool OnEraseBkgnd(CDC& dc) override;
+    void OnWindowPosChanging(WINDOWPOS& position) override;
 
 private:
     enum class Direction { None, Up, Down };
@@ -71,6 +73,7 @@ private:
     void OnPartFocus(bool gained, HWND other);
 
     LRESULT DefaultFromList();
+    void OnPaintInner();
     void PaintClosedBox(HDC dc, const CRect& area);
     bool OnDrawItem(const DRAWITEMSTRUCT& item);
     void OnDropDown();
@@ -97,6 +100,7 @@ private:
     int FindItemByPrefix(const std::wstring& prefix) const;
     void AddTypedText();
 
+    HWND inner_ = nullptr;
     SubListBox list_{*this};
     std::wstring lastText_;
     int lastValidSel_ = -1;
@@ -104,6 +108,8 @@ private:
     bool autoCompleteAllowed_ = true;
     bool hover_ = false;
     HWND trackedPart_ = nullptr;
+    bool moving_ = false;
+    bool paintPutOff_ = false;
 };
 
 }  // namespace TeskLib

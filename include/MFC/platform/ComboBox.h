@@ -16,7 +16,9 @@ public:
 
     int GetCount() const { return Ask(CB_GETCOUNT); }
     bool HasItem(int index) const { return index >= 0 && index < GetCount(); }
-    /// An index of -1 appends. Returns the new index, or a negative error.
+    /// The index at which inserting appends.
+    static constexpr int kEnd = -1;
+    /// Returns the new index, or a negative error.
     int InsertString(int index, const std::wstring& text)
     {
         return GetSafeHwnd() ? static_cast<int>(Send(CB_INSERTSTRING, index, text.c_str())) : CB_ERR;
@@ -31,7 +33,7 @@ public:
     /// Empty when there is no such item.
     std::wstring GetLBText(int index) const
     {
-        std::wstring text(HasItem(index) ? std::max(Ask(CB_GETLBTEXTLEN, index), 0) : 0, L'\0');
+        std::wstring text(index >= 0 ? std::max(Ask(CB_GETLBTEXTLEN, index), 0) : 0, L'\0');
         if (!text.empty())
             Send(CB_GETLBTEXT, index, text.data());
         return text;

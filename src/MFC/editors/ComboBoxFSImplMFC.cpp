@@ -96,7 +96,7 @@ void ComboBoxFS::impl::AddDrives()
 
 int ComboBoxFS::impl::AddItem(const FSData& data)
 {
-    const int index = Window().InsertString(-1, data.displayName);
+    const int index = Window().InsertString(CComboBox::kEnd, data.displayName);
     return index < 0 ? CB_ERR : AttachRecord(index, data);
 }
 

@@ -45,7 +45,7 @@ bool ComboBox::impl::Create(HWND parent)
 
     InstallEventSubclass(Window().GetEditCtrl(), Owner());
     for (const std::wstring& text : info.items)
-        Window().InsertItem(Window().GetCount(), text);
+        Window().InsertItem(CComboBox::kEnd, text);
     return true;
 }
 

@@ -16,22 +16,28 @@ constexpr UINT kComboResizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
 
 }  // namespace
 
-bool ComboBoxMFC::Create(DWORD style, const RECT& rect, HWND parent, UINT id, DWORD exStyle)
+void ComboBoxMFC::PreSubclassWindow()
 {
+    // A new window has no parts yet; the old one comes back, with its own, when its successor has failed.
     list_.UnsubclassWindow();
     hover_ = false;
     trackedPart_ = nullptr;
+    inner_ = GetWindow(GetSafeHwnd(), GW_CHILD);
+}
+
+bool ComboBoxMFC::Create(DWORD style, const RECT& rect, HWND parent, UINT id, DWORD exStyle)
+{
     if (!CComboBoxEx::Create(style, rect, parent, id, exStyle))
         return false;
+    inner_ = GetComboBoxCtrl();
     lastValidSel_ = -1;
 
     // The closed box is painted whole, and must spare the edit part that lies in it.
-    const HWND inner = GetComboBoxCtrl();
-    if (const LONG innerStyle = GetWindowLongW(inner, GWL_STYLE); !(innerStyle & WS_CLIPCHILDREN))
-        SetWindowLongW(inner, GWL_STYLE, innerStyle | WS_CLIPCHILDREN);
+    if (const LONG innerStyle = GetWindowLongW(inner_, GWL_STYLE); !(innerStyle & WS_CLIPCHILDREN))
+        SetWindowLongW(inner_, GWL_STYLE, innerStyle | WS_CLIPCHILDREN);
 
     // The control has subclassed both itself. A window object would get in front of it and of the event subclass.
-    for (const HWND part : {inner, GetEditCtrl()}) {
+    for (const HWND part : {inner_, GetEditCtrl()}) {
         if (part)
             SetWindowSubclass(part, PartProc, kComboPartSubclass, reinterpret_cast<DWORD_PTR>(GetSafeHwnd()));
     }
@@ -64,18 +70,21 @@ std::optional<LRESULT> ComboBoxMFC::OnPartMessage(HWND part, UINT message, WPARA
     case WM_KEYDOWN:
         // Left to the edit part, these keys do not everywhere report the step that they make.
         if ((wParam == VK_UP || wParam == VK_DOWN) && part == GetEditCtrl())
-            return SendMessageW(GetComboBoxCtrl(), message, wParam, lParam);
+            return SendMessageW(inner_, message, wParam, lParam);
+        break;
+    case WM_SETFONT:
+        // A dialog sends its font to every window in it, and this one has had it from the control.
+        if (wParam && static_cast<WPARAM>(DefSubclassProc(part, WM_GETFONT, 0, 0)) == wParam)
+            return 0;
         break;
     case WM_ERASEBKGND:
-        if (part == GetComboBoxCtrl())
+        if (part == inner_)
             return TRUE;
         break;
     case WM_PAINT:
         // The control's own frame would only flicker under ours.
-        if (part == GetComboBoxCtrl() && !wParam) {
-            GetSkinManager().UpdateCustomColors();
-            const CPaintDC dc(part);
-            PaintClosedBox(dc, dc.GetPaintRect());
+        if (part == inner_ && !wParam) {
+            OnPaintInner();
             return 0;
         }
         break;
@@ -108,7 +117,8 @@ bool ComboBoxMFC::OnFocusLost()
 
 bool ComboBoxMFC::ContainsFocus() const
 {
-    return IsChild(GetSafeHwnd(), GetFocus()) || list_.HasFocus();
+    const HWND focus = GetFocus();
+    return focus && (IsChild(GetSafeHwnd(), focus) || focus == list_.GetSafeHwnd());
 }
 
 LRESULT ComboBoxMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -130,7 +140,9 @@ LRESULT ComboBoxMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case CB_RESETCONTENT:
     case CBEM_INSERTITEMW: {
         const LRESULT result = DefaultFromList();
-        lastValidSel_ = GetCurSel();
+        // Filling a box in which nothing is current costs no question for each item.
+        if (message != CBEM_INSERTITEMW || lastValidSel_ >= 0)
+            lastValidSel_ = GetCurSel();
         return result;
     }
     case WM_COMBO_TEXT_PASTED:
@@ -184,25 +196,24 @@ void ComboBoxMFC::OnDropDown()
 {
     if (!list_.GetSafeHwnd())
         list_.SubclassWindow(GetInnerInfo().hwndList);
-    // What the inner combo box is given beyond its own height is the room for its list.
+    // What the inner combo box is given beyond its own height is the room for its list, of which it may keep a pixel.
     const CRect closed = GetClientRect();
-    ::SetWindowPos(GetComboBoxCtrl(), nullptr, 0, 0, closed.Width(), closed.Height() + ListHeight(), kComboResizeOnly);
+    ::SetWindowPos(inner_, nullptr, 0, 0, closed.Width(), closed.Height() + ListHeight() + 1, kComboResizeOnly);
 }
 
 void ComboBoxMFC::OnCloseUp()
 {
     // The highlight follows the mouse over any item, and stays there when a key closes the list.
     if (const int index = GetCurSel(); index != lastValidSel_ && !Impl().IsSelectable(index))
-        SendMessageW(GetComboBoxCtrl(), CB_SETCURSEL, lastValidSel_, 0);
+        SendMessageW(inner_, CB_SETCURSEL, lastValidSel_, 0);
 }
 
 void ComboBoxMFC::TakeFocusBackFromList()
 {
     // The control may leave the focus on the inner combo box, where nothing can be typed.
-    const HWND inner = GetComboBoxCtrl();
     const HWND edit = GetEditCtrl();
-    if (list_.HasFocus() || (edit && GetFocus() == inner))
-        ::SetFocus(edit ? edit : inner);
+    if (list_.HasFocus() || (edit && GetFocus() == inner_))
+        ::SetFocus(edit ? edit : inner_);
 }
 
 int ComboBoxMFC::ListHeight() const
@@ -251,6 +262,29 @@ bool ComboBoxMFC::OnEraseBkgnd(CDC&)
 {
     // The inner combo box covers it all.
     return true;
+}
+
+void ComboBoxMFC::OnWindowPosChanging(WINDOWPOS&)
+{
+    // The control sizes the inner combo box here, which paints at once, at a place that it is about to leave.
+    {
+        const ScopedValue moving(moving_, true);
+        Default();
+    }
+    if (std::exchange(paintPutOff_, false))
+        ::InvalidateRect(inner_, nullptr, FALSE);
+}
+
+void ComboBoxMFC::OnPaintInner()
+{
+    if (moving_) {
+        paintPutOff_ = true;
+        ValidateRect(inner_, nullptr);
+        return;
+    }
+    GetSkinManager().UpdateCustomColors();
+    const CPaintDC dc(inner_);
+    PaintClosedBox(dc, dc.GetPaintRect());
 }
 
 void ComboBoxMFC::PaintClosedBox(HDC dc, const CRect& area)
@@ -368,7 +402,7 @@ bool ComboBoxMFC::IsOnDropButton(POINT screenPoint) const
 {
     constexpr int kFrame = 3;
 
-    CRect button = MapRect(GetInnerInfo().rcButton, GetComboBoxCtrl(), HWND_DESKTOP);
+    CRect button = MapRect(GetInnerInfo().rcButton, inner_, HWND_DESKTOP);
     button.InflateRect(kFrame, kFrame);
     return button.PtInRect(screenPoint);
 }

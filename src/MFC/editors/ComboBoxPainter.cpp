@@ -58,6 +58,11 @@ CFont ComboBoxInternalItemData::MakeFont(HFONT boxFont) const
     return CFont(description);
 }
 
+ComboBoxPainter::ComboBoxPainter(ComboBox::impl& impl, HDC dc)
+    : impl_(impl), box_(impl.Window()), dc_(dc), saved_(dc), font_(box_.GetFont()), focused_(box_.ContainsFocus())
+{
+}
+
 void ComboBoxPainter::PaintClosedBox()
 {
     constexpr int kFrame = 3;
@@ -70,7 +75,7 @@ void ComboBoxPainter::PaintClosedBox()
     PaintFrame(whole, button);
     if (!box_.editListMode)
         PaintArrow(button);
-    if (box_.ContainsFocus() && !impl_.IsEditable()) {
+    if (focused_ && !impl_.IsEditable()) {
         // The dots invert what lies under them only in these colours.
         dc_.SetTextColor(RGB(0, 0, 0));
         dc_.SetBkColor(RGB(255, 255, 255));
@@ -90,7 +95,7 @@ Palette ComboBoxPainter::FrameColor() const
 {
     if (!box_.IsWindowEnabled())
         return Palette::ComboDisabledBorder;
-    if (box_.ContainsFocus())
+    if (focused_)
         return Palette::ComboHighlight;
     return box_.IsHovered() ? Palette::ComboHoverBorder : Palette::ComboBorder;
 }
@@ -125,9 +130,10 @@ void ComboBoxPainter::PaintArrow(const CRect& button)
 void ComboBoxPainter::PaintField(CRect field)
 {
     const int index = box_.GetCurSel();
-    const State state = impl_.StateOf(index);
+    const auto record = impl_.GetItemRecord(index);
+    const State state = record ? record->state : State::Ordinary;
     if (state == State::Separator && !impl_.IsEditable()) {
-        PaintSeparator(index, field);
+        PaintSeparator(index, *record, field);
         return;
     }
 
@@ -137,17 +143,17 @@ void ComboBoxPainter::PaintField(CRect field)
     if (impl_.IsEditable()) {
         // The control hides its edit part while the list is open.
         if (!IsWindowVisible(box_.GetEditCtrl()))
-            PaintText(-1, box_.GetText(), field, enabled ? Palette::ComboText : Palette::ComboDisabledText);
+            PaintText(nullptr, box_.GetText(), field, enabled ? Palette::ComboText : Palette::ComboDisabledText);
         return;
     }
 
     Palette color = Palette::ComboText;
     if (!enabled || state == State::Disabled)
         color = Palette::ComboDisabledText;
-    else if (box_.ContainsFocus() && !box_.GetDroppedState() && !InSkin(SkinMode::HCMDark))
+    else if (focused_ && !box_.GetDroppedState() && !InSkin(SkinMode::HCMDark))
         color = Palette::ComboSelectedText;
     const bool inBoxFont = !enabled && (InSkin(SkinMode::Default) || IsSet(Palette::ComboText));
-    PaintText(inBoxFont ? -1 : index, impl_.CurrentText(), field, color);
+    PaintText(inBoxFont ? nullptr : record.get(), index < 0 ? impl_.pendingText : box_.GetLBText(index), field, color);
 }
 
 void ComboBoxPainter::PaintListItem(int index, const CRect& rect, bool selected)
@@ -155,7 +161,7 @@ void ComboBoxPainter::PaintListItem(int index, const CRect& rect, bool selected)
     const auto record = impl_.GetItemRecord(index);
     const State state = record ? record->state : State::Ordinary;
     if (state == State::Separator) {
-        PaintSeparator(index, rect);
+        PaintSeparator(index, *record, rect);
         return;
     }
 
@@ -177,22 +183,22 @@ void ComboBoxPainter::PaintListItem(int index, const CRect& rect, bool selected)
         content.right -= SubListBox::kButtonMargin + impl_.Images().GetIconSize().cx;
         PaintImage(record->buttonImage, content.right, rect);
     }
-    PaintText(index, box_.GetLBText(index), content, color);
+    PaintText(record.get(), box_.GetLBText(index), content, color);
 }
 
-void ComboBoxPainter::PaintSeparator(int index, CRect rect)
+void ComboBoxPainter::PaintSeparator(int index, const Record& record, CRect rect)
 {
     const std::wstring text = box_.GetLBText(index);
     if (!text.empty()) {
         rect.InflateRect(2, 0);
         dc_.FillSolidRect(rect, Solid(Palette::ComboSeparatorBackground));
         rect.left += kComboTextIndent;
-        PaintText(index, text, rect, InSkin(SkinMode::HCMDark) ? Palette::ComboSelectedText : Palette::ComboText);
+        PaintText(&record, text, rect, InSkin(SkinMode::HCMDark) ? Palette::ComboSelectedText : Palette::ComboText);
         return;
     }
 
     dc_.FillSolidRect(rect, Solid(Palette::ComboListBackground));
-    const SelectObjectGuard font(dc_, box_.GetFont());
+    const SelectObjectGuard font(dc_, font_);
     const int y = rect.top + dc_.GetTextMetricsW().tmHeight / 2;
     if (const CRect line(rect.left + Scaled(2), y, rect.right - Scaled(2), y + 1); !line.IsRectEmpty())
         dc_.FillSolidRect(line, Solid(Palette::ComboSeparatorLine));
@@ -216,15 +222,14 @@ void ComboBoxPainter::PaintImage(int image, int left, const CRect& row)
     impl_.Images().Draw(dc_, image, unmirrored.Place().TopLeft(), ILD_TRANSPARENT);
 }
 
-void ComboBoxPainter::PaintText(int index, const std::wstring& text, const CRect& rect, Palette color)
+void ComboBoxPainter::PaintText(const Record* record, const std::wstring& text, const CRect& rect, Palette color)
 {
     constexpr size_t kLongestText = 4093;
 
     if (text.empty() || text.size() > kLongestText)
         return;
-    const auto record = impl_.GetItemRecord(index);
-    const CFont own = record ? record->MakeFont(box_.GetFont()) : CFont();
-    const SelectObjectGuard font(dc_, own ? own.Get() : box_.GetFont());
+    const CFont own = record ? record->MakeFont(font_) : CFont();
+    const SelectObjectGuard font(dc_, own ? own.Get() : font_);
     dc_.SetBkMode(TRANSPARENT);
     dc_.SetTextColor(Solid(color));
     dc_.DrawTextW(text, rect, DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
