@@ -531,9 +531,10 @@ TEST_F(ComboBoxTest, KeepsItsAccessibleNameInANewWindow)
                   S_OK);
         VARIANT self{};
         self.vt = VT_I4;
-        Platform::UniqueBstr name;
-        ASSERT_EQ(accessible->get_accName(self, name.Put()), S_OK);
-        EXPECT_STREQ(name.Get(), L"box");
+        BSTR name = nullptr;
+        ASSERT_EQ(accessible->get_accName(self, &name), S_OK);
+        EXPECT_STREQ(name, L"box");
+        SysFreeString(name);
     }
 }
 
