@@ -34,7 +34,7 @@ public:
     };
 
     /// The corner radius that stands for half the button's height.
-    static constexpr int ROUNDED_BUTTON_DEFAULT_RADIUS = 0;
+    static const int ROUNDED_BUTTON_DEFAULT_RADIUS = 0;
 
     Signal<> clicked;  ///< Emitted on a click, and on Enter when the style is not Default.
 

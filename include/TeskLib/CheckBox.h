@@ -30,7 +30,7 @@ public:
     /// With tristate, clicks cycle through unchecked, checked and indeterminate.
     virtual void SetTristate(bool tristate);
 
-    /// Sets the colour of the caption, even where the skin has locked it.
+    /// Sets the colour of the caption. Like the other colour setters, it leaves a locked palette entry alone.
     virtual void SetTextColor(RGBColor colour);
     virtual void SetTextColor(SkinManagerColor colour);
 

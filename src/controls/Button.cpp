@@ -5,6 +5,9 @@
 
 namespace TeskLib {
 
+// Defined, and so exported, for a host that takes a reference to it.
+const int Button::ROUNDED_BUTTON_DEFAULT_RADIUS;
+
 Button::Button() : BaseGUIObject(GuiType::Button, MakeImpl<impl>()) {}
 
 Button::Button(std::shared_ptr<CButton> window) : BaseGUIObject(GuiType::Button, MakeImpl<impl>(std::move(window))) {}

@@ -43,24 +43,26 @@ void CheckBox::SetTextColor(RGBColor colour)
 
 void CheckBox::SetTextColor(SkinManagerColor colour)
 {
-    Impl<impl>()->SetTextColor(colour);
+    // A colour that is taken from a palette counts as assigned here, whether or not it was there.
+    Impl<impl>()->SetColor({Palette::LabelText}, static_cast<COLORREF>(colour));
 }
 
 void CheckBox::SetBtnBorderColor(RGBColor normal, RGBColor disabled)
 {
-    Impl<impl>()->SetColor({Palette::ButtonBorder, Palette::ButtonActiveBorder, Palette::ControlFrame}, normal);
-    Impl<impl>()->SetColor({Palette::ButtonDisabledBorder}, disabled);
+    Impl<impl>()->SetColor({Palette::ButtonBorder, Palette::ButtonActiveBorder, Palette::ControlFrame},
+                           normal.GetPlatformColor());
+    Impl<impl>()->SetColor({Palette::ButtonDisabledBorder}, disabled.GetPlatformColor());
 }
 
 void CheckBox::SetBtnBackgroundColor(RGBColor checked, RGBColor disabledChecked)
 {
-    Impl<impl>()->SetColor({Palette::CheckFill, Palette::ButtonHoverBackground}, checked);
-    Impl<impl>()->SetColor({Palette::CheckDisabledFill}, disabledChecked);
+    Impl<impl>()->SetColor({Palette::CheckFill, Palette::ButtonHoverBackground}, checked.GetPlatformColor());
+    Impl<impl>()->SetColor({Palette::CheckDisabledFill}, disabledChecked.GetPlatformColor());
 }
 
 void CheckBox::SetBtnCheckmarkColor(RGBColor colour)
 {
-    Impl<impl>()->SetColor({Palette::CheckMark}, colour);
+    Impl<impl>()->SetColor({Palette::CheckMark}, colour.GetPlatformColor());
 }
 
 void CheckBox::SetBorderRadius(int radius)

@@ -368,6 +368,59 @@ TEST_F(ButtonTest, MenuDropsBelowTheButtonBeforeClicked)
     EXPECT_EQ(Picture::Of(button).Count(kBlue), 0);
 }
 
+TEST_F(ButtonTest, CaptionKeepsClearOfTheMenuArrow)
+{
+    OpenButtons("gypsy");
+    button->SetBackgroundColor(kWhite);
+    for (const Style style : {Style::Default, Style::Rounded, Style::TextOnly}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        button->SetStyle(style);
+        button->SetTextColor(kBlue);
+        button->InsertMenuBar(std::make_shared<ContextMenu>(), true);
+        const CRect besideAndOnTheArrow = Picture::Of(button).Cropped({0, 17, 120, 24}).BoundsOf(kBlue);
+        EXPECT_EQ(besideAndOnTheArrow.Width(), 9);
+        EXPECT_GT(Picture::Of(button).BoundsOf(kBlue).Width(), 20) << "the caption";
+    }
+}
+
+TEST_F(ButtonTest, JoinedLettersAreCentred)
+{
+    SetReadingDirection(ReadingDirection::RightToLeft);
+    OpenButtons();
+    button->SetText(L"\u062A\u0634\u063A\u064A\u0644");
+    for (const Style style : {Style::PictureLeft, Style::TextOnly, Style::Link}) {
+        button->SetStyle(style);
+        button->SetTextColor(kBlue);
+        EXPECT_NEAR(Picture::Of(button).BoundsOf(kBlue).CenterPoint().x, 60, 2) << static_cast<int>(style);
+    }
+}
+
+TEST_F(ButtonTest, RadiusAndRaisedFrame)
+{
+    OpenButtons();
+    EXPECT_EQ(button->GetRoundedButtonCornerRadius(), Button::ROUNDED_BUTTON_DEFAULT_RADIUS);
+    button->SetStyle(Style::Rounded);
+    button->SetBackgroundColor(kRed);
+    EXPECT_EQ(PixelAt({button, 2, 2}), kWhite);
+    button->SetRoundedButtonCornerRadius(2);
+    EXPECT_EQ(PixelAt({button, 2, 2}), kRed);
+
+    button->SetStyle(Style::PictureLeft);
+    button->Use3dStyle();
+    EXPECT_EQ(Picture::Of(button).BoundsOf(kRed), CRect(2, 2, 118, 22));
+}
+
+TEST_F(ButtonTest, SlotMayMakeTheButtonCheckable)
+{
+    OpenButtons();
+    button->clicked.connect([&] { button->SetChecked(true); });
+    Recorder clicks(button->clicked);
+    Click(button);
+    EXPECT_TRUE(button->GetCheck());
+    EXPECT_EQ(GetFocus(), HandleOf(button));
+    EXPECT_EQ(clicks.Count(), 1);
+}
+
 TEST_F(ButtonTest, SlotMayDestroyTheButton)
 {
     const HostWindow host;

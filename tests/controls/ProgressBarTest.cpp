@@ -22,5 +22,14 @@ TEST_F(ProgressBarTest, KeepsItsValueWithinTheRange)
     EXPECT_EQ(std::tuple(bar->GetMinimum(), bar->GetValue(), bar->GetMaximum()), std::tuple(100'000, 100'000, 200'000));
 }
 
+TEST_F(ProgressBarTest, SizesFollowTheFont)
+{
+    auto bar = OpenWidget<ProgressBar>("QProgressBar");
+    const Size ideal = bar->IdealSize();
+    EXPECT_EQ(ideal.width, bar->GetWidthForText(L"0") + 63);
+    EXPECT_EQ(bar->MinimumIdealSize(), Size(ideal.width, ideal.height - 6));
+    EXPECT_EQ(ProgressBar().IdealSize(), Size(0, 0));
+}
+
 }  // namespace
 }  // namespace TeskLib::Testing

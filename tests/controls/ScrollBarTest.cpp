@@ -7,6 +7,8 @@ namespace {
 
 constexpr COLORREF kTrack = 0x333333;
 constexpr COLORREF kThumb = 0x696969;
+constexpr UINT_PTR kFirstDelayTimer = 200;
+constexpr UINT_PTR kRepeatTimer = 100;
 
 class ScrollBarTest : public DialogTest {
 protected:
@@ -22,6 +24,12 @@ protected:
     }
 
     Spot At(int x) const { return {bar, x, 10}; }
+
+    /// Whether a press was still going to repeat.
+    bool StopRepeating() const
+    {
+        return KillTimer(HandleOf(bar), kFirstDelayTimer) || KillTimer(HandleOf(bar), kRepeatTimer);
+    }
 
     std::shared_ptr<ScrollBar> bar;
 };
@@ -71,7 +79,9 @@ TEST_F(ScrollBarTest, HeldTrackPagesUntilTheThumbArrives)
     OpenBar(SkinMode::Dark, 0, 99, 10, 0);
     MouseDown(At(90));
     EXPECT_TRUE(WaitFor([&] { return bar->GetValue() == 40; }));
-    EXPECT_FALSE(WaitFor([&] { return bar->GetValue() != 40; }, std::chrono::milliseconds(300)));
+    SendMessageW(HandleOf(bar), WM_TIMER, kRepeatTimer, 0);
+    EXPECT_EQ(bar->GetValue(), 40);
+    EXPECT_FALSE(StopRepeating());
     MouseUp();
 
     bar->SetValue(87);
@@ -86,8 +96,18 @@ TEST_F(ScrollBarTest, LosingTheMouseEndsThePress)
     bar->valueChanged.connect([](int) { ReleaseCapture(); });
     MouseDown(At(190));
     EXPECT_EQ(bar->GetValue(), 46);
-    EXPECT_FALSE(WaitFor([&] { return bar->GetValue() != 46; }, std::chrono::milliseconds(700)));
+    EXPECT_FALSE(StopRepeating());
     MouseUp();
+}
+
+TEST_F(ScrollBarTest, PressBesideEveryPartIsIgnored)
+{
+    OpenBar(SkinMode::Dark);
+    Recorder values(bar->valueChanged);
+    SendMessageW(HandleOf(bar), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(250, 10));
+    EXPECT_EQ(values.Count(), 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_FALSE(StopRepeating());
 }
 
 TEST_F(ScrollBarTest, DragReachesEveryKindOfRange)

@@ -57,5 +57,16 @@ TEST_F(SliderTest, PresetRangeComesBeforeTheValueAndKeysUseTheSteps)
     EXPECT_EQ(slider->GetValue(), -90000);
 }
 
+TEST_F(SliderTest, BackgroundFollowsTheDialogIntoTheDarkSkin)
+{
+    const auto slider = OpenWidget<Slider>("QSlider", Ui::Enum("orientation", "Qt::Horizontal"));
+    slider->SetValue(30);
+    Recorder values(slider->valueChanged);
+    TheDialog().SetSkinMode(SkinMode::Dark);
+    EXPECT_EQ(PixelAt({slider, 2, 2}), 0x333333u);
+    EXPECT_EQ(slider->GetValue(), 30);
+    EXPECT_EQ(values.Count(), 0);
+}
+
 }  // namespace
 }  // namespace TeskLib::Testing

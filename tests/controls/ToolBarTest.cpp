@@ -1,3 +1,4 @@
+#include "support/Accessible.h"
 #include "support/DialogTest.h"
 
 #include <TeskLib/ToolBar.h>
@@ -135,6 +136,29 @@ TEST_F(ToolBarTest, CallbackMayThrowRemoveItsItemOrDestroyTheBar)
     EXPECT_EQ(ran, "r");
     Click(At(0));
     EXPECT_TRUE(ChildrenOf(TheDialog(), TOOLBARCLASSNAMEW).empty());
+}
+
+TEST_F(ToolBarTest, CallbackKeepsItsStateBetweenClicks)
+{
+    OpenBar();
+    bar->AddItem(L"", L"Count", [this, next = '1']() mutable { ran += next++; });
+    ResizeClient(TheDialog(), 420, 200);
+    Click(At(0));
+    Click(At(0));
+    EXPECT_EQ(ran, "12");
+}
+
+TEST_F(ToolBarTest, ItemsWithoutTextAreNamedByPositionForScreenReaders)
+{
+    OpenBarWithThreeItems();
+    bar->RemoveItem(0);
+    bar->SetItemText(0, L"");
+    bar->SetItemText(1, L"");
+    const Platform::ComScope com;
+    const auto object = AccessibleOf(bar);
+    EXPECT_EQ(NameOf(object, 1), L"ToolbarWindow32_0");
+    EXPECT_EQ(NameOf(object, 2), L"ToolbarWindow32_1");
+    EXPECT_EQ(NameOf(object, 3), L"(none)");
 }
 
 TEST_F(ToolBarTest, ItemsCanBeChanged)

@@ -1,3 +1,4 @@
+#include "support/Accessible.h"
 #include "support/DialogTest.h"
 
 #include <TeskLib/AccWrapper.h>
@@ -10,14 +11,6 @@ namespace {
 
 using Platform::CComPtr;
 using Platform::UniqueBstr;
-
-CComPtr<IAccessible> AccessibleOf(WindowRef window)
-{
-    CComPtr<IAccessible> object;
-    AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                               reinterpret_cast<void**>(object.Put()));
-    return object;
-}
 
 /// A host's own control that answers WM_GETOBJECT through the library.
 class NamedWindow : public Platform::CWnd {
@@ -41,20 +34,6 @@ protected:
                                   : TeskLibUtils::MakeAccessible(holder, GetSafeHwnd(), childNames, wParam, lParam);
     }
 };
-
-VARIANT Child(long id = CHILDID_SELF)
-{
-    VARIANT child{};
-    child.vt = VT_I4;
-    child.lVal = id;
-    return child;
-}
-
-std::wstring NameOf(IAccessible* object, long child = CHILDID_SELF)
-{
-    UniqueBstr name;
-    return SUCCEEDED(object->get_accName(Child(child), name.Put())) && name ? name.Get() : L"(none)";
-}
 
 class AccWrapperTest : public WindowTest {
 protected:

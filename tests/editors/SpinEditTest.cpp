@@ -1,3 +1,4 @@
+#include "support/Accessible.h"
 #include "support/DialogTest.h"
 
 #include <TeskLib/DoubleSpinEdit.h>
@@ -281,16 +282,7 @@ TEST_F(SpinEditTest, IsOneTabStopWithEventsAndAName)
     EXPECT_EQ(GetFocus(), field);
 
     const Platform::ComScope com;
-    Platform::CComPtr<IAccessible> accessible;
-    ASSERT_EQ(AccessibleObjectFromWindow(field, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                         reinterpret_cast<void**>(accessible.Put())),
-              S_OK);
-    VARIANT self{};
-    self.vt = VT_I4;
-    BSTR name = nullptr;
-    ASSERT_EQ(accessible->get_accName(self, &name), S_OK);
-    EXPECT_STREQ(name, L"spin");
-    SysFreeString(name);
+    EXPECT_EQ(NameOf(AccessibleOf(field)), L"spin");
 }
 
 TEST_F(SpinEditTest, PaintsItsStates)

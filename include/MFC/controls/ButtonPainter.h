@@ -69,12 +69,15 @@ private:
     void DrawBox(const CRect& rect, COLORREF fill, COLORREF border);
     void DrawCentredContent(const CRect& rect);
     void DrawPictureAndCaption(CRect rect);
+    void DrawCentredCaption(const CRect& rect);
     void DrawCaption(const CRect& rect, UINT format);
     void DrawPicture(CPoint at);
     void DrawMenuArrow();
     void DrawDottedFocusRect();
 
     bool HasFocusMark() const { return state_.focusMarked && !look_.focusMarkDisabled; }
+    CRect ClearOfMenuArrow(CRect rect) const;
+    std::wstring ShownCaption() const;
     CSize CaptionSize() const;
     CSize PictureSize() const;
     COLORREF Color(Palette role) const { return skin_.GetColor(role); }

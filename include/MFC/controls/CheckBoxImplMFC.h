@@ -31,8 +31,7 @@ public:
     void UpdateColors() override { Window().UpdateSkin(); }
 
     /// Gives the colour to those of the entries that are not locked, and keeps the box skinned from now on.
-    void SetColor(std::initializer_list<Palette> entries, const RGBColor& color);
-    void SetTextColor(COLORREF color);
+    void SetColor(std::initializer_list<Palette> entries, const SkinManagerColor& color);
     void SetBorderRadius(int radius);
 };
 

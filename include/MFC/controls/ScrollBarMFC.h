@@ -27,6 +27,7 @@ public:
     int ThumbPosition(int notified) const;
 
 protected:
+    LRESULT FilterMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnReflectedScroll(bool vertical, UINT code, int position) override;
     HBRUSH CtlColor(CDC& dc, UINT kind) override;

@@ -23,6 +23,7 @@ public:
     bool Create(HWND parent) override;
     Size IdealSize() override { return IdealBarSize(*this, IsVertical()); }
     Size MinimumIdealSize() override { return MinimumIdealBarSize(*this, IsVertical()); }
+    void UpdateColors() override;
 
     void SetRange(int minimum, int maximum);
     void SetValue(int value);

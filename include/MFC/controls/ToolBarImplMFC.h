@@ -5,6 +5,7 @@
 #include <TeskLib/ToolBar.h>
 #include <TeskLib/platform/ImageList.h>
 
+#include <memory>
 #include <vector>
 
 namespace TeskLib {
@@ -37,7 +38,7 @@ public:
 
 private:
     struct Item {
-        std::function<void()> callback;
+        std::shared_ptr<std::function<void()>> callback;  ///< Shared with a call in progress.
         std::wstring toolTip;
     };
 

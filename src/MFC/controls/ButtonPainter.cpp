@@ -3,6 +3,7 @@
 #include "MFC/controls/ButtonPictures.h"
 #include "MFC/controls/SmoothCanvas.h"
 #include "MFC/core/RoundRect.h"
+#include "MFC/core/TextShaping.h"
 #include "core/Dpi.h"
 
 #include <TeskLib/TeskLibUtils.h>
@@ -16,7 +17,6 @@ namespace {
 
 using Style = Button::ButtonStyle;
 
-constexpr UINT kCentred = DT_CENTER | DT_VCENTER;
 constexpr int kMenuArrowSize = 4;
 constexpr int kFocusRingInset = 2;
 
@@ -30,6 +30,12 @@ void DrawFocusRing(Gdiplus::Graphics& graphics, CRect button, COLORREF color, in
 {
     button.DeflateRect(kFocusRingInset, kFocusRingInset);
     DrawRoundRect(graphics, ToGdiplusRect(button), ToArgb(color), radius, radius, radius, radius, true, 1.0f);
+}
+
+/// From the top of the menu arrow to the bottom of the button.
+int MenuArrowRoom()
+{
+    return ButtonPadding().cy + Scaled(kMenuArrowSize);
 }
 
 /// Blends the colour over what is there.
@@ -157,7 +163,7 @@ void ButtonPainter::PaintRounded()
     if (state_.picture)
         DrawPictureAndCaption(item_);
     else
-        DrawCaption(item_, kCentred);
+        DrawCentredCaption(item_);
 }
 
 void ButtonPainter::PaintAdd()
@@ -177,19 +183,19 @@ void ButtonPainter::PaintAdd()
     dc_.FillSolidRect(CRect(corner + CSize(0, length / 2), CSize(length + 1, 1)), color);
     dc_.FillSolidRect(CRect(corner + CSize(length / 2, 0), CSize(1, length + 1)), color);
 
-    DrawCaption({plusRight + 2 * padding, item_.top, item_.right, item_.bottom}, DT_VCENTER);
+    DrawCaption(ClearOfMenuArrow({plusRight + 2 * padding, item_.top, item_.right, item_.bottom}), DT_VCENTER);
 }
 
 void ButtonPainter::PaintText()
 {
     dc_.FillSolidRect(item_, Backdrop());
     Tint(dc_, item_, RestingFill());
-    DrawCaption(item_, kCentred);
+    DrawCentredCaption(item_);
     if (look_.style != Style::Link)
         return;
 
-    const CSize size = dc_.CalcTextRect(caption_, item_, DT_SINGLELINE).Size();
-    const CRect text(Centred(size, item_.Size()), size);
+    const CSize size = CaptionSize();
+    const CRect text(Centred(size, item_.Size()) + CSize(0, ClearOfMenuArrow(item_).top), size);
     const int y = std::min(item_.bottom - 2, text.bottom + 1);
     dc_.DrawLine({text.left, y}, {text.right, y}, TextColor());
     if (HasFocusMark())
@@ -220,7 +226,7 @@ void ButtonPainter::DrawCentredContent(const CRect& rect)
     if (state_.picture)
         DrawPicture(Centred(PictureSize(), rect.Size()));
     else
-        DrawCaption(rect, kCentred);
+        DrawCentredCaption(rect);
 }
 
 void ButtonPainter::DrawPictureAndCaption(CRect rect)
@@ -231,7 +237,7 @@ void ButtonPainter::DrawPictureAndCaption(CRect rect)
     }
     const CSize padding = ButtonPadding();
     if (look_.menuArrow)
-        rect.bottom -= padding.cy + Scaled(kMenuArrowSize);
+        rect.bottom -= MenuArrowRoom();
 
     const CSize caption = CaptionSize();
     const CSize picture = PictureSize();
@@ -254,6 +260,23 @@ void ButtonPainter::DrawPictureAndCaption(CRect rect)
     }
     if (look_.style != Style::PictureOnly)
         DrawCaption(text, DT_LEFT);
+}
+
+void ButtonPainter::DrawCentredCaption(const CRect& rect)
+{
+    DrawCaption(CorrectedForCentring(dc_, ShownCaption(), ClearOfMenuArrow(rect)), DT_CENTER | DT_VCENTER);
+}
+
+/// Raises rect just so far that a caption in its middle ends above the menu arrow, or meets the top of the button.
+CRect ButtonPainter::ClearOfMenuArrow(CRect rect) const
+{
+    if (!look_.menuArrow)
+        return rect;
+    const CSize caption = CaptionSize();
+    const int top = rect.top + Centred(caption, rect.Size()).y;
+    const int overlap = top + caption.cy - (item_.bottom - MenuArrowRoom());
+    rect.OffsetRect(0, -std::max(std::min(overlap, top), 0));
+    return rect;
 }
 
 void ButtonPainter::DrawCaption(const CRect& rect, UINT format)
@@ -288,11 +311,19 @@ void ButtonPainter::DrawDottedFocusRect()
     dc_.Polyline(std::array<POINT, 5>{{{0, bottom}, {right, bottom}, {right, 0}, {0, 0}, {0, bottom}}});
 }
 
-CSize ButtonPainter::CaptionSize() const
+std::wstring ButtonPainter::ShownCaption() const
 {
     std::wstring shown = caption_;
     TeskLibUtils::RemoveSimpleAmpersand(shown);
-    return dc_.GetTextExtent(shown);
+    return shown;
+}
+
+CSize ButtonPainter::CaptionSize() const
+{
+    const std::wstring shown = ShownCaption();
+    CSize size = dc_.GetTextExtent(shown);
+    size.cx += ShapingCorrection(dc_, shown);
+    return size;
 }
 
 CSize ButtonPainter::PictureSize() const

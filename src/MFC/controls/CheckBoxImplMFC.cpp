@@ -66,21 +66,12 @@ Size CheckBox::impl::IdealSize()
             std::max(box.cy, text.cy + Scaled(kCaptionExtraHeight))};
 }
 
-void CheckBox::impl::SetColor(std::initializer_list<Palette> entries, const RGBColor& color)
+void CheckBox::impl::SetColor(std::initializer_list<Palette> entries, const SkinManagerColor& color)
 {
     if (!Handle())
         return;
     for (const Palette entry : entries)
-        GetSkinManager()[entry] = color.GetPlatformColor();
-    Window().customColors = true;
-    UpdateColors();
-}
-
-void CheckBox::impl::SetTextColor(COLORREF color)
-{
-    if (!Handle())
-        return;
-    GetSkinManager()[Palette::LabelText] = color;
+        GetSkinManager()[entry] = color;
     Window().customColors = true;
     UpdateColors();
 }

@@ -1,5 +1,6 @@
 #include "MFC/controls/GroupBoxMFC.h"
 
+#include "MFC/core/TextShaping.h"
 #include "MFC/platform/MapRect.h"
 
 #include <TeskLib/TeskLibUtils.h>
@@ -68,7 +69,8 @@ void GroupBoxMFC::DrawCaptionedFrame(CDC& dc, const std::wstring& caption) const
     const SelectObjectGuard selected(dc, pen);
 
     const CRect client = GetClientRect();
-    const CSize extent = dc.GetTextExtent(caption);
+    CSize extent = dc.GetTextExtent(caption);
+    extent.cx += ShapingCorrection(dc, caption);
     const LONG top = extent.cy / 2;
     const LONG right = client.right - 1;
     const LONG bottom = client.bottom - std::lround(TeskLibUtils::GetScaleFactor());

@@ -1,27 +1,13 @@
 #include "MFC/controls/LabelImplMFC.h"
 
 #include "MFC/core/OwnerDialog.h"
+#include "MFC/core/TextShaping.h"
 #include "core/Numbers.h"
 #include "core/ReadingDirection.h"
-
-#include <cstdlib>
 
 namespace TeskLib {
 
 namespace {
-
-/// By how much drawn text is wider than measured text. Wine measures letters one by one, and then draws them joined.
-int ShapingCorrection(CDC dc, std::wstring_view text)
-{
-    const SaveDCGuard saved(dc);
-    dc.IntersectClipRect({});
-    ::SetTextAlign(dc, TA_UPDATECP);
-    dc.MoveTo(0, 0);
-    dc.TextOutW(0, 0, text);
-    POINT end{};
-    ::GetCurrentPositionEx(dc, &end);
-    return end.x == 0 ? 0 : std::abs(end.x) - dc.GetTextExtent(text).cx;
-}
 
 HBRUSH AskParentForBrush(const CWnd& control, HDC dc)
 {
@@ -139,7 +125,7 @@ UINT Label::impl::PainterFormat(const CDC& dc) const
 TextRoom Label::impl::RoomOn(const CDC& dc) const
 {
     return {Window().GetClientRect().Width(), [&dc, format = DT_SINGLELINE | PrefixFormat()](std::wstring_view text) {
-                return dc.CalcTextRect(text, {}, format).Width() + (IsRightToLeft() ? ShapingCorrection(dc, text) : 0);
+                return dc.CalcTextRect(text, {}, format).Width() + ShapingCorrection(dc, text);
             }};
 }
 

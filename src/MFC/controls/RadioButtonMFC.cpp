@@ -85,7 +85,7 @@ CRect RadioButtonMFC::PaintContent(CDC& dc, const CRect& room)
     const CRect rect = place(dc.CalcTextRect(caption, {}, DT_SINGLELINE).Size());
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(CaptionColor());
-    dc.DrawTextW(caption, rect, DT_SINGLELINE);
+    dc.DrawTextW(caption, rect, DT_SINGLELINE | DT_NOCLIP);
     return rect;
 }
 

@@ -42,6 +42,12 @@ CRect ScrollBarMFC::RectOf(ScrollBarGeometry::Span span) const
     return IsVertical() ? CRect(0, span.begin, client.right, span.end) : CRect(span.begin, 0, span.end, client.bottom);
 }
 
+LRESULT ScrollBarMFC::FilterMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The system names a scroll bar and its parts well enough.
+    return message == WM_GETOBJECT ? Default() : WidgetWindow::FilterMessage(message, wParam, lParam);
+}
+
 LRESULT ScrollBarMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* info = reinterpret_cast<SCROLLINFO*>(lParam);

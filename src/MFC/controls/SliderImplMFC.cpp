@@ -31,6 +31,12 @@ bool Slider::impl::Create(HWND parent)
     return true;
 }
 
+void Slider::impl::UpdateColors()
+{
+    // The control paints from a cached picture, background included, which a new range makes it draw again.
+    Window().SetRangeMax(Window().GetRangeMax());
+}
+
 void Slider::impl::SetRange(int minimum, int maximum)
 {
     Window().SetRangeMin(minimum);

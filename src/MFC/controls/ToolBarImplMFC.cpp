@@ -99,7 +99,7 @@ int ToolBar::impl::AddItem(const unsigned char* data, int size, ImageTypes type,
     const int image = picture ? StoreImage(picture) : -1;
     if (!Window().AddButton(kFirstCommandId + index, image < 0 ? CToolBar::kNoImage : image, text))
         return -1;
-    items_.push_back({callback});
+    items_.push_back({std::make_shared<std::function<void()>>(callback)});
 
     if (const HWND parent = Window().GetParent(); !DialogLayoutOf(parent))
         CToolBar::RepositionBars(parent);
@@ -143,9 +143,9 @@ bool ToolBar::impl::RunItem(int index)
 {
     if (!HasItem(index) || !Window().IsButtonEnabled(index))
         return false;
-    // A copy, because the callback may remove its own item.
-    const std::function<void()> callback = items_[index].callback;
-    Barrier(callback);
+    // Held here, because the callback may remove its own item.
+    const auto callback = items_[index].callback;
+    Barrier(*callback);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "MFC/controls/ToolBarMFC.h"
 
 #include "MFC/controls/ToolBarImplMFC.h"
+#include "MFC/core/TextShaping.h"
 #include "core/Dpi.h"
 
 #include <TeskLib/TeskLibUtils.h>
@@ -154,6 +155,7 @@ void ToolBarMFC::PaintItem(CDC& dc, int index)
     if (hovered && (pressed_ || enabled))
         dc.FillSolidRect(rect, Color(pressed_ ? ToolBarPressedBackground : ToolBarHoverBackground));
 
+    const std::wstring text = GetButtonText(index);
     UINT format = DT_SINGLELINE | DT_VCENTER;
     if (const int image = GetButtonImage(index); image >= 0) {
         const CImageList& images = Impl().Images(enabled);
@@ -163,9 +165,10 @@ void ToolBarMFC::PaintItem(CDC& dc, int index)
         rect.left += size.cx + 2 * padding;
     } else {
         format |= DT_CENTER;
+        rect = CorrectedForCentring(dc, text, rect);
     }
     dc.SetTextColor(Color(!enabled ? ToolBarDisabledText : hovered ? ToolBarHoverText : ToolBarText));
-    dc.DrawTextW(GetButtonText(index), rect, format);
+    dc.DrawTextW(text, rect, format);
 }
 
 }  // namespace TeskLib

@@ -100,7 +100,8 @@ void DrawCaption(const CWnd& wnd, CDC& dc, const SkinManager& skin, int boxRight
     rect.MoveToXY(boxRight + dc.GetTextExtent(L"0").cx / 2, (clientHeight - rect.Height()) / 2);
     dc.SetTextColor(skin.GetColor(wnd.IsWindowEnabled() ? Palette::LabelText : Palette::LabelDisabledText));
     dc.SetBkMode(skin.GetSkinMode() == SkinMode::Default ? OPAQUE : TRANSPARENT);
-    dc.DrawTextW(text, rect, DT_SINGLELINE | (HidesMnemonics(wnd) ? DT_HIDEPREFIX : 0));
+    // The last letter may reach beyond the measured rectangle.
+    dc.DrawTextW(text, rect, DT_SINGLELINE | DT_NOCLIP | (HidesMnemonics(wnd) ? DT_HIDEPREFIX : 0));
 }
 
 }  // namespace
