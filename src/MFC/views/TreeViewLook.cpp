@@ -38,6 +38,7 @@ void TreeView::impl::SetStyle(StyleFlag remove, StyleFlag add)
     }
     Window().ModifyStyle(static_cast<DWORD>(remove), static_cast<DWORD>(add));
     UpdateAllItemLines();
+    Window().Invalidate();
 }
 
 FontData TreeView::impl::GetFont()

@@ -132,6 +132,10 @@ LRESULT TreeViewMFC::Call(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT TreeViewMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_SETREDRAW) {
+        Impl().SetUpdatesEnabled(wParam != 0);
+        return 0;
+    }
     // The editor would not scroll along with its item.
     if (message == WM_VSCROLL || message == WM_HSCROLL || message == WM_MOUSEWHEEL)
         Impl().EndEditLabel(true);

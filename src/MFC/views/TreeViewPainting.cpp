@@ -79,7 +79,9 @@ private:
         text.left += impl_.TextInset(item_);
         text.right = text.left + extent.cx;
 
+        // Mirrored, the control's highlight can lie a pixel beyond the label.
         CRect fill = label_;
+        fill.right += dc_.IsMirrored() ? 1 : 0;
         if (Style())
             fill.right = std::max(fill.right, text.right + (Style()->fontHeight > 0 ? kFontOverhang : 0));
         dc_.FillSolidRect(selected_ && fullRow_ ? tree_.GetItemRect(item_, false) : fill, LabelBackground());

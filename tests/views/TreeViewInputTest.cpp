@@ -1,0 +1,362 @@
+#include "TreeViewFixture.h"
+
+namespace TeskLib::Testing {
+namespace {
+
+class TreeViewInputTest : public TreeViewFixture {
+protected:
+    void ClickWith(int key, Spot at)
+    {
+        MoveMouse(at);
+        const HeldKey held(key);
+        Click(at);
+    }
+
+    bool IsEditing() { return !ChildrenOf(tree, L"Edit").empty(); }
+};
+
+TEST_F(TreeViewInputTest, SingleSelectionFollowsMouseAndKeys)
+{
+    OpenTree(L"A{x} B C");
+    Note(tree->itemClicked, L"clicked");
+    Note(tree->itemRightClicked, L"right");
+    Note(tree->itemCollapsed, L"collapsed");
+    Recorder keys(tree->keyReleased);
+    Click(At(L"x"));
+    EXPECT_EQ(Selected(), L"x");
+    for (const auto& [key, expected] : {std::pair{VK_DOWN, L"B"}, {VK_END, L"C"}, {VK_HOME, L"A"}, {'B', L"B"}}) {
+        Press(key);
+        EXPECT_EQ(Selected(), expected);
+    }
+    EXPECT_EQ(keys.Count(), 4);
+
+    Click(At(L"A", -10));
+    EXPECT_EQ(Selected(), L"A");
+    RightClick(At(L"C"));
+    EXPECT_EQ(Selected(), L"C");
+    EXPECT_EQ(log, (Log{L"clicked x", L"collapsed A", L"right C"}));
+    RightClick({tree, 100, 150});
+    EXPECT_TRUE(tree->SelectedItems().empty());
+}
+
+TEST_F(TreeViewInputTest, ControlAndShiftSelectSiblings)
+{
+    OpenTree(L"A B C P{x}");
+    tree->SetMultiSelection(true);
+    Click(At(L"A"));
+    ClickWith(VK_SHIFT, At(L"C"));
+    EXPECT_EQ(Selected(), L"A B C");
+
+    Note(tree->selectionChangeStarted, L"started");
+    Note(tree->selectionChanged, L"changed");
+    Note(tree->selectionChangeFinished, L"finished");
+    ClickWith(VK_SHIFT, At(L"x"));
+    EXPECT_EQ(TakeLog(), Log());
+    ClickWith(VK_CONTROL, At(L"B"));
+    EXPECT_EQ(Selected(), L"A C");
+    EXPECT_EQ(TakeLog(), (Log{L"started", L"changed B", L"finished"}));
+
+    ClickWith(VK_CONTROL, At(L"x"));
+    ClickWith(VK_CONTROL, At(L"P"));
+    EXPECT_EQ(Selected(), L"A C P");
+    TakeLog();
+    ClickWith(VK_CONTROL, At(L"x"));
+    EXPECT_EQ(Selected(), L"A C P");
+    EXPECT_EQ(TakeLog(), (Log{L"started", L"finished"}));
+
+    tree->SetMultiSelection(false);
+    EXPECT_EQ(Selected(), L"P");
+}
+
+TEST_F(TreeViewInputTest, ShiftArrowsGrowAndShrinkTheSelection)
+{
+    OpenTree(L"A B C D");
+    tree->SetMultiSelection(true);
+    Click(At(L"B"));
+    for (const auto& [key, expected] :
+         {std::pair{VK_DOWN, L"B C"}, {VK_DOWN, L"B C D"}, {VK_DOWN, L"B C D"}, {VK_UP, L"B C"}}) {
+        Press({VK_SHIFT, key});
+        EXPECT_EQ(Selected(), expected);
+    }
+    Press(VK_DOWN);
+    EXPECT_EQ(Selected(), L"D");
+    Press(VK_HOME);
+    EXPECT_EQ(Selected(), L"A");
+}
+
+TEST_F(TreeViewInputTest, ChecksSpreadToDescendantsAndTheParent)
+{
+    OpenTree(L"G{P{a b}}");
+    tree->SetCheckMode(TreeView::CheckMode::CheckBoxes);
+    EXPECT_FALSE(tree->EnableRowsDragAndDrop(true));
+    Note(tree->itemCheckChanged, L"check");
+
+    Click(Box(L"P"));
+    EXPECT_EQ(Names(tree->CheckedItems()), L"G P a b");
+    Click(Box(L"a"));
+    EXPECT_EQ(Names(tree->CheckedItems()), L"G b");
+    Press(VK_SPACE);
+    EXPECT_EQ(Names(tree->CheckedItems()), L"G P a b");
+    tree->SetCheck(Item(L"P"), false);
+    EXPECT_EQ(Names(tree->CheckedItems()), L"G a b");
+    EXPECT_EQ(log, (Log{L"check P", L"check a", L"check a"}));
+
+    const int withBoxes = LabelRect(L"G").left;
+    tree->SetCheckMode(TreeView::CheckMode::None);
+    EXPECT_LT(LabelRect(L"G").left, withBoxes);
+    EXPECT_TRUE(tree->IsSetMultiSelection());
+    tree->SetCheckMode(TreeView::CheckMode::CheckBoxes);
+    Click(Box(L"b"));
+    EXPECT_EQ(Names(tree->CheckedItems()), L"b");
+}
+
+TEST_F(TreeViewInputTest, ShiftClickChecksARunOfSiblings)
+{
+    OpenTree(L"A B{x} C D E");
+    tree->SetCheckMode(TreeView::CheckMode::CheckBoxes);
+    Click(Box(L"A"));
+    Note(tree->itemCheckChanged, L"check");
+    ClickWith(VK_SHIFT, Box(L"D"));
+    EXPECT_EQ(Names(tree->CheckedItems()), L"A B x C D");
+    EXPECT_EQ(log, Log{L"check D"});
+}
+
+TEST_F(TreeViewInputTest, ASecondClickEditsTheLabel)
+{
+    OpenTree(L"Alpha Beta");
+    tree->EnableEditItems(true);
+    tree->SetCurrentItem(Item(L"Alpha"));
+    Note(tree->labelEditStarted, L"started");
+    Note(tree->labelEditorShown, L"shown");
+    Note(tree->itemTextSet, L"set");
+    Note(tree->itemTextChanged, L"changed");
+    Note(tree->itemRemoved, L"removed");
+    Note(tree->labelEditEnded, L"ended");
+    Note(tree->itemDoubleClicked, L"double");
+
+    Click(At(L"Alpha"));
+    ASSERT_TRUE(WaitFor([&] { return IsEditing(); }));
+    Type(L"ab");
+    Press(VK_RETURN);
+    EXPECT_EQ(TakeLog(),
+              (Log{L"started Alpha", L"shown Alpha", L"set ab", L"changed ab", L"removed Alpha", L"ended ab"}));
+    EXPECT_EQ(GetFocus(), HandleOf(tree));
+
+    DoubleClick(At(L"ab"));
+    LetTimePass(400);
+    EXPECT_EQ(TakeLog(), Log{L"double ab"});
+    Press(VK_ESCAPE);
+    EXPECT_TRUE(TheDialog().GetHandle());
+}
+
+TEST_F(TreeViewInputTest, EveryWayToEndAnEditEndsItOnce)
+{
+    OpenTree();
+    tree->EnableEditItems(true);
+    Recorder ended(tree->labelEditEnded);
+    tree->labelEditEnded.connect([&](HTREEITEM) { SetFocus(HandleOf(tree)); });
+    const std::pair<std::function<void()>, std::wstring> ways[] = {
+        {[] { Press(VK_ESCAPE); }, L"A B"},
+        {[&] { Click(At(L"B")); }, L"new B"},
+        {[&] { SetFocus(HandleOf(tree)); }, L"new B"},
+        {[&] { SendMessageW(HandleOf(tree), WM_VSCROLL, SB_LINEDOWN, 0); }, L"new B"},
+        {[&] { tree->RemoveItem(Item(L"A")); }, L"B"},
+        {[&] { tree->RemoveAllItems(false); }, L""},
+    };
+    for (const auto& [end, outline] : ways) {
+        tree->RemoveAllItems(false);
+        Fill(L"A B");
+        ASSERT_TRUE(tree->EditLabel(Item(L"A")));
+        Type(L"new");
+        end();
+        Settle();
+        EXPECT_EQ(Outline(), outline);
+        EXPECT_EQ(ended.Take().size(), 1u);
+        EXPECT_FALSE(IsEditing());
+        tree->Enable(true);
+    }
+}
+
+TEST_F(TreeViewInputTest, ANewEditSavesTheRunningOne)
+{
+    OpenTree(L"A B C");
+    EXPECT_FALSE(tree->EditLabel(Item(L"A")));
+    tree->EnableEditItems(true);
+    tree->DisableEditLabel(Item(L"C"), true);
+    EXPECT_FALSE(tree->EditLabel(Item(L"C")));
+    tree->EditLabel(Item(L"A"))->SetText(L"new");
+    EXPECT_EQ(tree->EditLabel(Item(L"B"))->GetText(), L"B");
+    EXPECT_EQ(Outline(), L"new B C");
+
+    Recorder ended(tree->labelEditEnded);
+    DestroyDialogs();
+    EXPECT_LE(ended.Count(), 1);
+}
+
+TEST_F(TreeViewInputTest, DraggingMovesTheSelectionWithAllThatItHas)
+{
+    OpenTree(L"A{x} B C{y}");
+    tree->SetExpanded(Item(L"C"), false);
+    tree->SetMultiSelection(true);
+    tree->EnableRowsDragAndDrop(true);
+    tree->SetItemTooltip(Item(L"x"), L"tip");
+    tree->SetItemTextColor(Item(L"x"), kRed);
+    tree->SetItemBold(Item(L"B"), true);
+    tree->DisableEditLabel(Item(L"B"), true);
+    tree->SetCurrentItem(Item(L"A"));
+    tree->SelectItem(Item(L"B"), true);
+    Recorder moving(tree->itemsMoving);
+    Recorder moved(tree->itemsMoved);
+
+    Grab(At(L"A"));
+    const Picture unmarked = Picture::Of(tree);
+    MoveMouse(At(L"C"));
+    EXPECT_NE(Picture::Of(tree), unmarked);
+    MouseUp();
+    EXPECT_EQ(Outline(), L"C{A{x} B y}");
+    EXPECT_TRUE(tree->IsExpanded(Item(L"C")));
+    EXPECT_EQ(Selected(), L"A B");
+    EXPECT_EQ(moving.Count(), 1);
+    EXPECT_EQ(moved.Take(), (std::vector{std::tuple(Item(L"C"), std::vector{Item(L"A"), Item(L"B")}, false)}));
+    EXPECT_EQ(any_cast<std::wstring>(tree->GetItemData(Item(L"x"))), L"x");
+    EXPECT_EQ(tree->GetItemToolTip(Item(L"x")), L"tip");
+    EXPECT_EQ(tree->GetItemTextColor(Item(L"x")), static_cast<int>(kRed));
+    EXPECT_TRUE(tree->IsItemBold(Item(L"B")) && tree->IsDisabledEditLabel(Item(L"B")));
+
+    Grab(At(L"A"));
+    DropAt(At(L"C", -10));
+    EXPECT_EQ(Outline(), L"C{y} A{x} B");
+    EXPECT_TRUE(std::get<bool>(moved.Last()));
+}
+
+TEST_F(TreeViewInputTest, ARefusedDropMovesNothingAndFreesTheMouse)
+{
+    OpenTree(L"R{A{x} B}");
+    tree->EnableRowsDragAndDrop(true);
+    tree->SetSingleRoot(true);
+    const auto dragA = [&](Spot to) {
+        Grab(At(L"A"));
+        DropAt(to);
+        EXPECT_EQ(Outline(), L"R{A{x} B}");
+        EXPECT_EQ(GetCapture(), nullptr);
+    };
+    dragA(At(L"x"));
+    dragA(At(L"R", -10));
+    dragA({tree, 100, 150});
+    tree->SetDragAndDropCanMove([](HTREEITEM, std::vector<HTREEITEM>&, bool) -> bool { throw 1; });
+    dragA(At(L"B"));
+    // It changes its mind between the mark and the release.
+    tree->SetDragAndDropCanMove([](HTREEITEM, std::vector<HTREEITEM>&, bool) { return GetCapture() != nullptr; });
+    dragA(At(L"B"));
+}
+
+TEST_F(TreeViewInputTest, DraggingPastTheEdgeScrollsUntilTheRelease)
+{
+    OpenTree(L"A");
+    for (int count = 0; count < 500; ++count)
+        tree->AddItem(L"more", {});
+    tree->EnableRowsDragAndDrop(true);
+    const auto position = [&] { return GetScrollPos(HandleOf(tree), SB_VERT); };
+    MouseDown(At(L"A"));
+    MoveMouse({tree, 50, 220});
+    EXPECT_TRUE(WaitFor([&] { return position() >= 3; }));
+    MouseUp();
+    const int atRelease = position();
+    LetTimePass(250);
+    EXPECT_EQ(position(), atRelease);
+}
+
+TEST_F(TreeViewInputTest, AnItemShowsItsTooltip)
+{
+    OpenTree(L"Alpha Beta");
+    tree->SetItemTooltip(Item(L"Alpha"), L"R&D");
+    MoveMouse(At(L"Alpha"));
+    ASSERT_TRUE(WaitFor([] { return FindPopup(TOOLTIPS_CLASSW) != nullptr; }));
+    EXPECT_EQ(TextOf(FindPopup(TOOLTIPS_CLASSW)), L"R&&D");
+    MoveMouse(At(L"Beta"));
+    EXPECT_FALSE(FindPopup(TOOLTIPS_CLASSW));
+}
+
+enum class Havoc { DeleteDialog, CloseDialog, RemoveItems };
+
+void PrintTo(Havoc havoc, std::ostream* out)
+{
+    constexpr const char* kNames[] = {"DeleteDialog", "CloseDialog", "RemoveItems"};
+    *out << kNames[static_cast<int>(havoc)];
+}
+
+class TreeViewHavocTest : public TreeViewInputTest, public testing::WithParamInterface<Havoc> {
+protected:
+    /// Opens a tree whose signal wreaks the havoc, and has the user cause it.
+    template <typename... Args>
+    void Survives(Signal<Args...> TreeView::*signal, const std::function<void()>& user)
+    {
+        OpenTree(L"A{x} Beta C");
+        tree->EnableEditItems(true);
+        tree->SetMultiSelection(true);
+        tree->EnableRowsDragAndDrop(true);
+        tree->SetCurrentItem(Item(L"Beta"));
+        bool wreaked = false;
+        (tree->*signal).connect([&](Args...) {
+            if (std::exchange(wreaked, true))
+                return;
+            if (GetParam() == Havoc::DeleteDialog)
+                DestroyDialogs();
+            else if (GetParam() == Havoc::CloseDialog)
+                TheDialog().Done(Dialog::DoneState{});
+            else
+                tree->RemoveAllItems(true);
+        });
+        user();
+        Settle();
+        EXPECT_TRUE(wreaked);
+        EXPECT_EQ(GetCapture(), nullptr);
+        DestroyDialogs();
+    }
+};
+
+TEST_P(TreeViewHavocTest, InASlotOfTheSelection)
+{
+    const auto clickBox = [&] {
+        tree->SetCheckMode(TreeView::CheckMode::CheckBoxes);
+        Click(Box(L"A"));
+    };
+    Survives(&TreeView::selectionChanged, [] { Press(VK_END); });
+    Survives(&TreeView::selectionChanged, [&] { ClickWith(VK_SHIFT, At(L"C")); });
+    Survives(&TreeView::selectionChanged, [&] { tree->RemoveItem(Item(L"Beta")); });
+    Survives(&TreeView::selectionChangeStarted, [&] { Click(At(L"C")); });
+    Survives(&TreeView::itemClicked, clickBox);
+    Survives(&TreeView::itemCheckChanged, clickBox);
+    Survives(&TreeView::itemCollapsed, [&] { Click(At(L"A", -10)); });
+    Survives(&TreeView::itemDoubleClicked, [&] { DoubleClick(At(L"A")); });
+    Survives(&TreeView::itemRightClicked, [&] { RightClick(At(L"A")); });
+    Survives(&TreeView::keyReleased, [] { Press(VK_UP); });
+}
+
+TEST_P(TreeViewHavocTest, InASlotOfAnEditOrAMove)
+{
+    const auto edit = [&](int endingKey) {
+        tree->EditLabel(Item(L"Beta"));
+        Type(L"b");
+        Press(endingKey);
+    };
+    const auto drag = [&] {
+        Grab(At(L"Beta"));
+        DropAt(At(L"C"));
+    };
+    Survives(&TreeView::labelEditStarted, [&] { EXPECT_FALSE(tree->EditLabel(Item(L"Beta"))); });
+    Survives(&TreeView::itemTextSet, [&] { edit(VK_RETURN); });
+    Survives(&TreeView::itemRemoved, [&] { edit(VK_RETURN); });
+    Survives(&TreeView::labelEditEnded, [&] { edit(VK_ESCAPE); });
+    Survives(&TreeView::labelEditEnded, [&] {
+        tree->EditLabel(Item(L"Beta"));
+        SetFocus(TheDialog().GetHandle());
+    });
+    Survives(&TreeView::itemsMoving, drag);
+    Survives(&TreeView::itemsMoved, drag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, TreeViewHavocTest, testing::Values(Havoc::DeleteDialog, Havoc::CloseDialog, Havoc::RemoveItems));
+
+}  // namespace
+}  // namespace TeskLib::Testing

@@ -1,0 +1,286 @@
+#include "TreeViewFixture.h"
+
+#include <TeskLib/Config.h>
+
+namespace TeskLib::Testing {
+namespace {
+
+class TreeViewLookTest : public TreeViewFixture {
+protected:
+    HWND Header() { return ChildrenOf(TheDialog().GetHandle(), L"Static").at(0); }
+    COLORREF Entry(Palette entry) { return tree->GetSkinManager().GetColor(entry); }
+    /// Of an item that has a next sibling.
+    int RowHeight(HTREEITEM item)
+    {
+        return tree->GetItemRect(tree->NextSibling(item), false).top - tree->GetItemRect(item, false).top;
+    }
+};
+
+TEST_F(TreeViewLookTest, TheHeaderTakesItsRoomOnce)
+{
+    OpenTree();
+    tree->SetHeaderLabel(L"Header");
+    tree->SetHeaderLabel(L"");
+    EXPECT_EQ(TextOf(Header()), L"Header");
+    const int height = RectOf(Header()).Height();
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        tree->SetHeaderVisible(true);
+        tree->MoveWindow(20, 30, 200, 150);
+        EXPECT_EQ(RectOf(Header()), CRect(20, 31, 220, 31 + height));
+        EXPECT_EQ(RectOf(tree), CRect(20, 30 + height, 220, 180));
+    }
+    tree->Show(false);
+    EXPECT_FALSE(IsWindowVisible(Header()));
+    tree->Show(true);
+    EXPECT_TRUE(IsWindowVisible(Header()));
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        tree->SetHeaderVisible(false);
+        EXPECT_EQ(RectOf(tree), CRect(20, 30, 220, 180 - height));
+        EXPECT_FALSE(IsWindowVisible(Header()));
+    }
+}
+
+TEST_F(TreeViewLookTest, TheUiFileCanHideTheHeader)
+{
+    tree = OpenWidget<TreeView>("QTreeView", "<attribute name=\"headerVisible\"><bool>false</bool></attribute>").get();
+    EXPECT_FALSE(tree->IsHeaderVisible());
+    EXPECT_EQ(RectOf(tree), CRect(10, 10, 210, 110));
+}
+
+TEST_F(TreeViewLookTest, TheHeaderFollowsIntoASplitter)
+{
+    const std::string views = Ui::Widget("QTreeView", "tree") + Ui::Widget("QLineEdit", "edit");
+    tree = Open(Ui::VBox({Ui::Widget("QSplitter", "splitter", views)})).Find<TreeView>(L"tree").get();
+    ASSERT_EQ(GetParent(Header()), GetParent(HandleOf(tree)));
+    EXPECT_EQ(RectOf(Header()).top, 1);
+    EXPECT_EQ(RectOf(tree).top, RectOf(Header()).Height());
+    EXPECT_EQ(RectOf(tree).bottom, ClientRectOf(GetParent(HandleOf(tree))).bottom);
+}
+
+TEST_F(TreeViewLookTest, SelectionColoursInEverySkin)
+{
+    OpenTree(L"A B C");
+    tree->SetMultiSelection(true);
+    tree->SetCurrentItem(Item(L"A"));
+    tree->SelectItem(Item(L"C"), true);
+    for (const SkinMode mode : {SkinMode::Dark, SkinMode::Default}) {
+        TheDialog().SetSkinMode(mode);
+        Focus(tree);
+        EXPECT_EQ(LabelColor(L"A"), Entry(Palette::TreeSelection));
+        EXPECT_EQ(LabelColor(L"B"), static_cast<COLORREF>(TheDialog().GetBackgroundColor()));
+        EXPECT_EQ(PixelAt({Header(), 100, 3}) == 0x4A4A4A, mode == SkinMode::Dark);
+        SetFocus(nullptr);
+        EXPECT_EQ(LabelColor(L"A"), Entry(Palette::TreeInactiveSelection));
+    }
+
+    Focus(tree);
+    tree->SetSelectionColors(kRed, kGreen);
+    tree->SetBackgroundColor(RGBColor(0, 0, 255));
+    EXPECT_EQ(LabelColor(L"C"), kGreen);
+    EXPECT_EQ(PixelAt(At(L"C", 100)), kBlue);
+    tree->SetStyle(TreeView::StyleFlag::None, TreeView::StyleFlag::FullRowSelect | TreeView::StyleFlag::TrackSelect);
+    EXPECT_EQ(PixelAt(At(L"C", 100)), kGreen);
+    EXPECT_FALSE(HasStyle(tree, TVS_HASLINES) || HasStyle(tree, TVS_TRACKSELECT));
+}
+
+TEST_F(TreeViewLookTest, TextColoursSurvivePainting)
+{
+    OpenTree(L"IIII HHHH");
+    // Large enough for strokes that no smoothing touches.
+    tree->SetFont({.size = 30, .bold = 1}, false);
+    tree->SetCurrentItem(nullptr);
+    tree->SetTextColor(kRed, false);
+    EXPECT_GT(Picture::Of(tree).Count(kRed), 500);
+    tree->SetItemTextColor(Item(L"HHHH"), kGreen);
+    EXPECT_GT(Picture::Of(tree).Count(kGreen), 500);
+    EXPECT_EQ(tree->GetItemTextColor(Item(L"IIII")), static_cast<int>(kRed));
+    tree->SetTextColor(kBlue, true);
+    EXPECT_EQ(Picture::Of(tree).Count(kGreen) + Picture::Of(tree).Count(kRed), 0);
+}
+
+TEST_F(TreeViewLookTest, FontsSetTheRowHeight)
+{
+    OpenTree(L"WWWW B");
+    const FontData initial = tree->GetFont();
+    tree->SetFont({.bold = 1}, false);
+    EXPECT_EQ(tree->GetFont().size, initial.size);
+    EXPECT_EQ(tree->GetFont().bold, 1);
+    const int plain = tree->GetItemHeight();
+
+    const HTREEITEM large = Item(L"WWWW");
+    tree->SetItemFont(large, {.size = 24});
+    tree->SetItemFont(large, {.italic = 1});
+    EXPECT_EQ(tree->GetItemFont(large).size, 24);
+    EXPECT_EQ(tree->GetItemFont(large).faceName, initial.faceName);
+    EXPECT_GT(tree->GetItemHeight(), 2 * plain);
+
+    // Beyond the label that the control knows.
+    Click(At(L"B"));
+    Click(At(L"WWWW", LabelRect(L"WWWW").Width() + 20));
+    EXPECT_EQ(Selected(), L"WWWW");
+
+    tree->RemoveItem(large);
+    tree->SetItemFont(Item(L"B"), {.underline = 1});
+    EXPECT_EQ(tree->GetItemHeight(), plain);
+}
+
+TEST_F(TreeViewLookTest, LengthsAreScaledAt144Dpi)
+{
+    OpenTree(L"A B");
+    tree->SetItemHeight(20);
+    EXPECT_EQ(RowHeight(Item(L"A")), 30);
+    EXPECT_EQ(tree->GetItemHeight(), 20);
+    EXPECT_EQ(tree->IdealSize(), Size(384, 288));
+}
+
+TEST_F(TreeViewLookTest, WordWrapFollowsTextAndWidth)
+{
+    OpenTree(L"P");
+    std::wstring text;
+    for (int count = 0; count < 20; ++count)
+        text += L"words ";
+    const HTREEITEM item = tree->AddSubItem(text, {}, Item(L"P"));
+    tree->AddSubItem(L"next", {}, Item(L"P"));
+    const int row = tree->GetItemHeight();
+    tree->EnableWordWrapText(true);
+    tree->SetExpanded(Item(L"P"), true);
+    const int wrapped = RowHeight(item);
+    EXPECT_GT(wrapped, row);
+    EXPECT_FALSE(HasStyle(tree, WS_HSCROLL));
+
+    tree->MoveWindow(10, 10, 140, 280);
+    Settle();
+    EXPECT_GT(RowHeight(item), wrapped);
+    tree->EnableWordWrapText(false);
+    EXPECT_EQ(RowHeight(item), row);
+    EXPECT_TRUE(HasStyle(tree, WS_HSCROLL));
+
+    tree->EnableWordWrapText(true);
+    tree->SetItemText(item, L"short");
+    EXPECT_EQ(RowHeight(item), row);
+}
+
+TEST_F(TreeViewLookTest, TheItemUnderTheMouseIsMarkedWhileDraggingIsOn)
+{
+    OpenTree(L"Alpha Beta");
+    tree->EnableRowsDragAndDrop(true);
+    const auto marked = [&] {
+        const CRect label = LabelRect(L"Beta").PlatformRect();
+        return Picture::Of(tree).Cropped({label.left, label.top + 2, label.right, label.bottom}).Count(
+                   Entry(Palette::TreeSelection)) > 10;
+    };
+    MoveMouse(At(L"Beta"));
+    EXPECT_TRUE(marked());
+    MoveMouse({tree, 100, 150});
+    EXPECT_FALSE(marked());
+}
+
+/// A tree that is dark when it is created lies in a frame with skinned scroll bars.
+class ScrollBarFrameTest : public TreeViewFixture {
+protected:
+    void MakeDarkTree()
+    {
+        tree = made.get();
+        tree->SetSkinMode(SkinMode::Dark);
+        tree->SetHeaderVisible(false);
+        ASSERT_TRUE(tree->Create(host));
+        tree->MoveWindow(10, 10, 200, 150);
+        for (int number = 0; number < 100; ++number)
+            tree->AddItem(std::to_wstring(number), {});
+        Settle();
+    }
+
+    HWND Clip() { return GetParent(HandleOf(tree)); }
+    HWND Frame() { return GetParent(Clip()); }
+    HWND Bar(bool vertical)
+    {
+        for (const HWND bar : ChildrenOf(Frame(), L"ScrollBar")) {
+            if (HasStyle(bar, SBS_VERT) == vertical)
+                return bar;
+        }
+        return nullptr;
+    }
+    int TreePosition() { return GetScrollPos(HandleOf(tree), SB_VERT); }
+
+    HostWindow host;
+    std::unique_ptr<TreeView> made = std::make_unique<TreeView>();
+};
+
+TEST_F(ScrollBarFrameTest, StandsInForTheControl)
+{
+    MakeDarkTree();
+    EXPECT_EQ(TextOf(Clip()), L"LIMIT");
+    EXPECT_EQ(TextOf(Frame()), L"CustomScrollBarFrame");
+    EXPECT_EQ(RectOf(Frame()), CRect(10, 10, 210, 160));
+    EXPECT_TRUE(HasStyle(Frame(), WS_BORDER) && !HasStyle(tree, WS_BORDER));
+    EXPECT_EQ(PixelAt({tree, 100, 50}), 0x4A4A4Au);
+
+    const int strip = GetSystemMetrics(SM_CXVSCROLL);
+    EXPECT_TRUE(IsWindowVisible(Bar(true)) && !IsWindowVisible(Bar(false)));
+    EXPECT_EQ(RectOf(Clip()), CRect(0, 0, 198 - strip, 148));
+    tree->RemoveAllItems(false);
+    tree->AddItem(std::wstring(100, L'w'), {});
+    Settle();
+    EXPECT_TRUE(!IsWindowVisible(Bar(true)) && IsWindowVisible(Bar(false)));
+    EXPECT_EQ(RectOf(Clip()), CRect(0, 0, 198, 148 - strip));
+
+    tree->Enable(false);
+    EXPECT_FALSE(IsWindowEnabled(Frame()));
+    tree->Show(false);
+    EXPECT_FALSE(IsWindowVisible(Frame()));
+    made.reset();
+    EXPECT_TRUE(ChildrenOf(host).empty());
+}
+
+TEST_F(ScrollBarFrameTest, BarAndControlKeepInStep)
+{
+    MakeDarkTree();
+    const HWND bar = Bar(true);
+    Click({bar, 8, ClientRectOf(bar).bottom - 5});
+    EXPECT_EQ(TreePosition(), 1);
+    Drag({bar, 8, 22}, {bar, 8, 70});
+    EXPECT_GT(TreePosition(), 30);
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), TreePosition());
+    EXPECT_EQ(tree->GetItemText(tree->HitTest({30, 3}, nullptr)), std::to_wstring(TreePosition()));
+
+    tree->SetCurrentItem(tree->GetRootItem());
+    EXPECT_EQ(GetFocus(), HandleOf(tree));
+    EXPECT_TRUE(WaitFor([&] { return GetScrollPos(bar, SB_CTL) == 0; }));
+}
+
+TEST_F(ScrollBarFrameTest, LayoutAndTabKeyReachAFramedTreeRightToLeft)
+{
+    SetReadingDirection(ReadingDirection::RightToLeft);
+    TestDialog& dialog =
+        Load(Ui::VBox({Ui::Widget("QLineEdit", "first"), Ui::Widget("QTreeView", "tree"), Ui::Widget("QLineEdit", "last")}));
+    tree = dialog.Find<TreeView>(L"tree").get();
+    tree->SetSkinMode(SkinMode::Dark);
+    dialog.Open();
+    for (int number = 0; number < 100; ++number)
+        tree->AddItem(std::to_wstring(number), {});
+    ResizeClient(dialog.GetHandle(), 500, 400);
+    EXPECT_EQ(RectOf(Frame()).Width(), RectOf(dialog.Find(L"first")).Width());
+    EXPECT_NEAR(ScreenRectOf(Bar(true)).left, ScreenRectOf(Frame()).left, 1);
+
+    Focus(dialog.Find(L"first"));
+    Press(VK_TAB);
+    EXPECT_EQ(GetFocus(), HandleOf(tree));
+    Press(VK_TAB);
+    EXPECT_EQ(GetFocus(), HandleOf(dialog.Find(L"last")));
+}
+
+TEST_F(ScrollBarFrameTest, ASlotOrTheParentMayEndIt)
+{
+    MakeDarkTree();
+    tree->itemClicked.connect([&](HTREEITEM) { made.reset(); });
+    Click(At(L"2"));
+    EXPECT_TRUE(ChildrenOf(host).empty());
+
+    made = std::make_unique<TreeView>();
+    MakeDarkTree();
+    DestroyWindow(host);
+    EXPECT_EQ(tree->Count(), 0);
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing
