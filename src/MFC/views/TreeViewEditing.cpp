@@ -27,9 +27,8 @@ CRect TreeView::impl::EditorRect(HTREEITEM item)
 {
     TreeViewMFC& tree = Window();
     const CRect label = tree.GetItemRect(item, true);
-    const int scrollBar = (tree.GetStyle() & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
     const int edge = GetSystemMetrics(SM_CXEDGE);
-    return {label.left, label.top - edge + 2, tree.GetWindowRect().Width() - scrollBar, label.bottom + edge};
+    return {label.left, label.top - edge + 2, tree.GetClientRect().right, label.bottom + edge};
 }
 
 Edit* TreeView::impl::EditLabel(HTREEITEM item)

@@ -25,14 +25,14 @@ public:
         label_ = tree_.GetItemRect(item, true);
         selected_ = tree_.HasItemState(item, TVIS_SELECTED | TVIS_DROPHILITED);
         PaintLabel();
-        if (selected_ && fullRow_)
-            PaintPicture();
         if (light_ && !fullRow_)
             return;
         if (tree_.items.HasChildren(item) && (tree_.GetStyle() & TVS_HASBUTTONS) && impl_.IndentOf(item) > 0)
             PaintButton();
         if (impl_.GetCheckMode() == TreeView::CheckMode::CheckBoxes)
             PaintCheckBox();
+        if (selected_ && fullRow_)
+            PaintPicture();
     }
 
 private:
@@ -112,7 +112,9 @@ private:
     {
         const int picture = tree_.items.Data(item_)->picture;
         if (CImageList* pictures = impl_.Pictures(); pictures && picture > ItemImageList::kBlank) {
-            const CPoint at(label_.left - PictureRoom(), CenteredTop(pictures->GetIconSize().cy));
+            // Not every control leaves the gap.
+            const int left = std::max<int>(label_.left - PictureRoom(), IndentEnd() + tree_.GetImageWidth(TVSIL_STATE));
+            const CPoint at(left, CenteredTop(pictures->GetIconSize().cy));
             pictures->Draw(dc_, picture, at, ILD_TRANSPARENT);
         }
     }
