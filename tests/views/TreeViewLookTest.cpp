@@ -1,6 +1,8 @@
 #include "TreeViewFixture.h"
 
+#include <TeskLib/AccWrapper.h>
 #include <TeskLib/Config.h>
+#include <TeskLib/platform/Handles.h>
 
 namespace TeskLib::Testing {
 namespace {
@@ -38,6 +40,20 @@ TEST_F(TreeViewLookTest, TheHeaderTakesItsRoomOnce)
         EXPECT_EQ(RectOf(tree), CRect(20, 30, 220, 180 - height));
         EXPECT_FALSE(IsWindowVisible(Header()));
     }
+}
+
+TEST_F(TreeViewLookTest, AssistiveTechnologyHearsTheWidgetsName)
+{
+    OpenTree(L"A");
+    Platform::CComPtr<IAccessible> object;
+    ASSERT_EQ(AccessibleObjectFromWindow(HandleOf(tree), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                         reinterpret_cast<void**>(object.Put())),
+              S_OK);
+    VARIANT self{};
+    self.vt = VT_I4;
+    Platform::UniqueBstr name;
+    object->get_accName(self, name.Put());
+    EXPECT_STREQ(name.Get(), L"widget");
 }
 
 TEST_F(TreeViewLookTest, TheUiFileCanHideTheHeader)
