@@ -356,7 +356,8 @@ TEST_P(TreeViewHavocTest, InASlotOfAnEditOrAMove)
     Survives(&TreeView::itemsMoved, drag);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, TreeViewHavocTest, testing::Values(Havoc::DeleteDialog, Havoc::CloseDialog, Havoc::RemoveItems));
+INSTANTIATE_TEST_SUITE_P(Each, TreeViewHavocTest,
+                         testing::Values(Havoc::DeleteDialog, Havoc::CloseDialog, Havoc::RemoveItems));
 
 }  // namespace
 }  // namespace TeskLib::Testing

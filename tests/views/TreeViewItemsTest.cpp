@@ -156,9 +156,8 @@ TEST_F(TreeViewItemsTest, SortsByTheHostsFunction)
     tree->SortChildren(TVI_ROOT, true);
     EXPECT_EQ(Outline(), L"C{z x y} A B{2 1}");
 
-    EXPECT_TRUE(tree->SetSortFunc([](std::wstring first, any, std::wstring, any second) {
-        return first < any_cast<std::wstring>(second);
-    }));
+    EXPECT_TRUE(tree->SetSortFunc(
+        [](std::wstring first, any, std::wstring, any second) { return first < any_cast<std::wstring>(second); }));
     tree->SortChildren(TVI_ROOT, false);
     EXPECT_EQ(Outline(), L"A B{2 1} C{z x y}");
     tree->SortChildren(TVI_ROOT, true);

@@ -182,8 +182,9 @@ TEST_F(TreeViewLookTest, TheItemUnderTheMouseIsMarkedWhileDraggingIsOn)
     tree->EnableRowsDragAndDrop(true);
     const auto marked = [&] {
         const CRect label = LabelRect(L"Beta").PlatformRect();
-        return Picture::Of(tree).Cropped({label.left, label.top + 2, label.right, label.bottom}).Count(
-                   Entry(Palette::TreeSelection)) > 10;
+        return Picture::Of(tree)
+                   .Cropped({label.left, label.top + 2, label.right, label.bottom})
+                   .Count(Entry(Palette::TreeSelection)) > 10;
     };
     MoveMouse(At(L"Beta"));
     EXPECT_TRUE(marked());
@@ -267,8 +268,8 @@ TEST_F(ScrollBarFrameTest, BarAndControlKeepInStep)
 TEST_F(ScrollBarFrameTest, LayoutAndTabKeyReachAFramedTreeRightToLeft)
 {
     SetReadingDirection(ReadingDirection::RightToLeft);
-    TestDialog& dialog =
-        Load(Ui::VBox({Ui::Widget("QLineEdit", "first"), Ui::Widget("QTreeView", "tree"), Ui::Widget("QLineEdit", "last")}));
+    TestDialog& dialog = Load(
+        Ui::VBox({Ui::Widget("QLineEdit", "first"), Ui::Widget("QTreeView", "tree"), Ui::Widget("QLineEdit", "last")}));
     tree = dialog.Find<TreeView>(L"tree").get();
     tree->SetSkinMode(SkinMode::Dark);
     dialog.Open();

@@ -24,7 +24,7 @@ public:
 private:
     void SendTool(UINT message, HWND window, std::wstring& text)
     {
-        TTTOOLINFOW tool{TTTOOLINFOW_V2_SIZE, TTF_IDISHWND, window, reinterpret_cast<UINT_PTR>(window)};
+        TTTOOLINFOW tool{sizeof tool, TTF_IDISHWND, window, reinterpret_cast<UINT_PTR>(window)};
         tool.lpszText = text.data();
         Send(message, 0, &tool);
     }

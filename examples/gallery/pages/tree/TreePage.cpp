@@ -53,8 +53,9 @@ private:
             tree.AddSubItems(files, item);
             return item;
         };
-        const HTREEITEM documents = addFolder(Text(L"documents", L"Documents"),
-            {{Text(L"letter", L"Letter"), any(), file}, {Text(L"report", L"Report"), any(), file}});
+        const HTREEITEM documents =
+            addFolder(Text(L"documents", L"Documents"),
+                      {{Text(L"letter", L"Letter"), any(), file}, {Text(L"report", L"Report"), any(), file}});
         addFolder(Text(L"pictures", L"Pictures"), {{Text(L"photo", L"Photo"), any(), file}});
         tree.SetCurrentItem(tree.GetFirstChild(documents));
     }
