@@ -21,10 +21,12 @@ public:
     class impl;
 
     /// The flags of an item. An Edit applies the first two to its own menu.
-    static constexpr int kDisabledIfReadOnly = 0x1;
-    static constexpr int kDisabledIfEmptyClipboard = 0x2;
-    static constexpr int kCheckable = 0x4;  ///< Choosing the item toggles its check mark, after its callback has run.
-    static constexpr int kChecked = 0x8;    ///< With kCheckable: it starts checked.
+    enum : int {
+        kDisabledIfReadOnly = 0x1,
+        kDisabledIfEmptyClipboard = 0x2,
+        kCheckable = 0x4,  ///< Choosing the item toggles its check mark, after its callback has run.
+        kChecked = 0x8,    ///< With kCheckable: it starts checked.
+    };
 
     ContextMenu();
     ContextMenu(const ContextMenu&) = delete;

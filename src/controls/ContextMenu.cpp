@@ -24,8 +24,8 @@ private:
     HCURSOR cursor_ = ::GetCursor();
 };
 
-/// A copy of the item's callback, which stays valid if it removes its own item; empty when there is no such item.
-std::function<void(int)> CallbackOf(const std::shared_ptr<ContextMenu::impl>& menu, int id)
+/// Null when there is no such item.
+std::shared_ptr<std::function<void(int)>> CallbackOf(const std::shared_ptr<ContextMenu::impl>& menu, int id)
 {
     const MenuItemRecord* record = menu ? menu->Find(id).record : nullptr;
     return record ? record->onClick : nullptr;
@@ -55,7 +55,7 @@ void ContextMenu::Show(int x, int y)
     const std::weak_ptr<impl> menu = impl_;
     const int id = menu.lock()->Track(x, y);
     if (const auto callback = CallbackOf(menu.lock(), id))
-        callback(id);
+        (*callback)(id);
     if (const auto survivor = menu.lock())
         survivor->CheckItem(id, !survivor->HasState(id, MF_CHECKED));
 }

@@ -136,8 +136,7 @@ void Label::DrawTxt(const std::wstring& text)
 
 void Label::SetBorder()
 {
-    Impl<impl>()->Window().ModifyStyle(0, WS_BORDER,
-                                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    Impl<impl>()->Window().ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED);
 }
 
 void Label::SetWordWrap(bool wrap)

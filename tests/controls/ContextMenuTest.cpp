@@ -11,6 +11,14 @@ using Ids = std::list<int>;
 constexpr wchar_t kMenuClass[] = L"#32768";
 constexpr int kItemHeight = 24;
 
+bool TabTypesACharacter()
+{
+    const HostWindow host;
+    const MessageLog log(host);
+    Press(VK_TAB);
+    return log.Count(WM_CHAR) == 1;
+}
+
 class ContextMenuTest : public DialogTest {
 protected:
     ContextMenuTest() { menu->Create(Open("").GetHandle()); }
@@ -190,11 +198,29 @@ TEST_F(ContextMenuTest, DestroyedWhileOpenItRunsNothingAndFreesTheTabKey)
         Press(VK_RETURN);
     });
     EXPECT_TRUE(chosen.empty());
+    EXPECT_TRUE(TabTypesACharacter());
+}
 
-    const HostWindow host;
-    const MessageLog log(host);
-    Press(VK_TAB);
-    EXPECT_EQ(log.Count(WM_CHAR), 1);
+TEST_F(ContextMenuTest, ACallbackKeepsItsStateFromChoiceToChoice)
+{
+    menu->AddItem(L"Count", [this, count = 0]() mutable { chosen.push_back(++count); });
+    Choose({VK_DOWN});
+    Choose({VK_DOWN});
+    EXPECT_EQ(chosen, (Ids{1, 2}));
+}
+
+TEST_F(ContextMenuTest, ANestedShowLeavesTheTabKeyAsItFoundIt)
+{
+    const int plain = Add(*menu, L"Plain");
+    menu->AddItem(L"Again", [this] { menu->Show(100, 100); });
+    WhileOpen([this] {
+        // The system refuses to open a menu that is open.
+        menu->Show(200, 200);
+        for (const int key : {VK_TAB, VK_TAB, VK_RETURN, VK_TAB, VK_RETURN})
+            Press(key);
+    });
+    EXPECT_EQ(chosen, Ids{plain});
+    EXPECT_TRUE(TabTypesACharacter());
 }
 
 TEST_F(ContextMenuTest, MenuDialogAndSubmenuMayDieInAnyOrder)
@@ -271,6 +297,22 @@ TEST_F(ContextMenuTest, PicturesFollowTheCheckAndAreNeverMirrored)
 
     menu->CheckItem(id, true);
     EXPECT_EQ(Look().Count(kBlue), 16 * 16);
+}
+
+TEST_F(ContextMenuTest, OnlyTheLightSkinGreysThePictureOfADisabledItem)
+{
+    const int id = Add(*menu, L"Item");
+    const CRect mark(4, 4, 12, 12);
+    const Bytes file = Picture(16, 16, kWhite).Fill(mark, kBlue).Bmp();
+    menu->AddPictureToItem(id, file.data(), static_cast<int>(file.size()), ImageTypes::Bmp, 16, BitmapType::Color32,
+                           false);
+    const CRect place = Look().BoundsOf(kBlue);
+    ASSERT_EQ(place.Size(), mark.Size());
+
+    menu->EnableItem(id, false);
+    EXPECT_EQ(Look().Cropped(place).Count(GetSysColor(COLOR_3DSHADOW)), 8 * 8);
+    menu->GetSkinManager().SetSkinMode(SkinMode::Dark);
+    EXPECT_EQ(Look().Count(kBlue), 8 * 8);
 }
 
 TEST_F(ContextMenuTest, ToolTipShowsUnderTheHoveredItemUntilTheMenuCloses)

@@ -96,6 +96,19 @@ TEST_F(GroupBoxTest, ADarkFrameLeavesAGapForTheCaption)
     EXPECT_TRUE(Picture::Of(box) == picture);
 }
 
+TEST_F(GroupBoxTest, TheGapFitsJoinedLetters)
+{
+    SetGlobalSkinMode(SkinMode::Dark);
+    SetCurrentLanguage(L"ar-SA", true);
+    box = OpenWidget<GroupBox>("QGroupBox");
+    box->SetColors(kRed, kBlue);
+    box->SetText(L"\u062A\u0633\u0645\u064A\u0629 \u0628\u0633\u064A\u0637\u0629");
+    const Picture picture = Picture::Of(box);
+    const int top = picture.BoundsOf(kRed).top;
+    const int frameEnd = picture.Cropped({0, top, 180, top + 1}).BoundsOf(kRed).right;
+    EXPECT_NEAR(frameEnd, picture.BoundsOf(kBlue).left, 4);
+}
+
 TEST_F(GroupBoxTest, AChangeOfColourReachesNestedWidgets)
 {
     SetGlobalSkinMode(SkinMode::Dark);

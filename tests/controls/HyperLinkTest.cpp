@@ -2,6 +2,8 @@
 
 #include <TeskLib/HyperLinkElement.h>
 #include <TeskLib/Label.h>
+#include <TeskLib/SkinManager.h>
+#include <TeskLib/platform/Gdi.h>
 
 #include <filesystem>
 
@@ -88,6 +90,34 @@ TEST_F(HyperLinkTest, AClickAndEnterEmitUntilTheLinkIsToOpenItsUrl)
     Click(link);
     EXPECT_TRUE(WaitFor(WasOpened));
     EXPECT_EQ(clicks.Count(), 2);
+}
+
+TEST_F(HyperLinkTest, EnterOpensTheUrlOfALinkThatDoesNotEmit)
+{
+    const auto link = OpenLink();
+    const Recorder clicks(link->clicked);
+    link->SetURL(MarkerUrl());
+    link->SetbDefaultClickProcess(false);
+    Focus(link);
+    Press(VK_RETURN);
+    EXPECT_TRUE(WaitFor(WasOpened));
+    EXPECT_EQ(clicks.Count(), 0);
+}
+
+TEST_F(HyperLinkTest, ALinkAndALabelMayDieBeforeTheirDialog)
+{
+    TestDialog& dialog = Open("");
+    {
+        Label label;
+        HyperLinkElement link;
+        ASSERT_TRUE(label.Create(dialog.GetHandle()) && link.Create(dialog.GetHandle()));
+        label.SetText(L"a ", L"link", L"", L"");
+        dialog.SetSkinMode(SkinMode::Dark);
+        EXPECT_EQ(link.GetSkinManager().GetSkinMode(), SkinMode::Dark);
+        EXPECT_EQ(label.GetSkinManager().GetSkinMode(), SkinMode::Dark);
+    }
+    dialog.SetSkinMode(SkinMode::Default);
+    EXPECT_TRUE(ChildrenOf(dialog).empty());
 }
 
 TEST_F(HyperLinkTest, ASlotMayDestroyTheLink)
@@ -193,6 +223,32 @@ TEST_F(EmbeddedLinkTest, EmitsTheLabelsSignalAndTakesItsFocusAndColours)
     label.clicked.connect([this] { DestroyDialogs(); });
     Click(Link());
     EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(EmbeddedLinkTest, KeepsTheFocusForAsLongAsItIsShown)
+{
+    Label& label = OpenLabel();
+    label.SetText(L"a ", L"link", L"", L"");
+    Focus(Link());
+    const MessageLog log(Link());
+    label.SetText(L"a ", L"new link", L"", L"");
+    EXPECT_EQ(TextOf(Link()), L"new link");
+    EXPECT_EQ(log.Count(WM_KILLFOCUS), 0);
+    label.SetText(L"plain");
+    EXPECT_NE(GetFocus(), Link());
+}
+
+TEST_F(EmbeddedLinkTest, IsBoldOnlyWhileTheTextAroundItIs)
+{
+    Label& label = OpenLabel();
+    const auto weight = [this] {
+        return Platform::GetLogFont(reinterpret_cast<HFONT>(SendMessageW(Link(), WM_GETFONT, 0, 0))).lfWeight;
+    };
+    label.SetText(L"a ", L"link", L"", L"");
+    label.SetFont({.bold = 1});
+    EXPECT_EQ(weight(), FW_BOLD);
+    label.SetLineSpacing(150);
+    EXPECT_LT(weight(), FW_BOLD);
 }
 
 TEST_F(EmbeddedLinkTest, APlainTextOrAnEmptyLinkHidesIt)

@@ -24,10 +24,16 @@ TEST_F(LineTest, IsOnePixelThickAndFillsItsLayout)
 
 TEST_F(LineTest, RunsThroughTheMiddleOfItsGeometry)
 {
-    const auto line = Open(LineUi("Horizontal", Ui::Geometry(10, 20, 100, 3))).Find<Line>(L"line");
-    line->SetLineColor(kRed);
-    EXPECT_EQ(PixelAt({TheDialog(), 10, 21}), kRed);
-    EXPECT_EQ(Picture::Of(TheDialog()).Count(kRed), RectOf(line).Width());
+    const std::pair<std::string, CRect> cases[] = {
+        {LineUi("Horizontal", Ui::Geometry(10, 20, 100, 3)), {10, 21, 110, 22}},
+        {LineUi("Horizontal", Ui::Geometry(10, 20, 100, 16)), {10, 28, 110, 29}},
+        {LineUi("Vertical", Ui::Geometry(10, 20, 20, 100)), {20, 20, 21, 120}}};
+    for (const auto& [ui, place] : cases) {
+        const auto line = Open(ui).Find<Line>(L"line");
+        line->SetLineColor(kRed);
+        EXPECT_EQ(RectOf(line), place);
+        EXPECT_EQ(Picture::Of(TheDialog()).Count(kRed), 100);
+    }
 }
 
 TEST_F(LineTest, FollowsTheSkinAndItsOwnColourWhenMirrored)

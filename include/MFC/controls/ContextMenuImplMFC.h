@@ -23,7 +23,7 @@ struct MenuItemRecord {
     int id = -1;  ///< For a sub-menu, its handle.
     std::wstring text;
     int flags = 0;
-    std::function<void(int)> onClick;
+    std::shared_ptr<std::function<void(int)>> onClick;  ///< Shared with a call that may remove the item.
     std::shared_ptr<ContextMenu> subMenu;
     /// What subMenu held when it was inserted. It stays, with its handle, even if the host creates subMenu anew.
     std::shared_ptr<ContextMenu::impl> subLevel;

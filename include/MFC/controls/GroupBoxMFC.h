@@ -14,12 +14,13 @@ public:
     void RedrawParent();
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
-    void OnEnable(bool enable) override;
     void OnWindowPosChanged(const WINDOWPOS& position) override;
 
 private:
     bool IsLight() const;
+    bool IsPaintedBySystem() const { return IsLight() && !GetText().empty(); }
     void DrawCaptionedFrame(CDC& dc, const std::wstring& caption) const;
 };
 

@@ -101,6 +101,7 @@ private:
     std::wstring toolTipText_;
     CFont font_;
     LinkedText linkedText_;
+    CFont linkFont_;
     std::unique_ptr<HyperLinkElement> link_;
 };
 

@@ -87,7 +87,8 @@ int ContextMenu::impl::InsertItem(int position, const std::wstring& text, std::f
     if (!onClick || std::ranges::count(items_, text, &MenuItemRecord::text) > 0)
         return -1;
     const int id = AllocateId();
-    return Insert(position, {.id = id, .text = text, .flags = flags, .onClick = std::move(onClick)}) ? id : -1;
+    const auto shared = std::make_shared<std::function<void(int)>>(std::move(onClick));
+    return Insert(position, {.id = id, .text = text, .flags = flags, .onClick = shared}) ? id : -1;
 }
 
 int ContextMenu::impl::InsertSeparator(int position)

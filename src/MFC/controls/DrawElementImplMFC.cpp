@@ -15,8 +15,7 @@ bool DrawElement::impl::Create(HWND parent)
 
 void DrawElement::impl::SetBorder(bool border)
 {
-    Window().ModifyStyle(WS_BORDER, border ? WS_BORDER : 0,
-                         SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    Window().ModifyStyle(WS_BORDER, border ? WS_BORDER : 0, SWP_FRAMECHANGED);
 }
 
 }  // namespace TeskLib

@@ -23,27 +23,28 @@ void GroupBoxMFC::RedrawParent()
         ::RedrawWindow(parent, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
+LRESULT GroupBoxMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The system's button answers these by drawing its own frame and caption at once, past OnPaint.
+    if ((message == WM_ENABLE || message == WM_UPDATEUISTATE) && !IsPaintedBySystem())
+        return ::DefWindowProcW(GetSafeHwnd(), message, wParam, lParam);
+    return WidgetWindow::WindowProc(message, wParam, lParam);
+}
+
 void GroupBoxMFC::OnPaint()
 {
     GetSkinManager().UpdateCustomColors();
-    const std::wstring caption = GetText();
-    if (IsLight() && !caption.empty()) {
+    if (IsPaintedBySystem()) {
         Default();
         return;
     }
 
+    const std::wstring caption = GetText();
     CPaintDC dc(this);
     if (caption.empty())
         dc.FrameRect(GetClientRect(), CBrush(IsLight() ? kLightFrame : Color(Palette::GroupBoxFrame)));
     else
         DrawCaptionedFrame(dc, caption);
-}
-
-void GroupBoxMFC::OnEnable(bool)
-{
-    // The system's button answers by drawing its own frame and caption at once, past OnPaint.
-    if (IsLight() && !GetText().empty())
-        Default();
 }
 
 void GroupBoxMFC::OnWindowPosChanged(const WINDOWPOS& position)

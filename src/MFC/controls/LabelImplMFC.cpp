@@ -180,9 +180,8 @@ void Label::impl::SetFont(const FontData& font)
         return;
 
     Window().SetFont(created);
-    if (link_)
-        link_->GetPlatformWindow()->SetFont(created);
     font_ = std::move(created);
+    LayoutText();
     RefreshGeometry();
 }
 

@@ -12,7 +12,12 @@ void Label::impl::SetTextWithLink(const LinkedText& text, const std::wstring& ur
     if (!Handle())
         return;
 
-    SetText(text.Joined(), true);
+    // A link that is to stay is not hidden meanwhile, so that it keeps the focus.
+    if (text.link.empty())
+        DropLinkText();
+    else if (ShowsLink())
+        linkedText_ = text;
+    SetWindowCaption(text.Joined(), true);
     SetWordWrap(!ellipsis_);
     if (text.link.empty() || !Owner() || (!link_ && !CreateLink()))
         return;
@@ -31,7 +36,6 @@ bool Label::impl::CreateLink()
     if (!link->Create(Handle()))
         return false;
 
-    link->GetPlatformWindow()->SetFont(Window().GetFont());
     Of(link.get())->SetParentObject(Owner());
     link_ = std::move(link);
     return true;
@@ -47,9 +51,11 @@ void Label::impl::ShowLink(bool show)
 
 void Label::impl::DropLinkText()
 {
-    if (ShowsLink())
-        ShowLink(false);
+    // A hidden link hands its focus to the label, which by then must not pass it back.
+    const bool shown = ShowsLink();
     linkedText_ = {};
+    if (shown)
+        ShowLink(false);
 }
 
 void Label::impl::LayoutText()
@@ -58,7 +64,7 @@ void Label::impl::LayoutText()
         return;
 
     const bool likeStatic = LooksLikeStatic();
-    const CFont font = PainterFont(likeStatic);
+    CFont font = PainterFont(likeStatic);
     const CClientDC dc(&Window());
     const SelectObjectGuard selected(dc, font);
     // The static control wraps its text whether it is asked to or not.
@@ -66,7 +72,10 @@ void Label::impl::LayoutText()
                                  : FindLinkInLines(linkedText_, RoomOn(dc), wordWrap_ || likeStatic);
     const int height = dc.GetTextMetricsW().tmHeight;
 
+    // The link's room is measured in the font that the text is drawn in, so it is drawn in that too.
     CWnd& window = *link_->GetPlatformWindow();
+    window.SetFont(font, false);
+    linkFont_ = std::move(font);
     window.EnableWindow(Window().IsWindowEnabled());
     if (place) {
         if (window.GetText() != place->text)

@@ -11,10 +11,13 @@ bool Line::impl::Create(HWND parent)
 {
     const WidgetCreateInfo& info = GetCreateInfo();
     const bool vertical = IsVertical();
-    CRect middle = info.rect;
-    middle.DeflateRect(vertical ? middle.Width() / 2 : 0, vertical ? 0 : middle.Height() / 2);
+    const CRect room = info.rect;
+    const CRect middle = vertical ? CRect(CPoint(room.left + room.Width() / 2, room.top), CSize(1, room.Height()))
+                                  : CRect(CPoint(room.left, room.top + room.Height() / 2), CSize(room.Width(), 1));
     if (!Window().CreateChild(WC_STATICW, L"", info.style, middle, parent, info.id))
         return false;
+    // An etched static gives itself a size of its own when it is created.
+    Window().MoveWindow(middle);
 
     using enum SizePolicy::Policy;
     SetSizePolicy(vertical ? SizePolicy(Fixed, Minimum) : SizePolicy(Minimum, Fixed));
@@ -29,8 +32,7 @@ Size Line::impl::IdealSize()
 void Line::impl::UpdateColors()
 {
     // RDW_FRAME does not reach a window without a client area.
-    Window().SetWindowPos(nullptr, 0, 0, 0, 0,
-                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    Window().RecalculateFrame();
 }
 
 bool Line::impl::IsVertical()

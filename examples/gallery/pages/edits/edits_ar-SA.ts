@@ -29,8 +29,8 @@
   </message>
   <message>
    <location filename="edits.ui" line="71"/>
-   <source>Round, with a button</source>
-   <translation>مستدير مع زر</translation>
+   <source>Round and clearable</source>
+   <translation>مستدير وقابل للمسح</translation>
   </message>
   <message>
    <location filename="edits.ui" line="82"/>

@@ -29,8 +29,8 @@
   </message>
   <message>
    <location filename="edits.ui" line="71"/>
-   <source>Round, with a button</source>
-   <translation>Rund, mit Schaltfläche</translation>
+   <source>Round and clearable</source>
+   <translation>Rund, mit Löschknopf</translation>
   </message>
   <message>
    <location filename="edits.ui" line="82"/>
