@@ -26,11 +26,6 @@ std::unordered_map<HWND, CWnd> standIns;
 CWnd* objectToAttach = nullptr;
 HHOOK creationHook = nullptr;
 
-WNDPROC ReplaceProcedure(HWND window, WNDPROC procedure)
-{
-    return reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
-}
-
 bool IsInputMethodWindow(HWND window)
 {
     return (GetClassLongPtrW(window, GCL_STYLE) & CS_IME) != 0;
@@ -72,7 +67,7 @@ void WindowMap::Detach(CWnd& object)
         return;
 
     // Restoring the procedure would cut out whoever subclassed the window after us; ours then stays and passes all on.
-    if (IsWindow(window) && GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(Procedure)) {
+    if (IsWindow(window) && !IsTopmost(window)) {
         found->second.object = nullptr;
         return;
     }
@@ -93,6 +88,16 @@ CWnd* WindowMap::StandInFor(HWND window)
     CWnd& standIn = standIns[window];
     standIn.window_ = window;
     return &standIn;
+}
+
+bool WindowMap::IsTopmost(HWND window)
+{
+    return GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(Procedure);
+}
+
+WNDPROC WindowMap::ReplaceProcedure(HWND window, WNDPROC procedure)
+{
+    return reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
 }
 
 void WindowMap::AttachToNextWindow(CWnd* object)

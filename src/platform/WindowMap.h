@@ -12,6 +12,11 @@ public:
     static CWnd* Find(HWND window);
     static CWnd* StandInFor(HWND window);
 
+    /// Whether the window's messages come here first, with no subclass above.
+    static bool IsTopmost(HWND window);
+    /// Returns the procedure that the window had.
+    static WNDPROC ReplaceProcedure(HWND window, WNDPROC procedure);
+
     /// Attaches object to the next window that this thread creates; null withdraws that.
     static void AttachToNextWindow(CWnd* object);
 

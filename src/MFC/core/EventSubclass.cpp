@@ -3,6 +3,7 @@
 #include "MFC/core/EventTranslator.h"
 #include "MFC/core/QueuedCalls.h"
 #include "platform/PreTranslator.h"
+#include "platform/WindowMap.h"
 
 #include <TeskLib/platform/Barrier.h>
 
@@ -22,7 +23,11 @@ struct Subscription {
 /// Shared, because a window can be destroyed in the middle of one of its messages.
 std::unordered_map<HWND, std::shared_ptr<Subscription>> subscriptions;
 
-LRESULT CALLBACK EventSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+/// The windows whose procedure was replaced outright, each with the one that it had.
+std::unordered_map<HWND, WNDPROC> chainedProcedures;
+
+template <typename PassOn>
+LRESULT TranslateOrPassOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam, const PassOn& passOn)
 {
     const auto found = subscriptions.find(window);
     const auto subscription = found == subscriptions.end() ? nullptr : found->second;
@@ -32,7 +37,6 @@ LRESULT CALLBACK EventSubclassProc(HWND window, UINT message, WPARAM wParam, LPA
 
     if (message == WM_NCDESTROY) {
         RemoveEventSubclass(window);
-        RemoveWindowSubclass(window, EventSubclassProc, kSubclassId);
     } else if (message == WM_SIGNAL_QUEUED_CALL) {
         RunQueuedCall(wParam);
         return 0;
@@ -46,10 +50,43 @@ LRESULT CALLBACK EventSubclassProc(HWND window, UINT message, WPARAM wParam, LPA
         return 0;
     }
 
-    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    const LRESULT result = passOn();
     if (message == WM_PASTE && impl && impl->Owner())
         Barrier([&] { impl->OnPasted(); });
     return result;
+}
+
+LRESULT CALLBACK EventSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(window, EventSubclassProc, kSubclassId);
+    return TranslateOrPassOn(window, message, wParam, lParam,
+                             [&] { return DefSubclassProc(window, message, wParam, lParam); });
+}
+
+LRESULT CALLBACK ChainedEventProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto found = chainedProcedures.find(window);
+    if (found == chainedProcedures.end())
+        return DefWindowProcW(window, message, wParam, lParam);
+    const WNDPROC below = found->second;
+    if (message == WM_NCDESTROY)
+        chainedProcedures.erase(found);
+    return TranslateOrPassOn(window, message, wParam, lParam,
+                             [&] { return CallWindowProcW(below, window, message, wParam, lParam); });
+}
+
+/// The system's subclassing looks a window property up several times for each message, and a dialog hears of every row
+/// that one of its views is given. It is needed only above a foreign procedure, which might cut ours out when it goes.
+bool AddEventProcedure(HWND window)
+{
+    if (chainedProcedures.contains(window))
+        return true;
+    if (!WindowMap::IsTopmost(window))
+        return SetWindowSubclass(window, EventSubclassProc, kSubclassId, 0);
+    WNDPROC& below = chainedProcedures[window];
+    below = WindowMap::ReplaceProcedure(window, ChainedEventProc);
+    return true;
 }
 
 }  // namespace
@@ -58,7 +95,7 @@ void InstallEventSubclass(HWND window, BaseGUIObject* widget)
 {
     if (const auto found = subscriptions.find(window); found != subscriptions.end())
         found->second->widget = widget;
-    else if (window && SetWindowSubclass(window, EventSubclassProc, kSubclassId, 0))
+    else if (window && AddEventProcedure(window))
         subscriptions.emplace(window, std::make_shared<Subscription>(Subscription{widget}));
 }
 

@@ -1,6 +1,7 @@
 #include "MFC/views/ListBoxPainter.h"
 
 #include "core/Dpi.h"
+#include "core/ReadingDirection.h"
 
 #include <algorithm>
 
@@ -47,8 +48,10 @@ void ListBoxPainter::DrawLabel(int row, int column, COLORREF background, COLORRE
     dc_.SetTextColor(text);
     dc_.SetBkMode(TRANSPARENT);
     const UINT lines = list_.GetLook().wordWrap ? DT_WORDBREAK : DT_SINGLELINE | DT_END_ELLIPSIS;
+    // A mirrored context reads from right to left already.
+    const UINT direction = IsRightToLeft() && !dc_.IsMirrored() ? DT_RTLREADING : 0;
     if (!label.IsRectEmpty())
-        dc_.DrawTextW(list_.GetItemText(row, column), label, lines | DT_VCENTER | DT_NOPREFIX);
+        dc_.DrawTextW(list_.GetItemText(row, column), label, lines | direction | DT_VCENTER | DT_NOPREFIX);
 }
 
 int ListBoxPainter::DrawPicture(int row, int column)
