@@ -30,6 +30,7 @@ public:
     std::wstring GetDateTimeString() const;
 
     /// Date at first. Entering or leaving Time replaces the window and resets the value to the present moment.
+    /// In a mirrored dialog, a field that shows a time is not mirrored.
     virtual void SetMode(DateEditMode mode);
     virtual DateEditMode GetMode();
 

@@ -40,7 +40,7 @@ public:
     void SetPlaceHolderText(std::wstring text);
 
     /// Replaces the window, which keeps its state; the text is reported as edited. Throws OrlaneUIException, and
-    /// keeps the old window, when the new one cannot be made.
+    /// keeps the old window, when the new one cannot be made. Right-to-left reading swaps Left and Right.
     virtual void SetTextAlign(TextAlign align);
 
     /// The most characters that the user can enter.

@@ -49,6 +49,19 @@ TEST_F(DateEditTest, TimeModeReplacesTheWindowAndKeepsItsState)
     EXPECT_GT(date->GetDateTime().year, 2001);
 }
 
+TEST_F(DateEditTest, IsMirroredOnlyWithoutATime)
+{
+    SetCurrentLanguage(L"ar-SA", true);
+    auto date = OpenDate();
+    const ZqDateTime value{2024, 4, 3, 13, 5, 0};
+    date->SetDateTime(value);
+    for (const Mode mode : {Mode::DateTime, Mode::Date}) {
+        date->SetMode(mode);
+        EXPECT_EQ(HasExStyle(date, WS_EX_LAYOUTRTL), mode == Mode::Date);
+        EXPECT_EQ(date->GetDateTime(), value);
+    }
+}
+
 TEST_F(DateEditTest, PaintsTheSkinAndItsPicture)
 {
     SetGlobalSkinMode(SkinMode::Dark);
@@ -60,7 +73,9 @@ TEST_F(DateEditTest, PaintsTheSkinAndItsPicture)
     date->Update();
 
     const Picture shown = Picture::Of(date);
-    EXPECT_EQ(shown.At(130, 12), skin.GetColor(Palette::DateBackground));
+    EXPECT_EQ(shown.At(130, 0), skin.GetColor(Palette::DateFocusBorder));
+    for (const int y : {1, 2, 12})
+        EXPECT_EQ(shown.At(130, y), skin.GetColor(Palette::DateBackground)) << y;
     EXPECT_GT(shown.Count(skin.GetColor(Palette::DateText)), 0);
     EXPECT_EQ(shown.BoundsOf(kRed).Size(), CSize(16, 16));
     EXPECT_GT(shown.BoundsOf(kRed).left, 170);

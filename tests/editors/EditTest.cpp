@@ -1,6 +1,7 @@
 #include "support/DialogTest.h"
 
 #include <TeskLib/Config.h>
+#include <TeskLib/ContextMenu.h>
 #include <TeskLib/Edit.h>
 #include <TeskLib/PromptsPopup.h>
 
@@ -203,6 +204,103 @@ TEST_F(EditTest, BalloonGoesToTheControl)
     edit->HideBalloonTip();
     EXPECT_EQ(log.Count(EM_SHOWBALLOONTIP), 1);
     EXPECT_EQ(log.Count(EM_HIDEBALLOONTIP), 1);
+}
+
+TEST_F(EditTest, ConsumedPasteKeyDropsOnePaste)
+{
+    auto edit = OpenEdit();
+    Recorder pasted(edit->textPasted);
+    bool consume = true;
+    edit->SetEventProcedure(
+        [&](BaseGUIObject*, Event* event) { return consume && event->GetType() == Event::Type::KeyPress; });
+    SetClipboardText(L"once");
+    Press({VK_CONTROL, 'V'});
+    consume = false;
+    Press({VK_CONTROL, 'V'});
+    EXPECT_EQ(edit->GetText(), L"once");
+    EXPECT_EQ(pasted.Count(), 1);
+    DestroyDialogs();
+}
+
+TEST_F(EditTest, AttachedMenuFollowsReadOnlyAndClipboard)
+{
+    auto edit = OpenEdit();
+    Recorder requested(edit->contextMenuRequested);
+    const auto opensMenu = [&] {
+        bool opened = false;
+        Drive([&] {
+            RightClick(edit);
+            opened = FindPopup(L"#32768") != nullptr;
+            if (opened)
+                Press(VK_ESCAPE);
+        });
+        return opened;
+    };
+    const auto menu = std::make_shared<ContextMenu>();
+    menu->Create(HandleOf(edit));
+    edit->InsertContextMenu(menu);
+    EXPECT_FALSE(opensMenu());
+
+    const auto add = [&](const wchar_t* text, int flags) { return menu->AddItem(text, [] {}, flags); };
+    const int cut = add(L"Cut", ContextMenu::kDisabledIfReadOnly);
+    const int paste = add(L"Paste", ContextMenu::kDisabledIfReadOnly | ContextMenu::kDisabledIfEmptyClipboard);
+    const int compare = add(L"Compare", ContextMenu::kDisabledIfEmptyClipboard);
+    const auto enabledItems = [&] {
+        EXPECT_TRUE(opensMenu());
+        return std::tuple(menu->IsEnabledItem(cut), menu->IsEnabledItem(paste), menu->IsEnabledItem(compare));
+    };
+    EXPECT_EQ(enabledItems(), std::tuple(true, false, false));
+    SetClipboardText(L"text");
+    edit->SetReadOnly(true);
+    EXPECT_EQ(enabledItems(), std::tuple(false, false, true));
+    edit->SetReadOnly(false);
+    EXPECT_EQ(enabledItems(), std::tuple(true, true, true));
+
+    // The control's own menu, which leaves ours as it is.
+    edit->RemoveContextMenu();
+    edit->SetReadOnly(true);
+    EXPECT_EQ(enabledItems(), std::tuple(true, true, true));
+    EXPECT_EQ(requested.Count(), 5);
+}
+
+TEST_F(EditTest, AnySlotMayDestroyTheDialog)
+{
+    const auto destroyedBy = [this](auto signal, const std::function<void(Edit&)>& act) {
+        Edit& edit = *OpenEdit();
+        edit.SetSuffix(L" kg");
+        edit.SetCursorPosition(0);
+        const HWND window = HandleOf(edit);
+        (edit.*signal).connect([this](auto...) { DestroyDialogs(); });
+        act(edit);
+        Settle();
+        return !IsWindow(window);
+    };
+    SetClipboardText(L"1");
+    EXPECT_TRUE(destroyedBy(&Edit::textEdited, [](Edit&) { Type(L"1"); }));
+    EXPECT_TRUE(destroyedBy(&Edit::textChanged, [](Edit& edit) { edit.SetText(L"1 kg"); }));
+    EXPECT_TRUE(destroyedBy(&Edit::textChanged, [](Edit& edit) { edit.SetTextAlign(TextAlign::Right); }));
+    EXPECT_TRUE(destroyedBy(&Edit::textPasted, [](Edit&) { Press({VK_CONTROL, 'V'}); }));
+    EXPECT_TRUE(destroyedBy(&Edit::focusLost, [](Edit&) { Press(VK_TAB); }));
+    EXPECT_TRUE(destroyedBy(&Edit::contextMenuRequested, [](Edit& edit) { RightClick(edit); }));
+}
+
+TEST_F(EditTest, RightToLeftBeginsAtTheRightAndEndsWithTheButton)
+{
+    SetCurrentLanguage(L"ar-SA", true);
+    auto edit = OpenEdit();
+    const Bytes png = Picture(16, 16, kRed).Png();
+    edit->ExtendedButtonSetImage(png.data(), static_cast<int>(png.size()), ImageTypes::Png, false);
+    edit->SetTextColor(kGreen);
+    edit->SetText(L"HH");
+    EXPECT_GT(Picture::Of(edit).BoundsOf(kGreen).left, 170);
+
+    edit->SetTextAlign(TextAlign::Right);
+    const Picture shown = Picture::Of(edit);
+    EXPECT_EQ(shown.BoundsOf(kRed).Size(), CSize(16, 16));
+    EXPECT_GT(shown.BoundsOf(kGreen).left, shown.BoundsOf(kRed).right);
+    EXPECT_LT(shown.BoundsOf(kGreen).right, 70);
+    EXPECT_FALSE(HasExStyle(edit, WS_EX_LAYOUTRTL));
+    EXPECT_FALSE(HasExStyle(TheDialog().GetHandle(), WS_EX_NOINHERITLAYOUT));
 }
 
 TEST_F(EditTest, PathsReadLeftToRight)

@@ -81,6 +81,19 @@ TEST_F(MultiLineEditTest, NewWindowKeepsTextLimitAndReadOnly)
     EXPECT_FALSE(HasExStyle(edit, WS_EX_CLIENTEDGE));
 }
 
+using MirroredMultiLineEditTest = DialogTest;
+
+TEST_F(MirroredMultiLineEditTest, HasItsScrollBarAtTheLeft)
+{
+    SetCurrentLanguage(L"ar-SA", true);
+    auto edit = OpenWidget<MultiLineEdit>("QPlainTextEdit");
+    edit->SetStyle(MultiLineEdit::flag::None, MultiLineEdit::flag::AutoVScroll);
+    edit->SetScrollBarPolicy(MultiLineEdit::ScrollBarPolicy::AlwaysOn);
+    const_cast<SkinManager&>(edit->GetSkinManager())[Palette::EditBackground] = kGreen;
+    edit->Update();
+    EXPECT_GT(Picture::Of(edit).BoundsOf(kGreen).left, GetSystemMetrics(SM_CXVSCROLL));
+}
+
 using RichEditTest = DialogTest;
 
 TEST_F(RichEditTest, PositionsCountLineBreaksAsTheTextDoes)

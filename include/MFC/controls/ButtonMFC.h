@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MFC/core/WidgetWindow.h"
+#include "MFC/core/HoverWindow.h"
 #include "core/ReadingDirection.h"
 
 #include <TeskLib/TeskLibUtils.h>
@@ -11,8 +11,8 @@ namespace TeskLib {
 /// What the windows of the push button, the check box and the radio button have in common: hover, the click, and the
 /// choice between the system's painting and the skin's.
 template <typename Widget>
-class ButtonMFC : public WidgetWindow<CButton, typename Widget::impl> {
-    using Base = WidgetWindow<CButton, typename Widget::impl>;
+class ButtonMFC : public HoverWindow<CButton, typename Widget::impl> {
+    using Base = HoverWindow<CButton, typename Widget::impl>;
 
 public:
     using Base::Base;
@@ -30,8 +30,6 @@ protected:
     virtual bool IsSkinned() const = 0;
     virtual void PaintSkinned(CDC& dc) = 0;
     virtual void OnClicked() = 0;
-
-    bool IsHovered() const { return hovered_; }
 
     /// The system fades a button from one state to the next, which leaves traces of its own look on a skinned one.
     void RedrawParentIfAnimated()
@@ -60,28 +58,7 @@ protected:
         PaintSkinned(dc);
     }
 
-    void OnMouseMove(UINT, CPoint) override
-    {
-        this->Default();
-        // After the control, whose own request would otherwise replace this one.
-        if (!tracking_)
-            tracking_ = this->TrackMouseEvent(TME_HOVER | TME_LEAVE, kHoverTime);
-    }
-
-    void OnMouseHover(UINT, CPoint) override
-    {
-        SetHovered(true);
-        this->Default();
-    }
-
-    void OnMouseLeave() override
-    {
-        tracking_ = false;
-        SetHovered(false);
-        this->Default();
-    }
-
-    void PreSubclassWindow() override { hovered_ = tracking_ = false; }
+    void OnHoverChanged() override { this->RedrawWindow(); }
 
     bool OnReflectedCommand(UINT code) override
     {
@@ -91,23 +68,12 @@ protected:
     }
 
 private:
-    static constexpr DWORD kHoverTime = 50;
-
     /// The control may answer these by drawing itself at once, without a WM_PAINT.
     static bool PaintsWithoutAsking(UINT message)
     {
         return message == WM_SETTEXT || message == WM_ENABLE || message == WM_SETFOCUS || message == WM_KILLFOCUS ||
                message == WM_UPDATEUISTATE || message == BM_SETCHECK || message == BM_SETSTATE;
     }
-
-    void SetHovered(bool hovered)
-    {
-        hovered_ = hovered;
-        this->RedrawWindow();
-    }
-
-    bool hovered_ = false;
-    bool tracking_ = false;
 };
 
 }  // namespace TeskLib

@@ -10,7 +10,7 @@ public:
 
     bool Create(HWND parent) override;
     Size IdealSize() override;
-    void UpdateColors() override { Window().Invalidate(); }
+    void UpdateColors() override { Window().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME); }
 
     bool SetDateTime(const ZqDateTime& value);
     bool SetDateTime(const std::wstring& text);

@@ -17,8 +17,10 @@ public:
 private:
     bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
     void OnPaint() override;
+    void OnNcPaint() override;
 
     bool PaintsNatively() const;
+    void DrawFrame();
 
     UniqueIcon pictureIcon_;
 };

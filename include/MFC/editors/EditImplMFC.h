@@ -66,14 +66,14 @@ protected:
     bool IsSettingText() const { return settingText_; }
 
 private:
-    bool CreateEditWindow(DWORD style, const RECT& rect, HWND parent, UINT id);
+    bool CreateEditWindow(DWORD style, const RECT& rect, HWND parent, UINT id, DWORD readingOrder);
     /// The text without its suffix, or the last valid one when the change has touched the suffix.
     std::wstring WithoutSuffix(std::wstring text, int selectionEnd) const;
 
     bool readOnlyAtCreate_ = false;
     PasswordMode passwordModeAtCreate_ = PasswordMode::Normal;
     bool frameMode_ = true;
-    DWORD alignStyle_ = ES_LEFT;
+    TextAlign align_ = TextAlign::Left;
     bool settingText_ = false;
     bool validating_ = false;
     bool suppressNextPaste_ = false;

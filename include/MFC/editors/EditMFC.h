@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MFC/core/WidgetWindow.h"
+#include "MFC/core/HoverWindow.h"
 #include "MFC/platform/Edit.h"
 
 #include <TeskLib/Edit.h>
@@ -16,7 +16,7 @@ constexpr UINT WM_EDIT_REFRESH = WM_USER + 1;
 ///
 /// The control knows neither vertical centring nor a button, so a single-line window lays out its own non-client area:
 /// a strip above the text, room for round corners, and the button. The frame is drawn over whatever lies at the edge.
-class EditMFC : public WidgetWindow<CEdit, Edit::impl> {
+class EditMFC : public HoverWindow<CEdit, Edit::impl> {
 public:
     explicit EditMFC(BaseImplMFC& impl);
 
@@ -47,11 +47,10 @@ private:
     UINT OnGetDlgCode() override;
     void OnChar(wchar_t character) override;
     void OnContextMenu(HWND clicked, CPoint screenPoint) override;
-    void OnMouseMove(UINT keys, CPoint point) override;
-    void OnMouseHover(UINT keys, CPoint point) override;
-    void OnMouseLeave() override;
+    void OnHoverChanged() override;
     void OnSetFocus(HWND previous) override;
     void OnKillFocus(HWND next) override;
+    void OnWindowPosChanged(const WINDOWPOS& position) override;
     void OnTimer(UINT_PTR id) override;
     void OnPaint() override;
     void OnNcPaint() override;
@@ -75,8 +74,7 @@ private:
 
     int radius_;
     int textHeight_ = 0;  ///< Of the window's font; 0 until it has been measured.
-    bool hover_ = false;
-    bool tracking_ = false;
+    bool sidesSwapped_ = false;  ///< Whether the left of WM_NCCALCSIZE is the right of the screen.
     std::optional<ExtendedButton> button_;
     CBrush backgroundBrush_;
     COLORREF backgroundBrushColor_ = 0;

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "MFC/core/WidgetWindow.h"
+#include "MFC/core/HoverWindow.h"
 #include "MFC/platform/RichEditCtrl.h"
 
 #include <TeskLib/RichEdit.h>
 
 namespace TeskLib {
 
-class RichEditMFC : public WidgetWindow<CRichEditCtrl, RichEdit::impl> {
+class RichEditMFC : public HoverWindow<CRichEditCtrl, RichEdit::impl> {
 public:
-    using WidgetWindow::WidgetWindow;
+    using HoverWindow::HoverWindow;
 
     /// Gives the background, and a text that has one colour throughout, the skin's colours.
     void ApplyColors();
@@ -17,12 +17,11 @@ public:
     bool borderOn = true;
 
 private:
+    LRESULT FilterMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnReflectedCommand(UINT code) override;
     void OnSetFocus(HWND previous) override;
     void OnKillFocus(HWND next) override;
-    void OnMouseMove(UINT keys, CPoint point) override;
-    void OnMouseHover(UINT keys, CPoint point) override;
-    void OnMouseLeave() override;
+    void OnHoverChanged() override { DrawBorder(); }
     void OnHScroll(UINT code, int position, HWND bar) override;
     void OnVScroll(UINT code, int position, HWND bar) override;
     void OnEnable(bool enable) override;
@@ -30,8 +29,6 @@ private:
 
     void DrawBorder();
 
-    bool hover_ = false;
-    bool tracking_ = false;
 };
 
 }  // namespace TeskLib

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MFC/core/WidgetWindow.h"
+#include "MFC/core/HoverWindow.h"
 #include "MFC/platform/Edit.h"
 #include "editors/SpinRules.h"
 
@@ -9,9 +9,9 @@ namespace TeskLib {
 class SpinImplMFC;
 
 /// The edit part of both spin edits. It reports to the rules, and draws its own border.
-class SpinEditMFC final : public WidgetWindow<CEdit, SpinImplMFC>, public ISpinEdit {
+class SpinEditMFC final : public HoverWindow<CEdit, SpinImplMFC>, public ISpinEdit {
 public:
-    using WidgetWindow::WidgetWindow;
+    using HoverWindow::HoverWindow;
 
     void SetRefusalBalloon(const std::wstring& title, const std::wstring& text);
     /// Shows as much of the text's beginning as the caret allows. The control stays scrolled when it grows wider.
@@ -25,14 +25,11 @@ private:
     void Select(Span span) override;
     void Insert(wchar_t character) override;
 
-    void PreSubclassWindow() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnReflectedCommand(UINT code) override;
     HBRUSH CtlColor(CDC& dc, UINT kind) override;
     void OnChar(wchar_t character) override;
-    void OnMouseMove(UINT keys, CPoint point) override;
-    void OnMouseHover(UINT keys, CPoint point) override;
-    void OnMouseLeave() override;
+    void OnHoverChanged() override { DrawBorder(); }
     void OnSetFocus(HWND previous) override;
     void OnKillFocus(HWND next) override;
     void OnNcPaint() override;
@@ -43,8 +40,6 @@ private:
 
     std::wstring balloonTitle_;
     std::wstring balloonText_;
-    bool hover_ = false;
-    bool tracking_ = false;
     CBrush background_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MFC/platform/Mirroring.h"
+
 #include <TeskLib/platform/Wnd.h>
 
 namespace TeskLib::Platform {
@@ -15,6 +17,14 @@ public:
     bool Create(DWORD style, const RECT& rect, HWND parent, UINT id, DWORD exStyle = 0)
     {
         return CreateChild(WC_EDITW, {}, style, rect, parent, id, exStyle);
+    }
+
+    /// An edit that inherits its parent's mirroring either trades it for the opposite alignment and reading order or
+    /// scrambles numbers and paths, depending on the system. This one has just the styles that it is given.
+    bool CreateUnmirrored(DWORD style, const RECT& rect, HWND parent, UINT id, DWORD exStyle)
+    {
+        const UnmirroredChildren unmirrored(parent);
+        return Create(style, rect, parent, id, exStyle);
     }
 
     int GetTextLength() const { return static_cast<int>(Send(WM_GETTEXTLENGTH)); }

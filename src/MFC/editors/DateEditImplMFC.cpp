@@ -1,6 +1,7 @@
 #include "MFC/editors/DateEditImplMFC.h"
 
 #include "MFC/editors/LineField.h"
+#include "MFC/platform/Mirroring.h"
 #include "editors/DateText.h"
 
 namespace TeskLib {
@@ -39,6 +40,8 @@ bool DateEdit::impl::Create(HWND parent)
 
 bool DateEdit::impl::CreatePicker(DWORD style, const RECT& rect, HWND parent, UINT id)
 {
+    // A time reads from left to right in every language, and a mirrored picker may put the minutes first.
+    const UnmirroredChildren unmirrored(mode_ == DateEditMode::Date ? nullptr : parent);
     if (!Window().Create(style | (mode_ == DateEditMode::Time ? DTS_TIMEFORMAT : 0), rect, parent, id))
         return false;
     if (mode_ != DateEditMode::Date)
@@ -61,15 +64,21 @@ std::wstring DateEdit::impl::Format() const
 
 void DateEdit::impl::SetMode(DateEditMode mode)
 {
+    const bool timeComesOrGoes = (mode_ == DateEditMode::Date) != (mode == DateEditMode::Date);
     mode_ = mode;
-    // The control chooses between its calendar and its arrows when it is created.
-    if (mode == DateEditMode::Time || (Window().GetStyle() & DTS_TIMEFORMAT) == DTS_TIMEFORMAT) {
-        RecreateWindow([this](const OldWindow& old) {
-            return CreatePicker(old.style & ~(WS_VISIBLE | DTS_TIMEFORMAT), old.rect, old.parent, old.id);
-        });
-    } else {
+    // The control settles both its mirroring and the choice between calendar and arrows when it is created.
+    const bool needsOtherButton = mode == DateEditMode::Time || (Window().GetStyle() & DTS_TIMEFORMAT) == DTS_TIMEFORMAT;
+    if (!needsOtherButton && !(timeComesOrGoes && MirrorsNewChildren(Window().GetParent()))) {
         Window().SetFormat(Format());
+        return;
     }
+
+    const ZqDateTime value = GetDateTime();
+    RecreateWindow([this](const OldWindow& old) {
+        return CreatePicker(old.style & ~(WS_VISIBLE | DTS_TIMEFORMAT), old.rect, old.parent, old.id);
+    });
+    if (!needsOtherButton)
+        SetDateTime(value);
 }
 
 bool DateEdit::impl::SetDateTime(const ZqDateTime& value)

@@ -37,9 +37,31 @@ bool DateEditMFC::PaintsNatively() const
            std::ranges::any_of(entries, [this](Palette entry) { return Color(entry) != kUnsetColor; });
 }
 
-void DateEditMFC::OnPaint()
+void DateEditMFC::OnNcPaint()
+{
+    if (PaintsNatively())
+        Default();
+    else
+        DrawFrame();
+}
+
+/// Some versions of the control have a sunken edge outside the client area; the frame takes its place.
+void DateEditMFC::DrawFrame()
 {
     constexpr COLORREF kUnfocusedFrame = RGB(102, 102, 102);
+
+    CRect ring({}, GetWindowRect().Size());
+    const int edge = (ring.Height() - GetClientRect().Height()) / 2;
+    CWindowDC dc(this);
+    dc.FrameRect(ring, CBrush(HasFocus() ? Color(Palette::DateFocusBorder) : kUnfocusedFrame));
+    for (int depth = 1; depth < edge; ++depth) {
+        ring.DeflateRect(1, 1);
+        dc.FrameRect(ring, CBrush(Color(Palette::DateBackground)));
+    }
+}
+
+void DateEditMFC::OnPaint()
+{
     constexpr int kPictureSize = 16;
     constexpr int kCentredPictureSize = 12;
 
@@ -52,7 +74,7 @@ void DateEditMFC::OnPaint()
     CPaintDC dc(this);
     const CRect client = GetClientRect();
     dc.FillSolidRect(client, Color(Palette::DateBackground));
-    dc.FrameRect(client, CBrush(HasFocus() ? Color(Palette::DateFocusBorder) : kUnfocusedFrame));
+    DrawFrame();
 
     // The picture stands in a square at the end, where the control's button lies.
     const double spare = client.Height() - kCentredPictureSize * TeskLibUtils::GetScaleFactor();

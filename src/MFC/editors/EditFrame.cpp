@@ -28,12 +28,11 @@ CPoint CursorPosition()
     return cursor;
 }
 
-/// A point of the screen in the coordinates of the window's whole-window context.
+/// A point of the screen in the coordinates of a single-line window, which is never mirrored.
 CPoint ToWindowCoordinates(const CWnd& window, CPoint screenPoint)
 {
     const CRect rect = window.GetWindowRect();
-    const bool mirrored = (window.GetExStyle() & WS_EX_LAYOUTRTL) != 0;
-    return {mirrored ? rect.right - screenPoint.x : screenPoint.x - rect.left, screenPoint.y - rect.top};
+    return {screenPoint.x - rect.left, screenPoint.y - rect.top};
 }
 
 }  // namespace
@@ -110,15 +109,31 @@ void EditMFC::OnNcCalcSize(RECT& area)
 
     const int inset = CornerInset(window.cy);
     int left = inset;
-    int right = window.cx - inset;
+    int right = inset;
     if (button_ && IsRightToLeft())
         left = GetButtonRect(window).right;
     else if (button_)
-        right = GetButtonRect(window).left - inset;
+        right += window.cx - GetButtonRect(window).left;
+    if (sidesSwapped_)
+        std::swap(left, right);
 
     area.top += std::max<int>((window.cy - textHeight_ - Scaled(2)) / 2, 0);
-    area.right = area.left + std::clamp<int>(right, 0, window.cx);
+    area.right = std::max(area.right - right, area.left);
     area.left = std::min(area.left + left, area.right);
+}
+
+/// Under a mirrored parent, systems differ in which way round they mean the rectangle of WM_NCCALCSIZE. Only the
+/// result tells.
+void EditMFC::OnWindowPosChanged(const WINDOWPOS&)
+{
+    Default();
+    if (!button_ || sidesSwapped_ || GetClientRect().Width() <= 0)
+        return;
+    const int left = ToWindowCoordinates(*this, ClientToScreen({})).x;
+    const int right = GetWindowRect().Width() - GetClientRect().Width() - left;
+    sidesSwapped_ = IsRightToLeft() ? left < right : left > right;
+    if (sidesSwapped_)
+        RecalculateFrame();
 }
 
 bool EditMFC::IsOverButton(CPoint screenPoint) const
@@ -203,7 +218,7 @@ Palette EditMFC::BorderEntry() const
         return Palette::EditDisabledBorder;
     if (HasFocus())
         return Palette::EditFocusBorder;
-    return hover_ ? Palette::EditHoverBorder : Palette::EditBorder;
+    return IsHovered() ? Palette::EditHoverBorder : Palette::EditBorder;
 }
 
 void EditMFC::DrawFrame()
@@ -245,7 +260,7 @@ void EditMFC::DrawPlaceholder()
     dc.SetBkMode(TRANSPARENT);
     UINT format = DT_END_ELLIPSIS | DT_NOPREFIX | DT_NOCLIP | DT_BOTTOM;
     if (IsRightToLeft())
-        format |= dc.IsMirrored() ? DT_RTLREADING : DT_RTLREADING | DT_RIGHT;
+        format |= DT_RTLREADING | DT_RIGHT;
     dc.DrawTextW(placeholder, GetRect(), format);
     if (caretHidden)
         ShowCaret(GetSafeHwnd());

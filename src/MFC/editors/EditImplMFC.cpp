@@ -16,13 +16,13 @@ namespace TeskLib {
 namespace {
 
 constexpr wchar_t kPasswordMask = L'\u25CF';
-constexpr DWORD kRightToLeftStyles = WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
 
+/// Left means the side where reading begins.
 DWORD AlignStyle(TextAlign align)
 {
-    if (align == TextAlign::Left)
-        return ES_LEFT;
-    return align == TextAlign::Center ? ES_CENTER : ES_RIGHT;
+    if (align == TextAlign::Center)
+        return ES_CENTER;
+    return (align == TextAlign::Left) == IsRightToLeft() ? ES_RIGHT : ES_LEFT;
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ Edit::impl::~impl() = default;
 void Edit::impl::ApplyUiSettings(const UiSettings& settings)
 {
     if (settings.textAlign)
-        alignStyle_ = AlignStyle(*settings.textAlign);
+        align_ = *settings.textAlign;
     readOnlyAtCreate_ = settings.readOnly;
     passwordModeAtCreate_ = settings.password ? PasswordMode::Password : PasswordMode::Normal;
     frameMode_ = !settings.frameless;
@@ -47,9 +47,8 @@ void Edit::impl::ApplyUiSettings(const UiSettings& settings)
 bool Edit::impl::Create(HWND parent)
 {
     const WidgetCreateInfo& info = GetCreateInfo();
-    if (!CreateEditWindow(info.style, info.rect, parent, info.id))
+    if (!CreateEditWindow(info.style, info.rect, parent, info.id, IsRightToLeft() ? WS_EX_RTLREADING : 0))
         return false;
-    Window().ModifyStyleEx(kRightToLeftStyles, IsRightToLeft() ? kRightToLeftStyles : 0);
     if (readOnlyAtCreate_)
         Window().SetReadOnly(true);
     if (passwordModeAtCreate_ == PasswordMode::Password)
@@ -57,9 +56,10 @@ bool Edit::impl::Create(HWND parent)
     return true;
 }
 
-bool Edit::impl::CreateEditWindow(DWORD style, const RECT& rect, HWND parent, UINT id)
+bool Edit::impl::CreateEditWindow(DWORD style, const RECT& rect, HWND parent, UINT id, DWORD readingOrder)
 {
-    if (!Window().Create(style | alignStyle_, rect, parent, id, WS_EX_CLIENTEDGE | WS_EX_NOPARENTNOTIFY))
+    const DWORD exStyle = WS_EX_CLIENTEDGE | WS_EX_NOPARENTNOTIFY | readingOrder;
+    if (!Window().CreateUnmirrored(style | AlignStyle(align_), rect, parent, id, exStyle))
         return false;
     SetFrameMode(frameMode_);
     return true;
@@ -67,16 +67,15 @@ bool Edit::impl::CreateEditWindow(DWORD style, const RECT& rect, HWND parent, UI
 
 void Edit::impl::SetTextAlign(TextAlign align)
 {
-    alignStyle_ = AlignStyle(align);
+    align_ = align;
     if (!Handle())
         return;
 
     const wchar_t mask = Window().GetPasswordChar();
     const auto limit = static_cast<int>(Window().Send(EM_GETLIMITTEXT));
     const bool replaced = RecreateWindow([&](const OldWindow& old) {
-        if (!CreateEditWindow(old.style & ~(WS_VISIBLE | ES_CENTER | ES_RIGHT), old.rect, old.parent, old.id))
+        if (!CreateEditWindow(old.style & ~(WS_VISIBLE | ES_CENTER | ES_RIGHT), old.rect, old.parent, old.id, old.exStyle & WS_EX_RTLREADING))
             return false;
-        Window().ModifyStyleEx(kRightToLeftStyles, old.exStyle & kRightToLeftStyles);
         Window().SetPasswordChar(mask);
         Window().LimitText(limit);
         return true;

@@ -8,13 +8,7 @@
 
 namespace TeskLib {
 
-namespace {
-
-constexpr DWORD kHoverDelay = 50;
-
-}  // namespace
-
-EditMFC::EditMFC(BaseImplMFC& impl) : WidgetWindow(impl), radius_(Scaled(GetEditRadius())) {}
+EditMFC::EditMFC(BaseImplMFC& impl) : HoverWindow(impl), radius_(Scaled(GetEditRadius())) {}
 
 TEXTMETRICW EditMFC::GetFontMetrics() const
 {
@@ -25,9 +19,10 @@ TEXTMETRICW EditMFC::GetFontMetrics() const
 
 void EditMFC::PreSubclassWindow()
 {
+    HoverWindow::PreSubclassWindow();
     textHeight_ = 0;
-    hover_ = false;
-    tracking_ = false;
+    if (button_)
+        button_->hot = false;
 }
 
 LRESULT EditMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -116,26 +111,10 @@ void EditMFC::OnPaste()
     Impl().FitReadingOrder(GetText());
 }
 
-void EditMFC::OnMouseMove(UINT, CPoint)
+void EditMFC::OnHoverChanged()
 {
-    if (!tracking_)
-        tracking_ = TrackMouseEvent(TME_HOVER | TME_LEAVE, kHoverDelay);
-    Default();
-}
-
-void EditMFC::OnMouseHover(UINT, CPoint)
-{
-    hover_ = true;
-    DrawFrame();
-}
-
-void EditMFC::OnMouseLeave()
-{
-    hover_ = false;
-    tracking_ = false;
-    DrawFrame();
-    if (!Impl().Placeholder().empty())
-        Invalidate();
+    // A themed control may just have painted over its placeholder.
+    Invalidate(false);
 }
 
 // Only a themed control repaints its frame for the focus by itself.

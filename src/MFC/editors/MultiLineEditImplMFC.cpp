@@ -49,8 +49,6 @@ void MultiLineEdit::impl::SetFlag(flag which, bool on)
         Window().ShowWindow(on ? SW_SHOW : SW_HIDE);
         break;
     case flag::AutoVScroll:
-        if (on && IsRightToLeft())
-            Window().ModifyStyleEx(0, WS_EX_LEFTSCROLLBAR);
         SetAutoScroll(ES_AUTOVSCROLL, on);
         break;
     case flag::AutoHScroll:
@@ -64,17 +62,17 @@ void MultiLineEdit::impl::SetFlag(flag which, bool on)
 /// The control reads these styles at its creation only.
 void MultiLineEdit::impl::SetAutoScroll(DWORD style, bool on)
 {
-    constexpr DWORD kRightToLeftStyles = WS_EX_RIGHT | WS_EX_RTLREADING;
+    constexpr DWORD kRightToLeftStyles = WS_EX_RIGHT | WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR;
 
     const auto limit = static_cast<int>(Window().Send(EM_GETLIMITTEXT));
     RecreateWindow([&](const OldWindow& old) {
-        DWORD newStyle = (old.style & ~(WS_VISIBLE | style)) | (on ? style : 0);
-        DWORD exStyle = old.exStyle & ~kRightToLeftStyles;
+        DWORD newStyle = (old.style & ~(WS_VISIBLE | ES_RIGHT | style)) | (on ? style : 0);
+        DWORD exStyle = old.exStyle & ~(kRightToLeftStyles | WS_EX_LAYOUTRTL);
         // A control that is created with a horizontal bar never wraps.
         if (!(newStyle & ES_AUTOHSCROLL))
             newStyle &= ~WS_HSCROLL;
-        // In a mirrored window, the left is on the right already.
-        if (IsRightToLeft() && !(exStyle & WS_EX_LAYOUTRTL)) {
+        // The mirroring of a parent would turn these styles round again.
+        if (IsRightToLeft() && !MirrorsNewChildren(old.parent)) {
             newStyle |= ES_RIGHT;
             exStyle |= kRightToLeftStyles;
         }

@@ -6,7 +6,21 @@ namespace TeskLib {
 
 namespace {
 
-constexpr DWORD kHoverDelay = 50;
+/// Keeps EN_CHANGE back for a scope: the control reports a change of format as a change of text.
+class UnreportedFormatting {
+public:
+    explicit UnreportedFormatting(CRichEditCtrl& control) : control_(control), events_(control.GetEventMask())
+    {
+        control.SetEventMask(events_ & ~ENM_CHANGE);
+    }
+    UnreportedFormatting(const UnreportedFormatting&) = delete;
+    UnreportedFormatting& operator=(const UnreportedFormatting&) = delete;
+    ~UnreportedFormatting() { control_.SetEventMask(events_); }
+
+private:
+    CRichEditCtrl& control_;
+    const DWORD events_;
+};
 
 }  // namespace
 
@@ -15,9 +29,7 @@ void RichEditMFC::ApplyColors()
     const bool enabled = IsWindowEnabled();
     Send(EM_SETBKGNDCOLOR, 0, Color(enabled ? Palette::RichEditBackground : Palette::RichEditDisabledBackground));
 
-    // The control reports a change of format as a change of text.
-    const DWORD events = GetEventMask();
-    SetEventMask(events & ~ENM_CHANGE);
+    const UnreportedFormatting unreported(*this);
     const Selection selection = GetSel();
     // Not to -1, which takes in the final paragraph mark with a colour of its own.
     SetSel(0, GetCharacterCount());
@@ -26,8 +38,13 @@ void RichEditMFC::ApplyColors()
                                            .crTextColor =
                                                Color(enabled ? Palette::RichEditText : Palette::RichEditDisabledText)});
     SetSel(selection.start, selection.end);
-    SetEventMask(events);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+}
+
+LRESULT RichEditMFC::FilterMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // Assistive technology needs the control's own object to read formatted text.
+    return message == WM_GETOBJECT ? Default() : HoverWindow::FilterMessage(message, wParam, lParam);
 }
 
 bool RichEditMFC::OnReflectedCommand(UINT code)
@@ -44,39 +61,17 @@ void RichEditMFC::OnSetFocus(HWND)
     Send(EM_HIDESELECTION, FALSE);
     DrawBorder();
 
-    const DWORD events = GetEventMask();
-    SetEventMask(events & ~ENM_CHANGE);
+    const UnreportedFormatting unreported(*this);
     CHARFORMAT2W format{};
     format.dwMask = CFM_BACKCOLOR;
     format.dwEffects = CFE_AUTOBACKCOLOR;
     SetCharFormat(SCF_SELECTION, format);
-    SetEventMask(events);
 }
 
 void RichEditMFC::OnKillFocus(HWND)
 {
     Default();
     Send(EM_HIDESELECTION, TRUE);
-    DrawBorder();
-}
-
-void RichEditMFC::OnMouseMove(UINT, CPoint)
-{
-    if (!tracking_)
-        tracking_ = TrackMouseEvent(TME_HOVER | TME_LEAVE, kHoverDelay);
-    Default();
-}
-
-void RichEditMFC::OnMouseHover(UINT, CPoint)
-{
-    hover_ = true;
-    DrawBorder();
-}
-
-void RichEditMFC::OnMouseLeave()
-{
-    hover_ = false;
-    tracking_ = false;
     DrawBorder();
 }
 
@@ -108,7 +103,7 @@ void RichEditMFC::DrawBorder()
     if (!GetSafeHwnd() || !borderOn || GetSkinManager().GetSkinMode() == SkinMode::Default)
         return;
     GetSkinManager().UpdateCustomColors();
-    const Palette unfocused = hover_ ? Palette::RichEditHoverBorder : Palette::RichEditBorder;
+    const Palette unfocused = IsHovered() ? Palette::RichEditHoverBorder : Palette::RichEditBorder;
     CWindowDC(this).FrameRect(CRect({}, GetWindowRect().Size()),
                               CBrush(Color(HasFocus() ? Palette::RichEditFocusBorder : unfocused)));
 }

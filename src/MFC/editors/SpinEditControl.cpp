@@ -21,16 +21,11 @@ bool SpinEditControl::Create(const WidgetCreateInfo& info, HWND parent)
     return true;
 }
 
-/// An edit that inherits the mirror either trades it for these styles or scrambles its numbers, depending on the
-/// system.
 bool SpinEditControl::CreateEditPart(const WidgetCreateInfo& info)
 {
     const DWORD style = info.style | ES_AUTOHSCROLL | (IsMirrored() ? ES_RIGHT : ES_LEFT);
     const DWORD exStyle = WS_EX_CLIENTEDGE | (IsMirrored() ? WS_EX_RTLREADING : 0);
-    ModifyStyleEx(0, WS_EX_NOINHERITLAYOUT);
-    const bool created = edit_.Create(style, GetClientRect(), GetSafeHwnd(), info.id, exStyle);
-    ModifyStyleEx(WS_EX_NOINHERITLAYOUT, 0);
-    return created;
+    return edit_.CreateUnmirrored(style, GetClientRect(), GetSafeHwnd(), info.id, exStyle);
 }
 
 void SpinEditControl::SetBorderRadius(int radius)

@@ -10,8 +10,6 @@ namespace TeskLib {
 
 namespace {
 
-constexpr DWORD kSpinHoverDelay = 50;
-
 /// WM_CHAR is not among them, because the rules move the selection first.
 bool MayChangeText(UINT message)
 {
@@ -65,12 +63,6 @@ void SpinEditMFC::Insert(wchar_t character)
     Send(EM_REPLACESEL, kCanUndo, std::wstring(1, character).c_str());
 }
 
-void SpinEditMFC::PreSubclassWindow()
-{
-    hover_ = false;
-    tracking_ = false;
-}
-
 LRESULT SpinEditMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (MayChangeText(message))
@@ -121,26 +113,6 @@ HBRUSH SpinEditMFC::CtlColor(CDC& dc, UINT)
     return background_;
 }
 
-void SpinEditMFC::OnMouseMove(UINT, CPoint)
-{
-    if (!tracking_)
-        tracking_ = TrackMouseEvent(TME_HOVER | TME_LEAVE, kSpinHoverDelay);
-    Default();
-}
-
-void SpinEditMFC::OnMouseHover(UINT, CPoint)
-{
-    hover_ = true;
-    DrawBorder();
-}
-
-void SpinEditMFC::OnMouseLeave()
-{
-    hover_ = false;
-    tracking_ = false;
-    DrawBorder();
-}
-
 void SpinEditMFC::OnSetFocus(HWND)
 {
     Default();
@@ -170,7 +142,7 @@ void SpinEditMFC::MakeRoomForCorners(RECT& area) const
 
 COLORREF SpinEditMFC::BorderColor() const
 {
-    const Palette idle = hover_ ? Palette::EditHoverBorder : Palette::EditBorder;
+    const Palette idle = IsHovered() ? Palette::EditHoverBorder : Palette::EditBorder;
     return GetSkinManager()[HasFocus() ? Palette::EditFocusBorder : idle].GetOwnColor();
 }
 
