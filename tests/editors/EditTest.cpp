@@ -241,7 +241,10 @@ TEST_F(EditTest, AttachedMenuFollowsReadOnlyAndClipboard)
     edit->InsertContextMenu(menu);
     EXPECT_FALSE(opensMenu());
 
-    const auto add = [&](const wchar_t* text, int flags) { return menu->AddItem(text, [] {}, flags); };
+    const auto add = [&](const wchar_t* text, int flags) {
+        return menu->AddItem(
+            text, [] {}, flags);
+    };
     const int cut = add(L"Cut", ContextMenu::kDisabledIfReadOnly);
     const int paste = add(L"Paste", ContextMenu::kDisabledIfReadOnly | ContextMenu::kDisabledIfEmptyClipboard);
     const int compare = add(L"Compare", ContextMenu::kDisabledIfEmptyClipboard);

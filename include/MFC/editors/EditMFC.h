@@ -73,7 +73,7 @@ private:
     void DrawPlaceholder();
 
     int radius_;
-    int textHeight_ = 0;  ///< Of the window's font; 0 until it has been measured.
+    int textHeight_ = 0;         ///< Of the window's font; 0 until it has been measured.
     bool sidesSwapped_ = false;  ///< Whether the left of WM_NCCALCSIZE is the right of the screen.
     std::optional<ExtendedButton> button_;
     CBrush backgroundBrush_;

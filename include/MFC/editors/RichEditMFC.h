@@ -28,7 +28,6 @@ private:
     void OnNcPaint() override;
 
     void DrawBorder();
-
 };
 
 }  // namespace TeskLib

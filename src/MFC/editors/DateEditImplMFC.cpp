@@ -67,7 +67,8 @@ void DateEdit::impl::SetMode(DateEditMode mode)
     const bool timeComesOrGoes = (mode_ == DateEditMode::Date) != (mode == DateEditMode::Date);
     mode_ = mode;
     // The control settles both its mirroring and the choice between calendar and arrows when it is created.
-    const bool needsOtherButton = mode == DateEditMode::Time || (Window().GetStyle() & DTS_TIMEFORMAT) == DTS_TIMEFORMAT;
+    const bool needsOtherButton =
+        mode == DateEditMode::Time || (Window().GetStyle() & DTS_TIMEFORMAT) == DTS_TIMEFORMAT;
     if (!needsOtherButton && !(timeComesOrGoes && MirrorsNewChildren(Window().GetParent()))) {
         Window().SetFormat(Format());
         return;

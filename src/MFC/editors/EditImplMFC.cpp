@@ -74,7 +74,8 @@ void Edit::impl::SetTextAlign(TextAlign align)
     const wchar_t mask = Window().GetPasswordChar();
     const auto limit = static_cast<int>(Window().Send(EM_GETLIMITTEXT));
     const bool replaced = RecreateWindow([&](const OldWindow& old) {
-        if (!CreateEditWindow(old.style & ~(WS_VISIBLE | ES_CENTER | ES_RIGHT), old.rect, old.parent, old.id, old.exStyle & WS_EX_RTLREADING))
+        if (!CreateEditWindow(old.style & ~(WS_VISIBLE | ES_CENTER | ES_RIGHT), old.rect, old.parent, old.id,
+                              old.exStyle & WS_EX_RTLREADING))
             return false;
         Window().SetPasswordChar(mask);
         Window().LimitText(limit);
