@@ -1,4 +1,5 @@
 #include "ListBoxFixture.h"
+#include "support/Accessible.h"
 
 #include <random>
 
@@ -16,6 +17,8 @@ TEST_F(ListBoxRowsTest, TakesItsSettingsFromTheUiFile)
     list = dialog.Find<ListBox>(L"sorted").get();
     const auto table = dialog.Find<ListBox>(L"table");
 
+    const Platform::ComScope com;
+    EXPECT_EQ(NameOf(AccessibleOf(table)), L"table");
     EXPECT_TRUE(list->IsSingleSelection());
     EXPECT_FALSE(table->IsSingleSelection());
     EXPECT_FALSE(table->IsSortingEnabled());
