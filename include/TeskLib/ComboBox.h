@@ -49,11 +49,13 @@ public:
     virtual void SetCurSel(int index);
     /// -1 also while the edit part holds a text that no item has.
     virtual int GetCurSel();
+    /// What the closed box shows; in a numbers-only box, with ASCII digits.
     virtual std::wstring CurrentText();
     /// Makes the item with this text current, in any letter case; item 0 is tried last. Any other text is shown with no
     /// item current, also in a box without an edit part, and currentIndexChanged is not emitted for it.
     virtual void SetCurrentText(const std::wstring& text);
 
+    /// A copy of the host's value for the item.
     virtual any GetItemData(int index);
     virtual bool SetItemData(int index, any data);
     /// False for an item that has never had data, a state, a font or a button.
@@ -71,7 +73,8 @@ public:
 
     /// Puts a picture before an item's text. All pictures take the size and depth of the first, and the first mode
     /// other than ByScaleFactor holds from then on. The logical height of iconSize picks the image of an icon file.
-    /// Bytes that cannot be decoded take the picture away; a file that cannot be read changes nothing.
+    /// Bytes that cannot be decoded take the picture away; a file that cannot be read changes nothing. An item without
+    /// a text gets one blank.
     virtual void AddPicture(int index, const unsigned char* bytes, int size, ImageTypes type,
                             ScalePicture mode = ScalePicture::ByScaleFactor, Size iconSize = Size(16, 16),
                             BitmapType depth = BitmapType::Color32);
@@ -129,6 +132,7 @@ public:
     /// In device pixels; a negative radius is ignored.
     void SetBorderRadius(int radius);
 
+    /// The window object, which stays the same when SetEditable replaces its window.
     Platform::CWnd* GetWndPtr();
 };
 

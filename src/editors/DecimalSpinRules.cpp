@@ -212,8 +212,9 @@ void DecimalSpinRules::TakeDecimal(std::wstring_view number)
     }
 
     const double entered = read.length > 0 ? read.value : static_cast<double>(units_.value);
-    if (ReplaceOutlier(units_,
-                       {.tooLow = entered<minimum_, .tooHigh = entered> maximum_, .complete = IsComplete(number)}))
+    const bool tooLow = entered < minimum_;
+    const bool tooHigh = entered > maximum_;
+    if (ReplaceOutlier(units_, {tooLow, tooHigh, IsComplete(number)}))
         return;
     if (!HasExtraDecimals(number))
         Adopt(units_, SaturatingCast<long long>(std::round(entered)));

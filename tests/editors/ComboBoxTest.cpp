@@ -1,11 +1,11 @@
+#include "support/Accessible.h"
 #include "support/DialogTest.h"
 
 #include <TeskLib/ComboBox.h>
 #include <TeskLib/Edit.h>
 #include <TeskLib/SkinManager.h>
-#include <TeskLib/platform/ComPtr.h>
 
-#include <oleacc.h>
+#include <commctrl.h>
 
 namespace TeskLib::Testing {
 namespace {
@@ -144,6 +144,18 @@ TEST_F(ComboBoxTest, DeletingMovesTheSelection)
     EXPECT_EQ(box->CurrentText(), L"typed");
 }
 
+TEST_F(ComboBoxTest, ASlotMayFillItWhileItIsCleared)
+{
+    OpenBox({L"old"}, true);
+    box->SetCurSel(0);
+    Recorder texts(box->textChanged);
+    box->textChanged.connect([this](const std::wstring&) { box->AddItem(L"new", 7); });
+    box->Clear();
+    EXPECT_EQ(texts.All(), Texts{L""});
+    ASSERT_EQ(Items(), Texts{L"new"});
+    EXPECT_EQ(any_cast<int>(box->GetItemData(0)), 7);
+}
+
 TEST_F(ComboBoxTest, ShowsATextThatNoItemHas)
 {
     OpenBox({L"a", L"A"});
@@ -227,6 +239,24 @@ TEST_F(ComboBoxTest, MouseChoosesOnlySelectableItems)
     }
 }
 
+TEST_F(ComboBoxTest, ChoosesByDraggingAfterASlotHasClosedTheList)
+{
+    OpenBox({L"a", L"b"});
+    const Bytes red = Picture(12, 12, kRed).Png();
+    box->AddButton(0, red.data(), static_cast<int>(red.size()), ImageTypes::Png);
+    box->itemButtonClicked.connect([this](int) { box->ShowDropDown(false); });
+    Click(DropButton());
+    Click({List(), RowRect(0).right - 6, RowRect(0).CenterPoint().y});
+    ASSERT_FALSE(box->GetDroppedState());
+
+    MouseDown(DropButton());
+    MoveMouse(Row(0));
+    MoveMouse(Row(1));
+    MouseUp();
+    EXPECT_FALSE(box->GetDroppedState());
+    EXPECT_EQ(box->GetCurSel(), 1);
+}
+
 TEST_F(ComboBoxTest, ReportsTheTextOfItsEditPart)
 {
     OpenBox({L"item"}, true);
@@ -244,6 +274,7 @@ TEST_F(ComboBoxTest, ReportsTheTextOfItsEditPart)
     EXPECT_EQ(edited.All(), (Texts{L"a", L"sout"}));
     EXPECT_EQ(changed.All(), (Texts{L"a", L"set", L"sout"}));
     EXPECT_EQ(replaced.All().at(0), std::tuple(L"item", L"a"));
+    SendMessageW(box->GetPlatformHandle(), CBEM_GETIMAGELIST, 0, 0);
     EXPECT_EQ(pasted.All(), Texts{L"sout"});
     EXPECT_EQ(box->GetCaretPosition(), 3);
     Press(VK_TAB);
@@ -290,6 +321,43 @@ TEST_F(ComboBoxTest, NumbersOnlyReportsTheFilteredTextOnce)
         Press(VK_BACK);
         EXPECT_EQ(changed.All(), (Texts{L"5", L"50", L"100", L"10"}));
     }
+}
+
+TEST_F(ComboBoxTest, NumbersOnlyTakesArabicDigits)
+{
+    SetCurrentLanguage(L"ar-SA");
+    OpenBox({}, true);
+    box->OnlyNumbers(true, 0, 100);
+    Recorder changed(box->textChanged);
+    Type(L"\u0664\u0662");
+    EXPECT_EQ(changed.All(), (Texts{L"4", L"42"}));
+    EXPECT_EQ(box->CurrentText(), L"42");
+    Press(VK_TAB);
+    EXPECT_EQ(TextOf(ChildrenOf(*box, WC_EDITW).at(0)), L"42");
+}
+
+TEST_F(ComboBoxTest, BalloonTipsGoToTheEditPart)
+{
+    OpenBox({L"a"});
+    EXPECT_FALSE(box->ShowBalloonTip(L"Title", L"Text", BalloonTipIconType::Error));
+    EXPECT_FALSE(box->HideBalloonTip());
+
+    box->SetEditable(true);
+    const MessageLog log(ChildrenOf(*box, WC_EDITW).at(0));
+    box->ShowBalloonTip(L"Title", L"Text", BalloonTipIconType::Error);
+    box->HideBalloonTip();
+    EXPECT_EQ(log.Count(EM_SHOWBALLOONTIP), 1);
+    EXPECT_EQ(log.Count(EM_HIDEBALLOONTIP), 1);
+}
+
+TEST_F(ComboBoxTest, SurvivesAHugeText)
+{
+    OpenBox({L"1"}, true);
+    box->SetAutoComplete(true);
+    box->OnlyNumbers(true, 0, 100);
+    SetClipboardText(std::wstring(1 << 20, L'9'));
+    Press({VK_CONTROL, 'V'});
+    EXPECT_EQ(box->CurrentText(), L"100");
 }
 
 TEST_F(ComboBoxTest, EditListModeLeavesOpeningToTheHost)
@@ -486,8 +554,11 @@ TEST_F(ComboBoxTest, HasEitherPicturesOrButtons)
     EXPECT_EQ(shown(1, kRed) + shown(1, kBlue), 0);
 
     box->Clear();
-    box->AddItem(L"new");
+    box->AddSeparator();
     EXPECT_EQ(shown(0, kRed), 0);
+    box->AddPicture(0, red);
+    EXPECT_EQ(shown(0, kRed), 12 * 12);
+    EXPECT_EQ(box->GetItemText(0), L" ");
 }
 
 TEST_F(ComboBoxTest, MirrorsAllButItsPictures)
@@ -525,16 +596,7 @@ TEST_F(ComboBoxTest, KeepsItsAccessibleNameInANewWindow)
     OpenBox({L"a"});
     for (const bool editable : {false, true}) {
         box->SetEditable(editable);
-        Platform::CComPtr<IAccessible> accessible;
-        ASSERT_EQ(AccessibleObjectFromWindow(box->GetPlatformHandle(), static_cast<DWORD>(OBJID_CLIENT),
-                                             IID_IAccessible, reinterpret_cast<void**>(accessible.Put())),
-                  S_OK);
-        VARIANT self{};
-        self.vt = VT_I4;
-        BSTR name = nullptr;
-        ASSERT_EQ(accessible->get_accName(self, &name), S_OK);
-        EXPECT_STREQ(name, L"box");
-        SysFreeString(name);
+        EXPECT_EQ(NameOf(AccessibleOf(*box).Get()), L"box");
     }
 }
 

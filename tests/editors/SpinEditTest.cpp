@@ -278,8 +278,11 @@ TEST_F(SpinEditTest, IsOneTabStopWithEventsAndAName)
     EXPECT_EQ(GetFocus(), field);
     Press({VK_SHIFT, VK_TAB});
     EXPECT_EQ(GetParent(GetFocus()), HandleOf(TheDialog().Find(L"before")));
+    EventRecorder focus(*spin, {Event::Type::FocusIn, Event::Type::FocusOut});
     SetFocus(HandleOf(spin));
     EXPECT_EQ(GetFocus(), field);
+    EXPECT_EQ(focus.Count(Event::Type::FocusIn), 1);
+    EXPECT_EQ(focus.Count(Event::Type::FocusOut), 0);
 
     const Platform::ComScope com;
     EXPECT_EQ(NameOf(AccessibleOf(field)), L"spin");

@@ -8,7 +8,7 @@
 
 namespace TeskLib {
 
-/// Sent to a combo box after a paste into its edit part.
+/// Sent to a combo box after a paste into its edit part, with an lParam of 1. With 0 it is CBEM_GETIMAGELIST.
 constexpr UINT WM_COMBO_TEXT_PASTED = WM_USER + 3;
 /// A host that has set the selection by a message sends this to have it reported. The box takes the focus.
 constexpr UINT WM_COMBO_SELECTION_NOTIFY = WM_USER + 300;
@@ -41,6 +41,8 @@ public:
     std::pair<int, int> GetTextSelection() const;
     /// Takes the present text as the one that the next change replaces.
     void RememberText();
+    /// Reports a text that has changed along with the items while nobody was to hear of it.
+    void ReportTextFromList();
 
     /// Gives the closed box this height.
     void SetClosedHeight(int height);
@@ -72,6 +74,8 @@ private:
     std::optional<LRESULT> OnPartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam);
     void OnPartFocus(bool gained, HWND other);
 
+    /// What a change of the current item makes of textSource.
+    TextSource SourceFromList() const { return textSource == TextSource::User ? TextSource::List : textSource; }
     LRESULT DefaultFromList();
     void OnPaintInner();
     void PaintClosedBox(HDC dc, const CRect& area);

@@ -16,6 +16,8 @@ public:
     explicit SubListBox(ComboBoxMFC& box) : box_(box) {}
 
     bool PreTranslateMessage(MSG& message) override;
+    /// The release of the last press may have gone to a window that a slot opened.
+    void ForgetPress() { pressSwallowed_ = false; }
 
 protected:
     std::shared_ptr<const void> Retain() override;

@@ -34,8 +34,9 @@ public:
     std::wstring GetLBText(int index) const
     {
         std::wstring text(index >= 0 ? std::max(Ask(CB_GETLBTEXTLEN, index), 0) : 0, L'\0');
+        // The length that the control announces may be more than it copies.
         if (!text.empty())
-            Send(CB_GETLBTEXT, index, text.data());
+            text.resize(std::clamp<LRESULT>(Send(CB_GETLBTEXT, index, text.data()), 0, std::ssize(text)));
         return text;
     }
     int FindStringExact(int start, const std::wstring& text) const
@@ -91,6 +92,12 @@ public:
         item.pszText = text.data();
         item.lParam = data;
         return GetSafeHwnd() ? static_cast<int>(Send(CBEM_INSERTITEMW, 0, &item)) : -1;
+    }
+
+    void SetItemText(int index, std::wstring text)
+    {
+        const COMBOBOXEXITEMW item{.mask = CBEIF_TEXT, .iItem = index, .pszText = text.data()};
+        Send(CBEM_SETITEMW, 0, &item);
     }
 
     /// Negative for none.

@@ -24,6 +24,13 @@ std::vector<std::wstring> DroppedPaths(HDROP drop)
     return paths;
 }
 
+/// Whether the widget's own window only passes the focus to an inner one, for which the events are delivered.
+bool HandsFocusOn(const BaseGUIObject& widget)
+{
+    using enum BaseGUIObject::GuiType;
+    return widget.Type() == ComboBox || widget.Type() == SpinEdit || widget.Type() == DoubleSpinEdit;
+}
+
 }  // namespace
 
 EventTranslator::EventTranslator(BaseImplMFC& impl, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -125,8 +132,7 @@ bool EventTranslator::OnSize(Size& previousSize)
 
 bool EventTranslator::OnFocus()
 {
-    // The outer window of a combo box only hands the focus on to an inner one, for which the events are delivered.
-    if (!HasProcedure() || (impl_.Owner()->Type() == BaseGUIObject::GuiType::ComboBox && window_ == impl_.Handle()))
+    if (!HasProcedure() || (window_ == impl_.Handle() && HandsFocusOn(*impl_.Owner())))
         return false;
     if (message_ == WM_SETFOCUS)
         return Deliver(FocusEvent(Event::Type::FocusIn));

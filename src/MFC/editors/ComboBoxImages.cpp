@@ -25,6 +25,8 @@ void ComboBox::impl::AddPicture(int index, const unsigned char* bytes, int size,
     const int image = StoreImage(std::move(picture), box.GetItemImage(index), depth);
     box.SetItemImage(index, image < 0 ? I_IMAGENONE : image);
     box.Redraw();
+    if (image >= 0 && box.GetLBText(index).empty())
+        box.SetItemText(index, L" ");
 }
 
 void ComboBox::impl::AddButton(int index, const unsigned char* bytes, int size, ImageTypes type)

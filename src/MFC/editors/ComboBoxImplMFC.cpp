@@ -40,6 +40,7 @@ bool ComboBox::impl::Create(HWND parent)
     itemData_.Clear();
     images_.Reset();
     imageUse_ = ImageUse::Pictures;
+    imageSize_ = {};
     pendingText.clear();
     Window().RememberText();
 
@@ -191,12 +192,18 @@ void ComboBox::impl::DeleteString(int index)
 
 void ComboBox::impl::Clear()
 {
+    ComboBoxMFC& box = Window();
     const int current = GetCurSel();
     pendingText.clear();
-    Window().ResetContent();
-    itemData_.Clear();
+    {
+        // A slot that hears of the emptied text may fill the box again, so it must wait until the old records are gone.
+        const ScopedValue silent(box.textSource, ComboTextSource::Internal);
+        box.ResetContent();
+        box.Select(-1);
+    }
     DropImages();
-    Window().Select(-1);
+    itemData_.Clear();
+    box.ReportTextFromList();
     if (current >= 0)
         Emit(&ComboBox::currentIndexChanged, -1);
 }

@@ -14,7 +14,7 @@ void ComboBoxMFC::Select(int index)
     if (isItem)
         return;
     if (Impl().IsEditable() && !GetText().empty()) {
-        const ScopedValue source(textSource, textSource == TextSource::User ? TextSource::List : textSource);
+        const ScopedValue source(textSource, SourceFromList());
         SetText({});
     }
     Redraw();
@@ -114,6 +114,13 @@ std::pair<int, int> ComboBoxMFC::GetTextSelection() const
 void ComboBoxMFC::RememberText()
 {
     lastText_ = NormalizeNativeDigits(GetText());
+}
+
+void ComboBoxMFC::ReportTextFromList()
+{
+    const ScopedValue source(textSource, SourceFromList());
+    if (NormalizeNativeDigits(GetText()) != lastText_)
+        OnEditChange();
 }
 
 void ComboBoxMFC::OnEditChange()

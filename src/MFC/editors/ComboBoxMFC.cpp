@@ -146,6 +146,8 @@ LRESULT ComboBoxMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     }
     case WM_COMBO_TEXT_PASTED:
+        if (lParam == 0)
+            break;
         if (Impl().IsEditable())
             Impl().Emit(&ComboBox::textPasted, GetText());
         return 0;
@@ -162,7 +164,7 @@ LRESULT ComboBoxMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT ComboBoxMFC::DefaultFromList()
 {
-    const ScopedValue source(textSource, textSource == TextSource::User ? TextSource::List : textSource);
+    const ScopedValue source(textSource, SourceFromList());
     return Default();
 }
 
@@ -196,6 +198,7 @@ void ComboBoxMFC::OnDropDown()
 {
     if (!list_.GetSafeHwnd())
         list_.SubclassWindow(GetInnerInfo().hwndList);
+    list_.ForgetPress();
     // What the inner combo box is given beyond its own height is the room for its list, of which it may keep a pixel.
     const CRect closed = GetClientRect();
     ::SetWindowPos(inner_, nullptr, 0, 0, closed.Width(), closed.Height() + ListHeight() + 1, kComboResizeOnly);

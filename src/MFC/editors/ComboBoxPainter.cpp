@@ -193,6 +193,7 @@ void ComboBoxPainter::PaintSeparator(int index, const Record& record, CRect rect
         rect.InflateRect(2, 0);
         dc_.FillSolidRect(rect, Solid(Palette::ComboSeparatorBackground));
         rect.left += kComboTextIndent;
+        rect = PaintPicture(index, rect, 0);
         PaintText(&record, text, rect, InSkin(SkinMode::HCMDark) ? Palette::ComboSelectedText : Palette::ComboText);
         return;
     }
