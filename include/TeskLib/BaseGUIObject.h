@@ -79,6 +79,7 @@ public:
 
     ~BaseGUIObject() override;
 
+    /// The kind of widget, which a class that a host derives shares with its base.
     GuiType Type() const;
 
     /// The object name, by which a dialog finds the widget. It is also the accessible name of one without a caption.

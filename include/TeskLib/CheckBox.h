@@ -20,6 +20,7 @@ public:
     CheckBox();
     ~CheckBox() override;
 
+    /// The caption; '&' marks the mnemonic.
     void SetText(const std::wstring& text);
     std::wstring GetText() const;
 

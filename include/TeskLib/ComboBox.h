@@ -39,6 +39,7 @@ public:
     void DeleteString(int index);
     /// Removes all items, with their pictures, and the text.
     virtual void Clear();
+    /// Separators count as items.
     virtual int Count();
 
     virtual std::wstring GetItemText(int index);

@@ -44,6 +44,7 @@ public:
     /// Returns the new item's index, or -1. An index of -1 appends; name is not used.
     int InsertSearchFolderItem(int index, const std::wstring& name, const FSData& data);
 
+    /// The number of items.
     int Count();
     /// Both return false, and leave data alone, when there is no such item.
     bool GetCurSearchFolderItem(FSData& data);

@@ -67,7 +67,7 @@ TESKLIB_API bool GetLayoutRTL();
 TESKLIB_API bool SetGlobalSkinMode(SkinMode mode);
 TESKLIB_API SkinMode GetGlobalSkinMode();
 /// Copies skin's colours into the global skin and makes its mode custom. Colours that SetGlobalSkinMode has loaded
-/// are locked and stay. Returns true.
+/// are locked and stay. Dialogs do not take these colours: see Dialog::SetSkinManager. Returns true.
 TESKLIB_API bool SetGlobalCustomSkin(const SkinManager& skin);
 /// Gives the palette-map skin its colours, by palette name. Dialogs refuse that skin until this has been called.
 TESKLIB_API void InitSkinColorByMap(SkinMap map, const std::map<std::wstring, SkinManagerColor>& colors);

@@ -39,6 +39,7 @@ public:
     virtual void LoadPicture(const unsigned char* data, int size, ImageTypes type);
     virtual void LoadPicture(const std::wstring& path);
 
+    /// The same as GetPlatformWindow.
     Platform::CWnd* GetWndPtr();
 };
 

@@ -129,6 +129,7 @@ public:
     /// Enables or disables the window alone, or the widgets of an embedded dialog.
     void Enable(bool enable, bool remember = true) override;
 
+    /// For an embedded dialog, which has no window, these four are UpdateWindow.
     void Update(const Region& region) override;
     void Update() override;
     void Repaint(const Region& region) override;

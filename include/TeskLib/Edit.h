@@ -20,9 +20,9 @@ public:
     Signal<> extendedButtonClicked;    ///< Emitted again each time that the mouse moves while the button is held.
     Signal<std::wstring> textChanged;  ///< Every change; twice when the suffix or the number rules rewrite the text.
     Signal<std::wstring> textEdited;   ///< Before textChanged, for every change that does not come from SetText.
-    Signal<> focusLost;
-    Signal<> contextMenuRequested;    ///< Before any menu is shown.
-    Signal<std::wstring> textPasted;  ///< Before the paste, with the clipboard's text.
+    Signal<> focusLost;                ///< The keyboard focus has left the field.
+    Signal<> contextMenuRequested;     ///< Before any menu is shown.
+    Signal<std::wstring> textPasted;   ///< Before the paste, with the clipboard's text.
 
     Edit();
     ~Edit() override;
@@ -54,6 +54,7 @@ public:
     void SetFrameMode(bool framed);
     bool GetFrameMode();
 
+    /// Gives the field the keyboard focus.
     virtual void SetFocus();
 
     /// A position past the end means the end; a negative one is ignored.
@@ -110,11 +111,13 @@ public:
     void SetBorderColor(SkinManagerColor normal);
     virtual void SetPlaceHolderTextColor(RGBColor color);
 
+    /// The colours of the field and of its text.
     virtual void SetBackgroundColor(int color);
     virtual int GetBackgroundColor();
     virtual void SetTextColor(int color);
     virtual int GetTextColor();
 
+    /// The same as GetPlatformWindow.
     Platform::CWnd* GetWndPtr();
 };
 

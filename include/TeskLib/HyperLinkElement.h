@@ -28,6 +28,7 @@ public:
     /// True, as at first, makes the link emit clicked; false makes it open its URL.
     void SetbDefaultClickProcess(bool emitsClicked);
 
+    /// The colours of the text: at rest, once visited, and under the mouse.
     void SetColors(RGBColor link, RGBColor visited, RGBColor hover);
     RGBColor GetLinkColor() const;
     RGBColor GetVisitedColor() const;

@@ -83,6 +83,7 @@ public:
     /// centring take no account of it.
     void SetLineSpacing(int percent);
 
+    /// The same as GetPlatformWindow.
     Platform::CWnd* GetWndPtr() const;
 };
 

@@ -54,7 +54,7 @@ public:
     /// The flags of HitTest that are not the system's.
     enum : unsigned { kHitRowButton = 16, kHitExpandButton = 32 };
 
-    Signal<int> onRowClick;
+    Signal<int> onRowClick;              ///< The row that the left button has clicked.
     Signal<int> onRowDoubleClick;        ///< Before an edit starts.
     Signal<int, int> onCellClick;        ///< Row and column; follows onRowClick.
     Signal<int, int> onCellDoubleClick;  ///< Row and column; follows onRowDoubleClick.
@@ -108,6 +108,8 @@ public:
 
     // Texts and data
 
+    /// The text of one cell, or those of a whole row. Without a column, the first is meant; texts beyond the columns
+    /// are dropped.
     virtual std::wstring GetItem(int row, int column) const;
     virtual std::list<std::wstring> GetItemEx(int row) const;
     virtual bool SetItemText(int row, int column, const std::wstring& text);
@@ -119,6 +121,7 @@ public:
     /// The first row, from start on, whose first text contains text in the same letter case.
     virtual int FindString(const std::wstring& text, int start) const;
 
+    /// The host's own value for a row or a cell. What is read is a copy.
     virtual any GetItemData(int row) const;
     /// A cell that SetItemText writes before it has data of its own takes a copy of the row's.
     virtual any GetItemDataEx(int row, int column) const;
@@ -143,6 +146,7 @@ public:
     /// Whether typing goes to the row that begins so. Off, the list swallows all keys but those that move up and down.
     void SetAutomaticSearch(bool enable);
 
+    /// Every mode but None gives each row a check box.
     virtual void SetCheckMode(CheckMode mode);
     virtual CheckMode GetCheckMode() const;
     virtual void SetCheck(int row, bool checked);
@@ -195,6 +199,7 @@ public:
 
     // Tree rows. The row numbers that these operations return do not count plain rows.
 
+    /// Appends a top-level item.
     ListBoxTreeItem* AddRootItem(const std::list<std::wstring>& texts, std::list<any> datas = {});
     /// Inserts before the root item whose tree the row belongs to.
     ListBoxTreeItem* InsertRootItem(int row, const std::list<std::wstring>& texts, std::list<any> datas = {});
@@ -204,6 +209,7 @@ public:
     ListBoxTreeItem* InsertSubitem(ListBoxTreeItem* parent, int index, const std::list<std::wstring>& texts,
                                    std::list<any> datas = {});
 
+    /// Null for a plain row.
     ListBoxTreeItem* GetTreeItem(int row) const;
     /// The item's row; -1 while it is hidden.
     int GetTreeItemIndex(ListBoxTreeItem* item) const;
@@ -262,6 +268,7 @@ public:
     /// Shows in the light and the high-contrast skin only.
     void SetItemTextColor(int row, RGBColor color);
 
+    /// Lines round every cell, or below every row.
     virtual void SetShowGridlines(bool show);
     void UnderlineItems(bool underline);
     /// Off, selected rows look like the others.

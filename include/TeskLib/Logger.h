@@ -14,9 +14,11 @@ class TESKLIB_API TeskLibLogger {
 public:
     enum class ErrorCode { Info = 0, Warning = 1, Error = 2, FatalError = 3, Exception = 4 };
 
+    /// The one log of the process.
     static TeskLibLogger& GetInstance();
     ~TeskLibLogger();
 
+    /// Each adds an entry, of the level given or of the one in its name.
     void Log(ErrorCode code, const std::wstring& text);
     void LogInfo(const std::wstring& text);
     void LogWarning(const std::wstring& text);

@@ -42,7 +42,7 @@ struct MessageBoxConfig {
 };
 
 /// Shows the system's message box, mirrored when the reading direction is right to left. The first button is the
-/// default when the box lacks defaultButton.
+/// default when the box lacks defaultButton. Write the W: without UNICODE, windows.h makes the plain name MessageBoxA.
 TESKLIB_API MessageBoxReturnVal MessageBoxW(HWND owner, const std::wstring& text, const std::wstring& caption,
                                             MessageBoxTypes type = MessageBoxTypes::Information,
                                             MessageBoxButtonTypes buttons = MessageBoxButtonTypes::OK,

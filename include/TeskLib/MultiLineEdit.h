@@ -38,7 +38,7 @@ public:
 
     Signal<> textChanged;  ///< Not emitted by SetText.
     Signal<> textEdited;   ///< Before textChanged.
-    Signal<> focusLost;
+    Signal<> focusLost;    ///< The keyboard focus has left the field.
 
     MultiLineEdit();
     ~MultiLineEdit() override;
@@ -53,6 +53,7 @@ public:
     /// AlwaysOff at first.
     void SetScrollBarPolicy(ScrollBarPolicy policy);
 
+    /// Start and end are equal, and the caret's position, while nothing is selected.
     Selection GetSel();
     /// An end of -1 is the end of the text. Any other negative position, or a start after the end, changes nothing.
     void SetSel(Selection selection);

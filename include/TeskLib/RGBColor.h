@@ -18,8 +18,10 @@ public:
     RGBColor(int r, int g, int b, int a);
     RGBColor(const SkinManagerColor& entry);
 
+    /// The colour as a palette entry, which converts to a COLORREF.
     SkinManagerColor GetPlatformColor() const;
 
+    /// An alpha of 255 is opaque.
     int GetR() const;
     int GetG() const;
     int GetB() const;

@@ -25,6 +25,7 @@ public:
     void SetText(const std::wstring& text);
     std::wstring GetText() const;
 
+    /// The record that the buttons of a group share. A dialog sets it for those of its .ui file.
     void SetGroupInfo(std::shared_ptr<GroupInfo> group);
     std::shared_ptr<GroupInfo> GetGroupInfo();
 

@@ -35,8 +35,8 @@ public:
         std::wstring faceName;  ///< Empty leaves it as it is.
     };
 
-    Signal<> textChanged;
-    Signal<> textEdited;  ///< Before textChanged, for every change that does not come from SetText.
+    Signal<> textChanged;  ///< By the user or by code.
+    Signal<> textEdited;   ///< Before textChanged, for every change that does not come from SetText.
 
     RichEdit();
     ~RichEdit() override;
@@ -48,6 +48,7 @@ public:
     /// A flag in both sets ends removed.
     void SetStyle(flag removed, flag added);
 
+    /// Start and end are equal, and the caret's position, while nothing is selected.
     Selection GetSel();
     /// An end of -1 is the end of the text. Any other negative position, or a start after the end, changes nothing.
     void SetSel(Selection selection);

@@ -48,6 +48,7 @@ protected:
     SignalBase();
     ~SignalBase();
 
+    /// What connect and emit do, once the types are erased.
     ConnectionId ConnectDirect(ErasedSlot slot);
     ConnectionId ConnectQueued(BaseGUIObject* receiver, ErasedSlot slot);
     void Deliver(const Emission& emission) noexcept;

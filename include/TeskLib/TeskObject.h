@@ -17,6 +17,7 @@ public:
     TeskObject& operator=(const TeskObject&) = delete;
     virtual ~TeskObject();
 
+    /// Null removes the parent.
     void SetParent(TeskObject* parent);
 
     /// Null when there is no parent, or when it has been destroyed.

@@ -54,9 +54,9 @@ public:
     Signal<_TREEITEM*> itemExpanded;
     Signal<_TREEITEM*> itemCollapsed;
     Signal<_TREEITEM*> itemCheckChanged;  ///< By the user; its descendants and its parent have followed.
-    Signal<Event::Key> keyReleased;
+    Signal<Event::Key> keyReleased;       ///< Any key, while the tree has the focus.
     Signal<_TREEITEM*> selectionChanged;  ///< For the new current item, and for items that leave the selection.
-    Signal<_TREEITEM*> itemRightClicked;
+    Signal<_TREEITEM*> itemRightClicked;  ///< When the button is released on the item.
     Signal<_TREEITEM*> itemDoubleClicked;
     /// Before a drop: the target, the items, and whether they become its siblings.
     Signal<_TREEITEM*, std::vector<_TREEITEM*>&, bool> itemsMoving;

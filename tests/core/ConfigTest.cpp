@@ -94,7 +94,8 @@ TEST(ObjectFactoryTest, EachClassNameMakesItsKindOfWidget)
         {"QSlider", 11},      {"QStackedWidget", 15}, {"QDialogButtonBox", 17}, {"QPlainTextEdit", 19},
         {"QTextEdit", 20},    {"QSplitter", 21},      {"DrawElement", 22},      {"QScrollBar", 23},
         {"QProgressBar", 24}, {"Line", 26},           {"QScrollArea", 27},      {"HyperLinkElement", 28},
-        {"QDateEdit", 29},    {"QComboBox", 7},       {"QComboBoxFS", 30},      {"QTreeView", 18}};
+        {"QDateEdit", 29},    {"QComboBox", 7},       {"QComboBoxFS", 30},      {"QTreeView", 18},
+        {"QSpinBox", 13},     {"QDoubleSpinBox", 14}, {"QListWidget", 3},       {"QTableWidget", 3}};
     for (const auto& [name, kind] : kinds) {
         const auto widget = TeskLibObjectFactory::Instance().Create(name);
         EXPECT_EQ(widget ? static_cast<int>(widget->Type()) : -1, kind) << name;

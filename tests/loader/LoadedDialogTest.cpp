@@ -1,5 +1,7 @@
 #include "support/DialogTest.h"
 
+#include <TeskLib/Edit.h>
+#include <TeskLib/Label.h>
 #include <TeskLib/ObjectFactory.h>
 #include <TeskLib/RadioButton.h>
 #include <TeskLib/Slider.h>
@@ -109,6 +111,24 @@ TEST_F(LoadedDialogTest, HostsOwnClassIsMadeAndGetsItsValues)
     const auto gauge = OpenWidget<Gauge>("Gauge", Ui::Number("maximum", 500) + Ui::Number("value", 240));
     EXPECT_EQ(gauge->GetValue(), 240);
     EXPECT_EQ(RectOf(gauge), CRect(10, 10, 210, 110));
+}
+
+TEST_F(LoadedDialogTest, LabelAndEditTakeThePropertiesOfTheirClass)
+{
+    const std::string topRight = Ui::Set("alignment", "Qt::AlignRight|Qt::AlignTop");
+    TestDialog& dialog =
+        Open(Ui::VBox({Ui::Widget("QLabel", "label", topRight), Edit("plain"),
+                       Edit("edit", topRight + Ui::Bool("readOnly", true) + Ui::Bool("frame", false))}));
+
+    const auto label = dialog.Find<Label>(L"label");
+    EXPECT_EQ(label->GetTextAlign(), TextAlign::Right);
+    EXPECT_FALSE(label->GetVCenter());
+    for (const bool given : {false, true}) {
+        const auto edit = dialog.Find<TeskLib::Edit>(given ? L"edit" : L"plain");
+        EXPECT_EQ((GetWindowLongW(edit->GetPlatformHandle(), GWL_STYLE) & ES_RIGHT) != 0, given);
+        EXPECT_EQ(edit->IsReadOnly(), given);
+        EXPECT_EQ(edit->GetFrameMode(), !given);
+    }
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TESKLIB_API void SetFaceName(LOGFONTW& description, std::wstring_view name);
 /// The size and format of a bitmap; all zero for null.
 TESKLIB_API BITMAP GetBitmapInfo(HBITMAP bitmap);
 
-/// A view of a device context that somebody else owns. Objects are selected with SelectObjectGuard.
+/// A view of a device context that somebody else owns. Objects are selected with SelectObjectGuard. An operation
+/// without a comment is the Win32 function of its name.
 class CDC {
 public:
     explicit CDC(HDC dc = nullptr) : dc_(dc) {}

@@ -8,10 +8,10 @@
 namespace TeskLib::Platform {
 
 /// The module that holds the library's code.
-HINSTANCE AfxGetInstanceHandle();
+TESKLIB_API HINSTANCE AfxGetInstanceHandle();
 
 /// The path of a module, however long; that of the executable for null. Empty on failure.
-std::wstring GetModulePath(HMODULE module);
+TESKLIB_API std::wstring GetModulePath(HMODULE module);
 
 /// While it lives, the library's manifest is in force on this thread: window classes and system dialogs are those of
 /// common controls 6, also in a host that has no manifest. Hold one wherever a window is made or a class is looked up.

@@ -20,7 +20,8 @@ class CDC;
 ///
 /// A message passes the window's subclass procedures, then WindowProc and the handler that it picks, then, if the
 /// handler calls Default, the window's own procedure. No exception leaves a handler: the message then answers 0.
-/// Windows and their objects belong to the user-interface thread.
+/// Windows and their objects belong to the user-interface thread. An operation without a comment is the Win32 function
+/// or message of its name, applied to this window.
 class TESKLIB_API CWnd : public Linkable, public std::enable_shared_from_this<CWnd> {
 public:
     CWnd() = default;
@@ -53,7 +54,8 @@ public:
                      UINT id, DWORD exStyle = 0);
 
     /// Attaches this object to an existing window, which it then owns. False when either is attached already.
-    bool SubclassWindow(HWND window);
+    // The parentheses keep a macro of windowsx.h away.
+    bool(SubclassWindow)(HWND window);
 
     /// Lets go of the window without destroying it, and returns its handle.
     HWND UnsubclassWindow();
