@@ -50,7 +50,7 @@ public:
     using SortFunction = std::function<bool(std::wstring, any, std::wstring, any)>;
     using CanMoveFunction = std::function<bool(_TREEITEM* target, std::vector<_TREEITEM*>& items, bool asSibling)>;
 
-    Signal<_TREEITEM*> itemClicked;  ///< On its picture, label or check box.
+    Signal<_TREEITEM*> itemClicked;  ///< On its picture, label or check box, which has not toggled yet.
     Signal<_TREEITEM*> itemExpanded;
     Signal<_TREEITEM*> itemCollapsed;
     Signal<_TREEITEM*> itemCheckChanged;  ///< By the user; its descendants and its parent have followed.
@@ -196,7 +196,8 @@ public:
     // Moving and sorting.
 
     /// Lets the user drag the selected items onto a label, to become its first children, or just before it, to follow
-    /// it. They are copied there, so their handles change. False, and off, while there are check boxes.
+    /// it. They are copied there, so their handles change. A press on the current item drags that one alone. False, and
+    /// off, while there are check boxes.
     bool EnableRowsDragAndDrop(bool enable);
     bool IsEnableRowsDragAndDrop();
     /// A drop is refused when canMove answers false or throws.

@@ -314,7 +314,7 @@ bool TreeView::IsEnableRowsDragAndDrop()
 
 void TreeView::SetDragAndDropCanMove(const CanMoveFunction& canMove)
 {
-    Impl<impl>()->Window().canMove = canMove;
+    Impl<impl>()->Window().canMove = std::make_shared<CanMoveFunction>(canMove);
 }
 
 bool TreeView::SetSortFunc(const SortFunction& before)

@@ -110,6 +110,16 @@ TEST_F(TreeViewInputTest, ChecksSpreadToDescendantsAndTheParent)
     EXPECT_EQ(Names(tree->CheckedItems()), L"b");
 }
 
+TEST_F(TreeViewInputTest, TheClickIsReportedBeforeTheBoxToggles)
+{
+    OpenTree(L"P{a}");
+    tree->SetCheckMode(TreeView::CheckMode::CheckBoxes);
+    for (auto* signal : {&tree->itemClicked, &tree->itemCheckChanged})
+        signal->connect([&](HTREEITEM) { log.push_back(Names(tree->CheckedItems())); });
+    Click(Box(L"P"));
+    EXPECT_EQ(log, (Log{L"", L"P a"}));
+}
+
 TEST_F(TreeViewInputTest, ShiftClickChecksARunOfSiblings)
 {
     OpenTree(L"A B{x} C D E");
@@ -187,10 +197,56 @@ TEST_F(TreeViewInputTest, ANewEditSavesTheRunningOne)
     tree->EditLabel(Item(L"A"))->SetText(L"new");
     EXPECT_EQ(tree->EditLabel(Item(L"B"))->GetText(), L"B");
     EXPECT_EQ(Outline(), L"new B C");
+}
 
-    Recorder ended(tree->labelEditEnded);
-    DestroyDialogs();
-    EXPECT_LE(ended.Count(), 1);
+TEST_F(TreeViewInputTest, DeletingTheTreeDropsItsEditSilently)
+{
+    const HostWindow host;
+    auto made = std::make_unique<TreeView>();
+    tree = made.get();
+    ASSERT_TRUE(tree->Create(host));
+    tree->MoveWindow(10, 10, 200, 150);
+    Fill(L"A");
+    tree->EnableEditItems(true);
+    Edit* editor = tree->EditLabel(Item(L"A"));
+    ASSERT_EQ(GetFocus(), HandleOf(editor));
+    editor->SetText(L"new");
+    int signals = 0;
+    tree->labelEditEnded.connect([&](HTREEITEM) { ++signals; });
+    tree->itemTextSet.connect([&](HTREEITEM, std::wstring) { ++signals; });
+    made.reset();
+    EXPECT_EQ(signals, 0);
+    EXPECT_TRUE(ChildrenOf(host).empty());
+}
+
+TEST_F(TreeViewInputTest, RemovingAnItemCancelsTheEditThatItWaitsFor)
+{
+    OpenTree(L"A");
+    tree->EnableEditItems(true);
+    tree->SetCurrentItem(Item(L"A"));
+    // Sent, so that the timer has no chance to run first.
+    const Rect label = LabelRect(L"A");
+    for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP})
+        SendMessageW(HandleOf(tree), message, 0, MAKELPARAM(label.left + 4, label.top + 4));
+    tree->RemoveItem(Item(L"A"));
+    tree->AddItem(L"B", {});
+    LetTimePass(400);
+    EXPECT_FALSE(IsEditing());
+}
+
+TEST_F(TreeViewInputTest, APressKeepsSeveralItemsForADragUnlessItIsOnTheCurrentOne)
+{
+    OpenTree(L"A B");
+    tree->SetMultiSelection(true);
+    tree->EnableRowsDragAndDrop(true);
+    for (const auto& [pressed, held] : {std::pair{L"A", L"A B"}, {L"B", L"B"}}) {
+        tree->SetCurrentItem(Item(L"A"));
+        tree->SelectItem(Item(L"B"), true);
+        MouseDown(At(pressed));
+        EXPECT_EQ(Selected(), held);
+        MouseUp();
+        EXPECT_EQ(Selected(), pressed);
+    }
 }
 
 TEST_F(TreeViewInputTest, DraggingMovesTheSelectionWithAllThatItHas)
@@ -253,8 +309,8 @@ TEST_F(TreeViewInputTest, ARefusedDropMovesNothingAndFreesTheMouse)
 TEST_F(TreeViewInputTest, DraggingPastTheEdgeScrollsUntilTheRelease)
 {
     OpenTree(L"A");
-    for (int count = 0; count < 500; ++count)
-        tree->AddItem(L"more", {});
+    TreeView::ItemList more(500, {L"more", any(), -1});
+    tree->AddItems(more);
     tree->EnableRowsDragAndDrop(true);
     const auto position = [&] { return GetScrollPos(HandleOf(tree), SB_VERT); };
     MouseDown(At(L"A"));
@@ -264,6 +320,15 @@ TEST_F(TreeViewInputTest, DraggingPastTheEdgeScrollsUntilTheRelease)
     const int atRelease = position();
     LetTimePass(250);
     EXPECT_EQ(position(), atRelease);
+
+    MouseDown({tree, LabelRect(L"A").left + 4, 30});
+    MoveMouse({tree, 50, 220});
+    EXPECT_TRUE(WaitFor([&] { return position() > atRelease; }));
+    ReleaseCapture();
+    const int atLoss = position();
+    LetTimePass(250);
+    EXPECT_EQ(position(), atLoss);
+    MouseUp();
 }
 
 TEST_F(TreeViewInputTest, AnItemShowsItsTooltip)
@@ -274,6 +339,25 @@ TEST_F(TreeViewInputTest, AnItemShowsItsTooltip)
     ASSERT_TRUE(WaitFor([] { return FindPopup(TOOLTIPS_CLASSW) != nullptr; }));
     EXPECT_EQ(TextOf(FindPopup(TOOLTIPS_CLASSW)), L"R&&D");
     MoveMouse(At(L"Beta"));
+    EXPECT_FALSE(FindPopup(TOOLTIPS_CLASSW));
+}
+
+TEST_F(TreeViewInputTest, ASubclassCanAnswerForALabelsTooltip)
+{
+    OpenTree(L"Alpha Beta");
+    const SUBCLASSPROC answer = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR item, DWORD_PTR) {
+        auto* request = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+        if (message != WM_NOTIFY || request->hdr.code != TTN_GETDISPINFOW || request->hdr.idFrom != item)
+            return DefSubclassProc(window, message, wParam, lParam);
+        lstrcpyW(request->szText, L"asked");
+        return LRESULT{0};
+    };
+    SetWindowSubclass(HandleOf(tree), answer, reinterpret_cast<UINT_PTR>(Item(L"Beta")), 0);
+    MoveMouse(At(L"Alpha"));
+    MoveMouse(At(L"Beta"));
+    ASSERT_TRUE(WaitFor([] { return FindPopup(TOOLTIPS_CLASSW) != nullptr; }));
+    EXPECT_EQ(TextOf(FindPopup(TOOLTIPS_CLASSW)), L"asked");
+    MoveMouse({tree, 100, 150});
     EXPECT_FALSE(FindPopup(TOOLTIPS_CLASSW));
 }
 

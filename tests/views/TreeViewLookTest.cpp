@@ -114,6 +114,28 @@ TEST_F(TreeViewLookTest, TextColoursSurvivePainting)
     EXPECT_EQ(Picture::Of(tree).Count(kGreen) + Picture::Of(tree).Count(kRed), 0);
 }
 
+TEST_F(TreeViewLookTest, AnUnfocusedSelectionHasTheTreesTextColour)
+{
+    OpenTree(L"IIII HHHH");
+    tree->SetFont({.size = 30, .bold = 1}, false);
+    tree->SetTextColor(kRed, false);
+    tree->SetItemTextColor(Item(L"IIII"), kGreen);
+    tree->SetCurrentItem(Item(L"HHHH"));
+    SetFocus(nullptr);
+    EXPECT_GT(Picture::Of(tree).Count(kRed), 500);
+}
+
+TEST_F(TreeViewLookTest, AnAmpersandIsDrawn)
+{
+    OpenTree(L"R");
+    TheDialog().SetSkinMode(SkinMode::Dark);
+    SetFocus(nullptr);
+    tree->SetCurrentItem(nullptr);
+    const Picture without = Picture::Of(tree);
+    tree->SetItemText(Item(L"R"), L"R&");
+    EXPECT_NE(Picture::Of(tree), without);
+}
+
 TEST_F(TreeViewLookTest, FontsSetTheRowHeight)
 {
     OpenTree(L"WWWW B");

@@ -4,7 +4,7 @@
 
 namespace TeskLib::Platform {
 
-/// The system's tooltip, with tools that are whole windows. It sees the mouse through RelayEvent.
+/// The system's tooltip, whose tools are whole windows or parts of one. It sees the mouse through RelayEvent.
 class CToolTipCtrl : public CWnd {
 public:
     bool Create(HWND owner, DWORD style)
@@ -14,6 +14,8 @@ public:
     }
 
     void AddTool(HWND window, std::wstring text = {}) { SendTool(TTM_ADDTOOLW, window, text); }
+    void AddTool(TTTOOLINFOW tool) { Send(TTM_ADDTOOLW, 0, &tool); }
+    void DelTool(TTTOOLINFOW tool) { Send(TTM_DELTOOLW, 0, &tool); }
     void UpdateTipText(HWND window, std::wstring text) { SendTool(TTM_UPDATETIPTEXTW, window, text); }
     /// -1 for no wrapping.
     void SetMaxTipWidth(int pixels) { Send(TTM_SETMAXTIPWIDTH, 0, pixels); }

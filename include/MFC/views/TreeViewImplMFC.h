@@ -80,9 +80,9 @@ public:
     void SetItemTooltip(HTREEITEM item, const std::wstring& text);
     std::wstring GetItemToolTip(HTREEITEM item);
     void SetItemToolTipMaxWidth(int width);
-    /// The mouse has moved on the label of item, or for null on none.
-    void TrackToolTip(HTREEITEM item, const MSG& mouse);
-    void HideToolTip() { toolTip_->Pop(); }
+    void TrackToolTips(CPoint point, const MSG& mouse);
+    void HideToolTips();
+    bool IsLabelTip(HWND window) const { return window && window == labelTip_.GetSafeHwnd(); }
 
     // TreeViewLook.cpp
 
@@ -158,6 +158,8 @@ private:
     bool EnsureHeaderLabel();
     void PlaceHeader(const CRect& whole);
     void UpdateHeaderColors();
+    void TrackItemTip(HTREEITEM item, const MSG& mouse);
+    void TrackLabelTip(const TTTOOLINFOW& tool, const MSG& mouse);
 
     LOGFONTW StyledFont(const FontData& font);
     int HeightOfFont(const LOGFONTW& font);
@@ -176,6 +178,8 @@ private:
     const std::shared_ptr<CToolTipCtrl> toolTip_ = std::make_shared<CToolTipCtrl>();
     std::wstring toolTipText_;
     int toolTipMaxWidth_ = -1;
+    CToolTipCtrl labelTip_;  ///< Asks the window for its texts, so it shows only what a host's subclass answers.
+    TTTOOLINFOW labelTool_{};
 
     CFont treeFont_;
     int textColor_ = -1;

@@ -72,14 +72,18 @@ public:
     void FocusTree();
 
     HTREEITEM HotItem() const { return hotItem_; }
+    /// Describes the label at point as a tool, and returns its item; -1 where there is none.
+    INT_PTR OnToolHitTest(CPoint point, TTTOOLINFOW& tool);
 
     TreeItems items;
-    TreeView::CanMoveFunction canMove;
+    /// Shared with a running call, since the function may replace itself.
+    std::shared_ptr<TreeView::CanMoveFunction> canMove;
 
 protected:
     LRESULT Call(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool PreTranslateMessage(MSG& message) override;
+    bool OnNotify(NMHDR& header, LRESULT& result) override;
     bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
     /// The control would take the label editor's notifications for those of an editor of its own.
     bool OnCommand(UINT, UINT, HWND) override { return true; }
@@ -103,8 +107,8 @@ private:
     static constexpr UINT_PTR kAutoScrollTimer = 1004;
 
     struct PostponedSignal {
-        ItemSignal signal;
-        HTREEITEM item;
+        ItemSignal signal = nullptr;
+        HTREEITEM item = nullptr;
     };
     struct Drop {
         HTREEITEM target = nullptr;
@@ -164,6 +168,7 @@ private:
     // TreeViewChecks.cpp
     /// Default, and the cascade when that has toggled the item's check box.
     void DefaultWatchingCheck(HTREEITEM item);
+    void ToggleCheck(HTREEITEM item);
     void CheckDescendants(HTREEITEM item, bool checked);
     void UpdateParentCheck(HTREEITEM item, bool checked);
     void ContinueCheckRun(HTREEITEM item, bool onBox);

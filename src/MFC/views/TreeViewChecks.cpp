@@ -11,15 +11,28 @@ void TreeViewMFC::DefaultWatchingCheck(HTREEITEM item)
     // Not every control announces a toggle, so the state is compared instead.
     checkWatch_ = {item, GetCheck(item)};
     const std::size_t earlier = postponed_.size();
-    Default();
+    {
+        const ScopedValue postponing(postponing_, true);
+        Default();
+    }
     const auto [watched, wasChecked] = std::exchange(checkWatch_, {});
     if (IsValidItem(watched) && GetCheck(watched) != wasChecked) {
-        const ScopedValue postponing(postponing_, true);
-        CheckDescendants(watched, !wasChecked);
-        UpdateParentCheck(watched, !wasChecked);
-        Report(&TreeView::itemCheckChanged, watched);
+        // The click precedes the toggle, so the toggle waits for its turn behind the click's signals.
+        SetCheck(watched, wasChecked);
+        postponed_.push_back({&TreeView::itemCheckChanged, watched});
     }
     EmitPostponed(earlier);
+}
+
+void TreeViewMFC::ToggleCheck(HTREEITEM item)
+{
+    if (!IsValidItem(item) || !(GetStyle() & TVS_CHECKBOXES))
+        return;
+    const bool checked = !GetCheck(item);
+    SetCheck(item, checked);
+    CheckDescendants(item, checked);
+    UpdateParentCheck(item, checked);
+    Report(&TreeView::itemCheckChanged, item);
 }
 
 void TreeViewMFC::CheckDescendants(HTREEITEM item, bool checked)

@@ -21,7 +21,7 @@ constexpr int kDropArrowSize = 3;
 void TreeViewMFC::OnMouseMove(UINT, CPoint point)
 {
     const Hit hit = HitTest(point);
-    Impl().TrackToolTip((hit.flags & TVHT_ONITEMLABEL) ? hit.item : nullptr, GetCurrentMessage());
+    Impl().TrackToolTips(point, GetCurrentMessage());
     if (!Impl().IsRowsDragAndDrop() || IsModifierDown()) {
         SetDropMark({});
         SetHotItem(nullptr);
@@ -103,9 +103,9 @@ bool TreeViewMFC::CanDrop(const Drop& drop)
     // So quick a drag is a slip of the hand during a click.
     if (GetTickCount() - buttonDownTicks_ < kShortestTreeDrag || items.Selection().empty() || !Impl().Owner())
         return false;
-    if (const TreeView::CanMoveFunction filter = canMove) {
+    if (const auto filter = canMove; filter && *filter) {
         std::vector<HTREEITEM> moving(items.Selection().begin(), items.Selection().end());
-        if (!Barrier(false, [&] { return filter(drop.target, moving, drop.asSibling); }))
+        if (!Barrier(false, [&] { return (*filter)(drop.target, moving, drop.asSibling); }))
             return false;
     }
     if (drop.asSibling && Impl().singleRoot && !items.ParentOf(drop.target))

@@ -50,8 +50,11 @@ Edit* TreeView::impl::EditLabel(HTREEITEM item)
     FollowSkin(editorImpl.GetSkinManager(), GetSkinManager());
     editorImpl.UpdateColors();
     editorImpl.SetParentObject(Owner());
-    if (const TreeItemStyle* style = tree.items.StyleOf(item))
-        edit->font = CFont(StyledFont(style->font));
+    if (const TreeItemStyle* style = tree.items.StyleOf(item)) {
+        FontData font = style->font;
+        font.underline = FontData::kNotSet;
+        edit->font = CFont(StyledFont(font));
+    }
     editor->GetPlatformWindow()->SetFont(edit->font ? static_cast<HFONT>(edit->font) : tree.GetFont());
     editor->SetText(GetItemText(item));
     editor->SetTextColor(GetItemTextColor(item));

@@ -1,4 +1,4 @@
-// The windows that accompany a tree: its header label and its items' tooltip.
+// The windows that accompany a tree: its header label and its tooltips.
 
 #include "MFC/core/OwnerDialog.h"
 #include "MFC/views/CustomScrollWnd.h"
@@ -153,7 +153,32 @@ void TreeView::impl::SetItemToolTipMaxWidth(int width)
     toolTip_->SetMaxTipWidth(width);
 }
 
-void TreeView::impl::TrackToolTip(HTREEITEM item, const MSG& mouse)
+void TreeView::impl::HideToolTips()
+{
+    toolTip_->Pop();
+    labelTip_.Pop();
+}
+
+void TreeView::impl::TrackToolTips(CPoint point, const MSG& mouse)
+{
+    TTTOOLINFOW tool{sizeof tool};
+    const bool onLabel = Window().OnToolHitTest(point, tool) != -1;
+    TrackItemTip(onLabel ? reinterpret_cast<HTREEITEM>(tool.uId) : nullptr, mouse);
+    TrackLabelTip(tool, mouse);
+}
+
+void TreeView::impl::TrackLabelTip(const TTTOOLINFOW& tool, const MSG& mouse)
+{
+    if (tool.uId != labelTool_.uId || !EqualRect(&tool.rect, &labelTool_.rect)) {
+        labelTip_.Pop();
+        labelTip_.DelTool(std::exchange(labelTool_, tool));
+        if (tool.uId && Handle() && (labelTip_.GetSafeHwnd() || labelTip_.Create(Handle(), TTS_ALWAYSTIP)))
+            labelTip_.AddTool(tool);
+    }
+    labelTip_.RelayEvent(mouse);
+}
+
+void TreeView::impl::TrackItemTip(HTREEITEM item, const MSG& mouse)
 {
     const std::wstring text = WithDoubledAmpersands(GetItemToolTip(item));
     if (std::exchange(toolTipText_, text) == text)

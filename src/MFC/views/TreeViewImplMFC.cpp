@@ -59,6 +59,8 @@ void TreeView::impl::OnWindowDestroyed()
     header_.reset();
     toolTip_->DestroyWindow();
     toolTipText_.clear();
+    labelTip_.DestroyWindow();
+    labelTool_ = {};
 }
 
 void TreeView::impl::OnOutlivingOwner()
@@ -100,8 +102,10 @@ HTREEITEM TreeView::impl::AddItem(const std::wstring& text, any data)
 
 HTREEITEM TreeView::impl::InsertItem(const std::wstring& text, HTREEITEM parent, HTREEITEM insertAfter, any data)
 {
-    const HTREEITEM after = insertAfter ? insertAfter : TVI_FIRST;
-    if (after != TVI_ROOT && after != TVI_FIRST && after != TVI_LAST && !Window().IsValidItem(after))
+    HTREEITEM after = insertAfter ? insertAfter : TVI_FIRST;
+    if (after == TVI_ROOT)
+        after = TVI_LAST;
+    if (after != TVI_FIRST && after != TVI_LAST && !Window().IsValidItem(after))
         return nullptr;
     return Insert(text, parent == TVI_ROOT ? nullptr : parent, after, std::move(data), kNoTreePicture);
 }
@@ -177,8 +181,10 @@ bool TreeView::impl::RemoveAllItems(bool removePictures)
     EndEditLabel(false);
 
     const TreeViewMFC::RedrawPause paused(tree);
+    // Otherwise the control hands the caret on from each item that it deletes to the next.
+    tree.SelectItemEx(nullptr);
     const bool removed = tree.DeleteAllItems();
-    tree.Invalidate(false);
+    tree.Invalidate();
     return removed;
 }
 

@@ -113,8 +113,13 @@ void TreeViewMFC::EmitPostponed(std::size_t earlier)
     // They stay in the list meanwhile, where Forget finds those whose item a slot deletes.
     const auto dropEmitted = [&] { postponed_.resize(earlier); };
     try {
-        for (std::size_t next = earlier; next < postponed_.size(); ++next)
-            Report(postponed_[next].signal, std::exchange(postponed_[next].item, nullptr));
+        for (std::size_t next = earlier; next < postponed_.size(); ++next) {
+            const auto [signal, item] = std::exchange(postponed_[next], {});
+            if (signal == &TreeView::itemCheckChanged)
+                ToggleCheck(item);
+            else
+                Report(signal, item);
+        }
     } catch (...) {
         dropEmitted();
         throw;
@@ -136,6 +141,8 @@ LRESULT TreeViewMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         Impl().SetUpdatesEnabled(wParam != 0);
         return 0;
     }
+    if (message == WM_NOTIFYFORMAT && Impl().IsLabelTip(reinterpret_cast<HWND>(wParam)))
+        return NFR_UNICODE;
     // The editor would not scroll along with its item.
     if (message == WM_VSCROLL || message == WM_HSCROLL || message == WM_MOUSEWHEEL)
         Impl().EndEditLabel(true);
@@ -154,6 +161,12 @@ bool TreeViewMFC::PreTranslateMessage(MSG& message)
         return false;
     Impl().EndEditLabel(message.wParam == VK_RETURN);
     return true;
+}
+
+bool TreeViewMFC::OnNotify(NMHDR& header, LRESULT& result)
+{
+    // The control would take these for the questions of its own tooltip.
+    return Impl().IsLabelTip(header.hwndFrom) || WidgetWindow::OnNotify(header, result);
 }
 
 bool TreeViewMFC::OnReflectedNotify(NMHDR& header, LRESULT& result)

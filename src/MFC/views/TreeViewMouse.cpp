@@ -27,9 +27,21 @@ bool TreeViewMFC::IsOnItem(const Hit& hit, CPoint point)
     return hit.item && ((hit.flags & TVHT_ONITEM) || IsOnLabel(hit, point));
 }
 
+INT_PTR TreeViewMFC::OnToolHitTest(CPoint point, TTTOOLINFOW& tool)
+{
+    const Hit hit = HitTest(point);
+    if (!hit.item || !(hit.flags & TVHT_ONITEMLABEL))
+        return -1;
+    tool.hwnd = GetSafeHwnd();
+    tool.uId = reinterpret_cast<UINT_PTR>(hit.item);
+    tool.rect = GetItemRect(hit.item, true);
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    return reinterpret_cast<INT_PTR>(hit.item);
+}
+
 void TreeViewMFC::OnLButtonDown(UINT keys, CPoint point)
 {
-    Impl().HideToolTip();
+    Impl().HideToolTips();
     CancelPendingEdit();
     // Now, since the control would end the edit by taking the focus in the middle of its own work.
     Impl().EndEditLabel(true);
@@ -80,10 +92,10 @@ void TreeViewMFC::PressPlain(HTREEITEM item)
         editCandidate_ = item;
 
     // Several items may be about to be dragged; otherwise the release leaves only this one selected.
-    if (!wasSelected || !Impl().IsRowsDragAndDrop())
-        ClearSelection(item);
     const bool caretMoves = item != GetCaretItem();
-    suppressSelSignal_ = caretMoves && items.IsSelected(item);
+    if (!(caretMoves && wasSelected && Impl().IsRowsDragAndDrop()))
+        ClearSelection(item);
+    suppressSelSignal_ = item != GetCaretItem() && items.IsSelected(item);
     SelectItemEx(item);
     if (!caretMoves && !wasSelected)
         Report(&TreeView::selectionChanged, item);

@@ -93,7 +93,8 @@ private:
         const SelectObjectGuard selected(dc_, font ? static_cast<HFONT>(font) : tree_.GetFont());
         dc_.SetBkMode(TRANSPARENT);
         dc_.SetTextColor(TextColor());
-        const UINT format = (wraps ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER | DT_NOCLIP) | DT_NOPREFIX;
+        // Not clipped, since an italic letter leans out of the measured width.
+        const UINT format = (wraps ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER) | DT_NOCLIP | DT_NOPREFIX;
         dc_.DrawTextW(tree_.GetItemText(item_), text, format | (IsRightToLeft() ? DT_RTLREADING : 0));
     }
 

@@ -160,7 +160,7 @@ bool TreeViewMFC::KeyMovesCaret(UINT key)
 
 void TreeViewMFC::OnKeyDown(UINT key)
 {
-    Impl().HideToolTip();
+    Impl().HideToolTips();
     if (multiSelection_ && Impl().GetCheckMode() == TreeView::CheckMode::None && key >= VK_SPACE) {
         if ((key == VK_UP || key == VK_DOWN) && IsKeyDown(VK_SHIFT)) {
             ExtendSelectionByKey(key == VK_UP);

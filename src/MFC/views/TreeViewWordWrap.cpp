@@ -80,14 +80,16 @@ void TreeView::impl::EnableWordWrapText(bool wrap)
     TreeViewMFC& tree = Window();
     if (std::exchange(wordWrap_, wrap) == wrap || !Handle())
         return;
-    tree.ModifyStyle(TVS_NOHSCROLL, wrap ? TVS_NOHSCROLL : 0);
     if (wrap) {
+        // Scrolled back first, while the control still has a bar to do it with.
         tree.Send(WM_HSCROLL, SB_LEFT);
+        tree.ModifyStyle(0, TVS_NOHSCROLL);
         ShowScrollBar(Handle(), SB_HORZ, FALSE);
         UpdateAllItemLines();
         return;
     }
 
+    tree.ModifyStyle(TVS_NOHSCROLL, 0);
     {
         const TreeViewMFC::RedrawPause paused(tree);
         for (const HTREEITEM item : tree.items.All())
