@@ -1,7 +1,6 @@
 #include "controls/LabelText.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace TeskLib {
 namespace {
@@ -41,11 +40,11 @@ bool NeedsNextUnit(wchar_t unit)
 /// How much of a line that is too wide fits before an ellipsis.
 std::size_t LengthBeforeEllipsis(const std::wstring& line, const TextRoom& room)
 {
-    const auto lengths = std::views::iota(std::size_t{1}, line.size());
-    const auto tooLong = std::ranges::partition_point(
-        lengths, [&](std::size_t length) { return room.Fits(line.substr(0, length) + kEllipsis); });
-
-    auto length = static_cast<std::size_t>(tooLong - lengths.begin());
+    std::size_t length = 0;
+    for (std::size_t tooLong = line.size(); length + 1 < tooLong;) {
+        const std::size_t middle = length + (tooLong - length + 1) / 2;
+        (room.Fits(line.substr(0, middle) + kEllipsis) ? length : tooLong) = middle;
+    }
     while (length > 0 && NeedsNextUnit(line[length - 1]))
         --length;
     return length;

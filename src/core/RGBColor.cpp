@@ -1,5 +1,7 @@
 #include <TeskLib/RGBColor.h>
 
+#include "core/Opaque.h"
+
 namespace TeskLib {
 
 namespace {
@@ -7,7 +9,6 @@ namespace {
 enum Shift { kRed = 0, kGreen = 8, kBlue = 16, kTransparency = 24 };
 
 constexpr int kChannelMax = 0xFF;
-constexpr unsigned long kOpaqueMask = 0xFFFFFF;
 
 int Channel(unsigned long color, Shift shift)
 {
@@ -26,7 +27,7 @@ unsigned long PlaceAlpha(int alpha)
 
 unsigned long OpaqueWith(unsigned long color, int channel, Shift shift)
 {
-    return (color & kOpaqueMask & ~Place(kChannelMax, shift)) | Place(channel, shift);
+    return (Opaque(color) & ~Place(kChannelMax, shift)) | Place(channel, shift);
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ void RGBColor::SetB(unsigned char blue)
 void RGBColor::SetA(unsigned char alpha)
 {
     // The old alpha is dropped by assigning an entry, which a locked colour ignores.
-    color_ = SkinManagerColor(static_cast<unsigned long>(color_) & kOpaqueMask);
+    color_ = SkinManagerColor(Opaque(color_));
     color_ = static_cast<unsigned long>(color_) | PlaceAlpha(alpha);
 }
 

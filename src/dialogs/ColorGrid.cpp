@@ -42,7 +42,7 @@ std::uint32_t HslToRgb(int hue, int lightness, int saturation)
     const float high = l < 0.5F ? l * (1 + s) : l + s - l * s;
     const float low = 2 * l - high;
     const auto channel = [&](float turn) {
-        return static_cast<std::uint32_t>(ChannelLevel(low, high, h + turn) * 255 + 0.5F);
+        return static_cast<std::uint32_t>(std::floor(ChannelLevel(low, high, h + turn) * 255 + 0.5F));
     };
     return channel(1.0F / 3) | channel(0) << 8 | channel(-1.0F / 3) << 16;
 }

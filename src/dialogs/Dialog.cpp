@@ -1,6 +1,7 @@
 #include <TeskLib/Dialog.h>
 
 #include "MFC/dialogs/DialogImplMFC.h"
+#include "core/Opaque.h"
 #include "core/TeskLibConfig.h"
 
 #include <TeskLib/Button.h>
@@ -187,7 +188,7 @@ int Dialog::GetBackgroundColor() const
 {
     const auto dialog = GetImpl();
     const COLORREF color = dialog ? dialog->Color(Palette::DialogBackground) : 0;
-    return static_cast<int>(RGB(GetRValue(color), GetGValue(color), GetBValue(color)));
+    return static_cast<int>(Opaque(color));
 }
 
 SkinManager& Dialog::GetSkinManager()

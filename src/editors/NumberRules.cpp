@@ -14,6 +14,11 @@ namespace {
 constexpr double kUnboundedMaximum = INT_MAX;
 constexpr double kUnboundedTolerance = 0.01;
 
+wchar_t UnitOf(char symbol)
+{
+    return static_cast<unsigned char>(symbol);
+}
+
 /// Reads a typed text one character at a time, and writes the number down in the C locale's form.
 class NumberScanner {
 public:
@@ -25,9 +30,9 @@ public:
         if (character >= L'0' && character <= L'9') {
             if (!hasPoint_ || ++fractionDigits_ <= rules_.decimals)
                 number_ += character;
-        } else if (character == rules_.symbols.minus && rules_.allowNegative && number_.empty()) {
+        } else if (character == UnitOf(rules_.symbols.minus) && rules_.allowNegative && number_.empty()) {
             number_ += L'-';
-        } else if (character == rules_.symbols.decimal && !rules_.integerOnly && !hasPoint_) {
+        } else if (character == UnitOf(rules_.symbols.decimal) && !rules_.integerOnly && !hasPoint_) {
             number_ += L'.';
             hasPoint_ = true;
         } else {
@@ -52,7 +57,7 @@ std::wstring FormatBound(const NumberRules& rules, double bound)
     constexpr int kMostDecimals = 6;
     std::wstring text = FormatFixed(bound, kMostDecimals, L'.');
     if (const size_t point = text.find(L'.'); point != std::wstring::npos) {
-        text[point] = rules.symbols.decimal;
+        text[point] = UnitOf(rules.symbols.decimal);
         text.resize(point + 1 + std::clamp(rules.decimals, 0, kMostDecimals));
     }
     return text;
@@ -130,7 +135,7 @@ NumberVerdict ApplyNumberRules(const NumberRules& rules, std::wstring& text, Dig
         verdict.clamped = ClampDecimal(rules, scanner.Number(), text);
 
     if (verdict.clamped == true && text.front() == L'-')
-        text.front() = rules.symbols.minus;
+        text.front() = UnitOf(rules.symbols.minus);
     return verdict;
 }
 

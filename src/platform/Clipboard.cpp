@@ -1,5 +1,7 @@
 #include "MFC/platform/Clipboard.h"
 
+#include <TeskLib/platform/Handles.h>
+
 #include <cwchar>
 #include <memory>
 
@@ -9,17 +11,12 @@ std::wstring ReadClipboardText(HWND window)
 {
     if (!OpenClipboard(window))
         return {};
-    const HANDLE data = GetClipboardData(CF_UNICODETEXT);
-    const auto* text = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
-    const auto close = [data, text](const void*) {
-        if (text)
-            GlobalUnlock(data);
-        CloseClipboard();
-    };
-    const std::unique_ptr<const void, decltype(close)> closing(&data, close);
+    const auto close = [](const void*) { CloseClipboard(); };
+    const std::unique_ptr<const void, decltype(close)> closing(&window, close);
+    const GlobalLockGuard<const wchar_t> text(GetClipboardData(CF_UNICODETEXT));
 
     // Whoever wrote it need not have ended it with a null.
-    return text ? std::wstring(text, wcsnlen(text, GlobalSize(data) / sizeof(wchar_t))) : std::wstring();
+    return text.Data() ? std::wstring(text.Data(), wcsnlen(text.Data(), text.Size())) : std::wstring();
 }
 
 }  // namespace TeskLib::Platform

@@ -1,5 +1,6 @@
 #include <TeskLib/platform/Dialog.h>
 
+#include "MFC/platform/InputState.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Reflector.h"
 
@@ -269,7 +270,7 @@ bool CDialog::IsMeantForOuterDialog(UINT message) const
     if (!hasTemplate_)
         return true;
     // A nested dialog can still be closed by the program, and asked for its own default button.
-    const bool isForKey = message == WM_NEXTDLGCTL || (message == WM_CLOSE && GetKeyState(VK_ESCAPE) < 0);
+    const bool isForKey = message == WM_NEXTDLGCTL || (message == WM_CLOSE && IsKeyDown(VK_ESCAPE));
     return isForKey && OuterDialog();
 }
 

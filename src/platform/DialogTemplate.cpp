@@ -1,5 +1,7 @@
 #include "platform/DialogTemplate.h"
 
+#include "MFC/platform/FontMetrics.h"
+
 #include <TeskLib/platform/Gdi.h>
 
 #include <cstdlib>
@@ -12,7 +14,6 @@ namespace TeskLib::Platform {
 namespace {
 
 constexpr WORD kOrdinalMark = 0xFFFF;
-constexpr int kPointsPerInch = 72;
 
 size_t AlignToDword(size_t offset)
 {
@@ -50,7 +51,7 @@ void AppendWord(std::vector<BYTE>& bytes, WORD word)
 void AppendDefaultFont(std::vector<BYTE>& bytes)
 {
     const LOGFONTW font = GetLogFont(nullptr);
-    const int points = MulDiv(std::abs(font.lfHeight), kPointsPerInch, CClientDC().GetDeviceCaps(LOGPIXELSY));
+    const int points = PixelsToPoints(std::abs(font.lfHeight));
     AppendWord(bytes, static_cast<WORD>(points));
     for (const wchar_t unit : std::wstring_view(font.lfFaceName))
         AppendWord(bytes, unit);

@@ -1,5 +1,7 @@
 #include "MFC/platform/SplitterWnd.h"
 
+#include "MFC/platform/InputState.h"
+
 #include <TeskLib/platform/Gdi.h>
 
 #include <algorithm>
@@ -139,9 +141,7 @@ void CSplitterWnd::OnSize(UINT, int, int)
 
 bool CSplitterWnd::OnSetCursor(HWND under, UINT hitTest)
 {
-    CPoint cursor;
-    GetCursorPos(&cursor);
-    if (under != GetSafeHwnd() || !HitTest(ScreenToClient(cursor)))
+    if (under != GetSafeHwnd() || !HitTest(ScreenToClient(CursorPosition())))
         return CWnd::OnSetCursor(under, hitTest);
     SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
     return true;

@@ -1,5 +1,7 @@
 #include "MFC/platform/ToolBar.h"
 
+#include "MFC/platform/ChildWindows.h"
+
 #include <TeskLib/platform/Gdi.h>
 
 #include <algorithm>
@@ -47,7 +49,7 @@ void CToolBar::RepositionBars(HWND parent)
 {
     CRect room;
     ::GetClientRect(parent, &room);
-    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    for (const HWND child : ChildWindowsOf(parent)) {
         if (auto* bar = FromHandleAs<CToolBar>(child); bar && (bar->GetStyle() & WS_VISIBLE))
             bar->Dock(room);
     }

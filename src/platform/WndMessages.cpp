@@ -22,11 +22,6 @@ int SignedHigh(UINT_PTR value)
     return static_cast<short>(HIWORD(value));
 }
 
-CPoint PointOf(LPARAM lParam)
-{
-    return {SignedLow(lParam), SignedHigh(lParam)};
-}
-
 }  // namespace
 
 /// A message while it is being handled. Messages nest, so these form a stack through the frames of Deliver.
@@ -72,7 +67,7 @@ MSG CWnd::GetCurrentMessage() const
 {
     MSG message = delivery_ ? delivery_->message : MSG{};
     message.time = GetMessageTime();
-    message.pt = PointOf(GetMessagePos());
+    message.pt = CPoint(static_cast<LPARAM>(GetMessagePos()));
     return message;
 }
 
@@ -114,7 +109,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnEraseBkgnd(dc);
     }
     case WM_MOUSEWHEEL:
-        return OnMouseWheel(LOWORD(wParam), SignedHigh(wParam), PointOf(lParam));
+        return OnMouseWheel(LOWORD(wParam), SignedHigh(wParam), CPoint(lParam));
     case WM_SETCURSOR:
         return OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam));
     case WM_GETDLGCODE:
@@ -147,15 +142,15 @@ bool CWnd::CallHandlerWithoutResult(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:          OnSetFocus(reinterpret_cast<HWND>(wParam)); break;
     case WM_KILLFOCUS:         OnKillFocus(reinterpret_cast<HWND>(wParam)); break;
     case WM_TIMER:             OnTimer(wParam); break;
-    case WM_MOUSEMOVE:         OnMouseMove(word, PointOf(lParam)); break;
-    case WM_MOUSEHOVER:        OnMouseHover(word, PointOf(lParam)); break;
+    case WM_MOUSEMOVE:         OnMouseMove(word, CPoint(lParam)); break;
+    case WM_MOUSEHOVER:        OnMouseHover(word, CPoint(lParam)); break;
     case WM_MOUSELEAVE:        OnMouseLeave(); break;
-    case WM_LBUTTONDOWN:       OnLButtonDown(word, PointOf(lParam)); break;
-    case WM_LBUTTONUP:         OnLButtonUp(word, PointOf(lParam)); break;
-    case WM_LBUTTONDBLCLK:     OnLButtonDblClk(word, PointOf(lParam)); break;
-    case WM_RBUTTONDOWN:       OnRButtonDown(word, PointOf(lParam)); break;
-    case WM_RBUTTONUP:         OnRButtonUp(word, PointOf(lParam)); break;
-    case WM_CONTEXTMENU:       OnContextMenu(reinterpret_cast<HWND>(wParam), PointOf(lParam)); break;
+    case WM_LBUTTONDOWN:       OnLButtonDown(word, CPoint(lParam)); break;
+    case WM_LBUTTONUP:         OnLButtonUp(word, CPoint(lParam)); break;
+    case WM_LBUTTONDBLCLK:     OnLButtonDblClk(word, CPoint(lParam)); break;
+    case WM_RBUTTONDOWN:       OnRButtonDown(word, CPoint(lParam)); break;
+    case WM_RBUTTONUP:         OnRButtonUp(word, CPoint(lParam)); break;
+    case WM_CONTEXTMENU:       OnContextMenu(reinterpret_cast<HWND>(wParam), CPoint(lParam)); break;
     case WM_KEYDOWN:           OnKeyDown(word); break;
     case WM_KEYUP:             OnKeyUp(word); break;
     case WM_CHAR:              OnChar(static_cast<wchar_t>(word)); break;

@@ -14,7 +14,7 @@ public:
     enum class PictureSlot { Normal, Disabled };
 
     /// Without a window object to adopt, it makes its own.
-    explicit impl(std::shared_ptr<CButton> adopted = nullptr);
+    explicit impl(const std::shared_ptr<CButton>& adopted = nullptr);
 
     CWnd* GetPlatformWindow() override { return window_.get(); }
     CButton& Window() const { return *window_; }

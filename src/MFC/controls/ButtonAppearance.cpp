@@ -1,6 +1,7 @@
 #include "MFC/controls/ButtonImplMFC.h"
 
 #include "MFC/controls/ButtonPictures.h"
+#include "core/Opaque.h"
 
 #include <TeskLib/TeskLibUtils.h>
 
@@ -10,11 +11,9 @@ namespace TeskLib {
 
 namespace {
 
-constexpr COLORREF kColorChannels = 0xFFFFFF;
-
-SkinManagerColor Opaque(const RGBColor& color)
+SkinManagerColor OpaqueEntry(const RGBColor& color)
 {
-    return static_cast<COLORREF>(color.GetPlatformColor()) & kColorChannels;
+    return Opaque(color.GetPlatformColor());
 }
 
 const RGBColor& OrElse(const RGBColor& color, const RGBColor& substitute)
@@ -77,8 +76,8 @@ void Button::impl::SetTextColor(COLORREF color)
     if (!TakeOverPainting())
         return;
     SkinManager& skin = GetSkinManager();
-    skin[Palette::ButtonText] = color & kColorChannels;
-    skin[Palette::ButtonFocusOutline] = color & kColorChannels;
+    skin[Palette::ButtonText] = Opaque(color);
+    skin[Palette::ButtonFocusOutline] = Opaque(color);
 }
 
 void Button::impl::SetTextColor(const RGBColor& normal, const RGBColor& disabled)
@@ -86,9 +85,9 @@ void Button::impl::SetTextColor(const RGBColor& normal, const RGBColor& disabled
     if (!TakeOverPainting())
         return;
     SkinManager& skin = GetSkinManager();
-    skin[Palette::ButtonText] = Opaque(normal);
-    skin[Palette::ButtonFocusOutline] = Opaque(normal);
-    skin[Palette::ButtonDisabledText] = Opaque(disabled);
+    skin[Palette::ButtonText] = OpaqueEntry(normal);
+    skin[Palette::ButtonFocusOutline] = OpaqueEntry(normal);
+    skin[Palette::ButtonDisabledText] = OpaqueEntry(disabled);
     look_.borderByWindowStyle = false;
 }
 
@@ -96,7 +95,7 @@ void Button::impl::SetBackgroundColor(COLORREF color, bool borderByStyle)
 {
     if (!TakeOverPainting())
         return;
-    look_.background = color & kColorChannels;
+    look_.background = Opaque(color);
     look_.borderByWindowStyle = borderByStyle;
 }
 
@@ -128,7 +127,7 @@ void Button::impl::SetBorderColor(const RGBColor& normal, const RGBColor& active
 
 SkinManagerColor Button::impl::FillColor(const RGBColor& color) const
 {
-    return look_.HonoursAlpha() ? color.GetPlatformColor() : Opaque(color);
+    return look_.HonoursAlpha() ? color.GetPlatformColor() : OpaqueEntry(color);
 }
 
 void Button::impl::LoadPicture(PictureSlot slot, const unsigned char* data, int size, ImageTypes type,

@@ -1,6 +1,7 @@
 #include "MFC/controls/ButtonImplMFC.h"
 
 #include "MFC/controls/PushButtonMFC.h"
+#include "MFC/platform/FontMetrics.h"
 #include "core/Dpi.h"
 #include "core/Numbers.h"
 
@@ -14,7 +15,6 @@ namespace TeskLib {
 namespace {
 
 constexpr Size kSmallestSize(75, 23);
-constexpr int kPointsPerInch = 72;
 
 /// The widest line, and as many times the first line's height as there are lines.
 Size MeasureLines(BaseImplMFC& button, std::wstring text)
@@ -44,7 +44,7 @@ FontData Completed(const FontData& change, FontData font)
 
 }  // namespace
 
-Button::impl::impl(std::shared_ptr<CButton> adopted)
+Button::impl::impl(const std::shared_ptr<CButton>& adopted)
     : window_(adopted ? adopted : std::make_shared<PushButtonMFC>(*this)),
       ownWindow_(adopted ? nullptr : static_cast<PushButtonMFC*>(window_.get()))
 {
@@ -152,7 +152,7 @@ FontData Button::impl::GetFont() const
     if (fontData_)
         return *fontData_;
     const LOGFONTW font = GetLogFont(Window().GetFont());
-    const int points = MulDiv(-font.lfHeight, kPointsPerInch, CClientDC(&Window()).GetDeviceCaps(LOGPIXELSY));
+    const int points = PixelsToPoints(-font.lfHeight);
     return {font.lfFaceName, static_cast<double>(points), font.lfWeight == FW_BOLD, font.lfItalic != 0,
             font.lfUnderline != 0};
 }

@@ -5,6 +5,7 @@
 #include "MFC/core/RoundRect.h"
 #include "MFC/core/TextShaping.h"
 #include "core/Dpi.h"
+#include "core/Opaque.h"
 
 #include <TeskLib/TeskLibUtils.h>
 
@@ -179,7 +180,7 @@ void ButtonPainter::PaintAdd()
 
     const int length = PlusSignLength(item_.Height());
     const CPoint corner(plusRight - (item_.Height() - 2 * third), third);
-    const COLORREF color = TextColor() & 0xFFFFFF;
+    const COLORREF color = Opaque(TextColor());
     dc_.FillSolidRect(CRect(corner + CSize(0, length / 2), CSize(length + 1, 1)), color);
     dc_.FillSolidRect(CRect(corner + CSize(length / 2, 0), CSize(1, length + 1)), color);
 

@@ -2,6 +2,7 @@
 
 #include "MFC/controls/ContextMenuImplMFC.h"
 #include "MFC/core/EventSubclass.h"
+#include "MFC/platform/FontMetrics.h"
 #include "core/Dpi.h"
 #include "core/ReadingDirection.h"
 
@@ -34,10 +35,7 @@ int MenuTextWidth(const std::wstring& text)
 {
     NONCLIENTMETRICSW metrics{.cbSize = sizeof(NONCLIENTMETRICSW)};
     ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-    const CFont font(metrics.lfMenuFont);
-    const CClientDC screen;
-    const SelectObjectGuard selected(screen, font);
-    return screen.GetTextExtent(text).cx;
+    return TextExtentIn(nullptr, CFont(metrics.lfMenuFont), text).cx;
 }
 
 /// Draws one entry of a menu. In a mirrored menu "left" is the side where the text starts.

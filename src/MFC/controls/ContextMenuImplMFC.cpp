@@ -2,6 +2,7 @@
 
 #include "MFC/core/EventSubclass.h"
 #include "MFC/core/OwnerDialog.h"
+#include "MFC/platform/InputState.h"
 #include "core/ReadingDirection.h"
 
 #include <TeskLib/platform/Module.h>
@@ -22,7 +23,7 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM message, LPARAM data)
     if (code != HC_ACTION || message != WM_KEYDOWN || reinterpret_cast<KBDLLHOOKSTRUCT*>(data)->vkCode != VK_TAB)
         return ::CallNextHookEx(nullptr, code, message, data);
 
-    const BYTE arrow = ::GetKeyState(VK_SHIFT) < 0 ? VK_UP : VK_DOWN;
+    const BYTE arrow = IsKeyDown(VK_SHIFT) ? VK_UP : VK_DOWN;
     // Without the extended flag this would be the numeric pad's arrow, for which the system lifts Shift.
     ::keybd_event(arrow, 0, KEYEVENTF_EXTENDEDKEY, 0);
     ::keybd_event(arrow, 0, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP, 0);

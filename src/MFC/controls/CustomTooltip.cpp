@@ -13,7 +13,7 @@ constexpr COLORREF kTextColor = 0x000000;
 constexpr COLORREF kBorderColor = 0x767676;
 
 constexpr int kBorder = 1;
-constexpr int kTextMargin = 4;
+constexpr int kTipTextMargin = 4;
 constexpr int kMonitorMargin = 20;
 
 }  // namespace
@@ -79,7 +79,7 @@ void CCustomTooltip::RenderText()
     const SelectObjectGuard measuringFont(screen, font);
     const int room = std::max<int>(MonitorRight() - trackPoint_.x - kMonitorMargin, 1);
     const CRect measured = text_.empty() ? CRect() : screen.CalcTextRect(text_, CRect(0, 0, room, 0), format);
-    contentSize_ = CSize(measured.Width() + kTextMargin, measured.Height());
+    contentSize_ = CSize(measured.Width() + kTipTextMargin, measured.Height());
     content_ = text_.empty() ? CBitmap() : CBitmap(screen, contentSize_);
     if (!content_)
         return;
@@ -97,7 +97,7 @@ void CCustomTooltip::Show()
 {
     RenderText();
     toolSize_ = CSize(std::max(toolSize_.cx, contentSize_.cx), std::max(toolSize_.cy, contentSize_.cy));
-    SetWindowPos(HWND_TOPMOST, trackPoint_.x, trackPoint_.y, toolSize_.cx + 2 * kTextMargin, toolSize_.cy + 2 * kBorder,
+    SetWindowPos(HWND_TOPMOST, trackPoint_.x, trackPoint_.y, toolSize_.cx + 2 * kTipTextMargin, toolSize_.cy + 2 * kBorder,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
     Invalidate();
 }
@@ -112,7 +112,7 @@ void CCustomTooltip::OnPaint()
 
     if (content_) {
         const int top = std::max<int>((contentSize_.cy + area.Height()) / 2 - contentSize_.cy, kBorder);
-        dc.BitBlt(CRect(CPoint(kTextMargin, top), contentSize_), CMemoryDC(content_));
+        dc.BitBlt(CRect(CPoint(kTipTextMargin, top), contentSize_), CMemoryDC(content_));
     }
 }
 

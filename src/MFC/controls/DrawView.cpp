@@ -1,5 +1,7 @@
 #include "MFC/controls/DrawView.h"
 
+#include "core/Opaque.h"
+
 #include <algorithm>
 
 namespace TeskLib {
@@ -12,7 +14,7 @@ constexpr int kLineWidth = 4;
 /// Strokes are told from the background by their colour alone, so the two must differ.
 constexpr COLORREF ApartFromBackground(COLORREF color)
 {
-    return (color & 0xFFFFFF) == kBackground ? kBackground - 1 : color;
+    return Opaque(color) == kBackground ? kBackground - 1 : color;
 }
 
 /// The image is what the user saw, so a mirrored window places it from the right but must not flip it.

@@ -1,6 +1,7 @@
 #include "MFC/controls/GroupBoxImplMFC.h"
 
 #include "MFC/core/DialogFont.h"
+#include "MFC/platform/FontMetrics.h"
 #include "MFC/platform/MapRect.h"
 
 #include <TeskLib/TeskLibUtils.h>
@@ -12,10 +13,7 @@ namespace {
 /// The window has no font yet when it is created, so the configured one is measured.
 int CaptionHeight()
 {
-    const CFont font = MakeDialogFont();
-    const CClientDC screen;
-    const SelectObjectGuard selected(screen, font);
-    return screen.GetTextExtent(L"Test").cy;
+    return TextExtentIn(nullptr, MakeDialogFont(), L"Test").cy;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "MFC/controls/LabelImplMFC.h"
 
+#include "MFC/platform/FontMetrics.h"
 #include "core/Numbers.h"
+#include "core/Opaque.h"
 #include "core/ReadingDirection.h"
 #include "loader/UiSettings.h"
 
@@ -15,7 +17,6 @@ namespace {
 
 constexpr int kNoLineSpacing = -1;
 constexpr int kUsualLineSpacing = 100;
-constexpr int kPointsPerInch = 72;
 
 }  // namespace
 
@@ -192,13 +193,13 @@ FontData Label::impl::GetFont() const
         return {};
 
     const LOGFONTW description = GetLogFont(font);
-    const int points = ::MulDiv(-description.lfHeight, kPointsPerInch, CClientDC(&Window()).GetDeviceCaps(LOGPIXELSY));
+    const int points = PixelsToPoints(-description.lfHeight);
     return {description.lfFaceName, static_cast<double>(points), description.lfWeight == FW_BOLD};
 }
 
 void Label::impl::SetColor(Palette entry, int color)
 {
-    GetSkinManager()[entry] = RGB(GetRValue(color), GetGValue(color), GetBValue(color));
+    GetSkinManager()[entry] = Opaque(color);
     Window().Invalidate();
 }
 

@@ -1,6 +1,7 @@
 #include <TeskLib/PromptsPopup.h>
 
 #include "MFC/controls/TrackingToolTip.h"
+#include "MFC/core/BalloonIcon.h"
 #include "core/ReadingDirection.h"
 
 #include <TeskLib/TeskLibUtils.h>
@@ -57,20 +58,6 @@ CPoint AnchorIn(HWND window)
     if (IsCheckBoxOrRadioButton(window))
         return {(IsRightToLeft() ? rect.right : rect.left) + inset, middle};
     return {rect.right - rect.Width() / 2, middle};
-}
-
-WPARAM TitleIconOf(BalloonTipIconType icon)
-{
-    switch (icon) {
-    case BalloonTipIconType::Info:
-        return TTI_INFO;
-    case BalloonTipIconType::Warning:
-        return TTI_WARNING;
-    case BalloonTipIconType::Error:
-        return TTI_ERROR;
-    default:
-        return TTI_NONE;
-    }
 }
 
 }  // namespace
@@ -153,7 +140,7 @@ void PromptsPopup::SetTitleIcon(BalloonTipIconType icon)
 {
     // The control shows no icon without a title.
     if (balloon_)
-        balloon_->Send(TTM_SETTITLEW, TitleIconOf(icon), icon == BalloonTipIconType::None ? L"" : L" ");
+        balloon_->Send(TTM_SETTITLEW, SystemBalloonIcon(icon), icon == BalloonTipIconType::None ? L"" : L" ");
 }
 
 }  // namespace TeskLib

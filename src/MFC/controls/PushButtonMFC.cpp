@@ -1,6 +1,7 @@
 #include "MFC/controls/PushButtonMFC.h"
 
 #include "MFC/controls/ButtonImplMFC.h"
+#include "MFC/platform/InputState.h"
 
 namespace TeskLib {
 
@@ -19,7 +20,7 @@ UINT PushButtonMFC::OnGetDlgCode()
 {
     // Tab and a click make the focused button the default one, but SetFocus does not. Enter is to press it either way.
     const auto code = static_cast<UINT>(Default());
-    const bool takesEnter = (code & DLGC_UNDEFPUSHBUTTON) && HasFocus() && GetKeyState(VK_RETURN) < 0;
+    const bool takesEnter = (code & DLGC_UNDEFPUSHBUTTON) && HasFocus() && IsKeyDown(VK_RETURN);
     return takesEnter ? DLGC_BUTTON | DLGC_DEFPUSHBUTTON : code;
 }
 
@@ -47,7 +48,7 @@ void PushButtonMFC::PaintSkinned(CDC& dc)
 bool PushButtonMFC::DrawItem(const DRAWITEMSTRUCT& item)
 {
     GetSkinManager().UpdateCustomColors();
-    if (GetKeyState(VK_MENU) < 0 || !(item.itemState & ODS_NOACCEL))
+    if (IsKeyDown(VK_MENU) || !(item.itemState & ODS_NOACCEL))
         showMnemonic_ = true;
 
     CWnd* dialog = DialogThatOwesFocus();

@@ -1,6 +1,7 @@
 #include "MFC/controls/ScrollBarImplMFC.h"
 
 #include "core/Numbers.h"
+#include "core/Opaque.h"
 
 namespace TeskLib {
 
@@ -39,7 +40,7 @@ void ScrollBar::impl::SetValue(int value)
 
 void ScrollBar::impl::SetBackgroundColor(COLORREF color)
 {
-    GetSkinManager()[Palette::ScrollBarBackground] = color & 0xFFFFFF;
+    GetSkinManager()[Palette::ScrollBarBackground] = Opaque(color);
     UpdateColors();
     Window().Invalidate();
 }

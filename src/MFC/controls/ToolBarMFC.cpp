@@ -2,6 +2,7 @@
 
 #include "MFC/controls/ToolBarImplMFC.h"
 #include "MFC/core/TextShaping.h"
+#include "MFC/platform/InputState.h"
 #include "core/Dpi.h"
 
 #include <TeskLib/TeskLibUtils.h>
@@ -21,7 +22,7 @@ bool ToolBarMFC::PreTranslateMessage(MSG& message)
     if (message.message != WM_KEYDOWN || GetHotItem() < 0)
         return false;
     if (message.wParam == VK_TAB)
-        return MoveHotItem(GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
+        return MoveHotItem(IsKeyDown(VK_SHIFT) ? -1 : 1);
     return (message.wParam == VK_RETURN || message.wParam == VK_SPACE) && Impl().RunItem(GetHotItem());
 }
 

@@ -2,6 +2,7 @@
 
 #include "MFC/core/EventSubclass.h"
 #include "MFC/core/OwnerDialog.h"
+#include "MFC/platform/FontMetrics.h"
 #include "core/Dpi.h"
 
 #include <TeskLib/FontData.h>
@@ -26,15 +27,6 @@ int DeviceCapability(const CWnd& window, int index)
 int RoundedLogical(int length)
 {
     return Unscaled(length + TeskLibUtils::GetScaleFactor() / 2);
-}
-
-CSize Extent(const CWnd* window, HFONT font, std::wstring_view text)
-{
-    CClientDC dc(window);
-    const SelectObjectGuard selected(dc, font);
-    CSize extent;
-    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
-    return extent;
 }
 
 /// The face and size of data; where it has no size, that of the window's font.
@@ -147,12 +139,12 @@ int BaseImplMFC::GetWidthForText(const std::wstring& text, const FontData* font)
     const CWnd* window = GetPlatformWindow();
     const HFONT windowFont = window ? window->GetFont() : nullptr;
     const CFont given = font ? MakeMeasuringFont(*font, windowFont) : CFont();
-    return Extent(window, given ? static_cast<HFONT>(given) : windowFont, text).cx;
+    return TextExtentIn(window, given ? static_cast<HFONT>(given) : windowFont, text).cx;
 }
 
 CSize BaseImplMFC::MeasureText(std::wstring_view text)
 {
-    return Handle() ? Extent(GetPlatformWindow(), GetPlatformWindow()->GetFont(), text) : CSize();
+    return Handle() ? TextExtentIn(GetPlatformWindow(), GetPlatformWindow()->GetFont(), text) : CSize();
 }
 
 unsigned BaseImplMFC::SetTimer(unsigned id, unsigned elapse)

@@ -1,8 +1,7 @@
 #include "MFC/core/EventTranslator.h"
 
 #include "MFC/core/Keys.h"
-
-#include <windowsx.h>
+#include "MFC/platform/InputState.h"
 
 namespace TeskLib {
 
@@ -11,19 +10,14 @@ namespace {
 using GuiType = BaseGUIObject::GuiType;
 using Modifier = Event::Modifier;
 
-bool IsDown(int virtualKey)
-{
-    return GetKeyState(virtualKey) < 0;
-}
-
 Modifier KeyboardModifiers()
 {
     Modifier modifiers{};
-    if (IsDown(VK_SHIFT))
+    if (IsKeyDown(VK_SHIFT))
         modifiers |= Modifier::ShiftModifier;
-    if (IsDown(VK_CONTROL))
+    if (IsKeyDown(VK_CONTROL))
         modifiers |= Modifier::ControlModifier;
-    if (IsDown(VK_MENU))
+    if (IsKeyDown(VK_MENU))
         modifiers |= Modifier::AltModifier;
     return modifiers;
 }
@@ -87,18 +81,6 @@ Event::Type MouseEventType(UINT message)
     }
 }
 
-Point PointOf(LPARAM lParam)
-{
-    return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-}
-
-CPoint CursorPosition()
-{
-    CPoint cursor;
-    GetCursorPos(&cursor);
-    return cursor;
-}
-
 bool IsBackground(GuiType type)
 {
     return type == GuiType::Dialog || type == GuiType::Label || type == GuiType::ChildDialog;
@@ -116,7 +98,7 @@ bool EventTranslator::DeliverToDialog(KeyEvent& event) const
 bool EventTranslator::OnKey()
 {
     const auto key = static_cast<UINT>(wParam_);
-    const bool isReported = key == VK_SPACE ? !impl_.IsTextInput() : IsCommandKey(key) || IsDown(VK_CONTROL);
+    const bool isReported = key == VK_SPACE ? !impl_.IsTextInput() : IsCommandKey(key) || IsKeyDown(VK_CONTROL);
     if (!isReported)
         return false;
 
@@ -132,7 +114,7 @@ bool EventTranslator::OnKey()
 
 bool EventTranslator::OnChar()
 {
-    if (IsDown(VK_CONTROL) || (wParam_ == L' ' && !impl_.IsTextInput()))
+    if (IsKeyDown(VK_CONTROL) || (wParam_ == L' ' && !impl_.IsTextInput()))
         return false;
     const UINT scanCode = LOBYTE(HIWORD(lParam_));
     KeyEvent event(Event::Type::KeyPress, VirtualKeyToEventKey(MapVirtualKeyW(scanCode, MAPVK_VSC_TO_VK)),
@@ -164,12 +146,12 @@ bool EventTranslator::OnMouse()
     if (message_ == WM_MOUSEMOVE && !impl_.IsMouseTracked())
         impl_.SetTrackMouseEvent();
     return Deliver(
-        MouseEvent(MouseEventType(message_), PointOf(lParam_), MouseButtons(wParam_), MouseModifiers(wParam_)));
+        MouseEvent(MouseEventType(message_), CPoint(lParam_), MouseButtons(wParam_), MouseModifiers(wParam_)));
 }
 
 bool EventTranslator::OnMouseWheel()
 {
-    return Deliver(MouseWheelEvent(GET_WHEEL_DELTA_WPARAM(wParam_), PointOf(lParam_), MouseButtons(wParam_),
+    return Deliver(MouseWheelEvent(GET_WHEEL_DELTA_WPARAM(wParam_), CPoint(lParam_), MouseButtons(wParam_),
                                    MouseModifiers(wParam_)));
 }
 

@@ -1,6 +1,7 @@
 #include <TeskLib/TeskLibUtils.h>
 
 #include "MFC/Platform.h"
+#include "MFC/platform/InputState.h"
 #include "core/ReadingDirection.h"
 
 #include <TeskLib/Event.h>
@@ -76,9 +77,7 @@ void TeskLibUtils::MapMouseKeys(UINT keyFlags, UINT& buttons, UINT& modifiers)
 
 Point TeskLibUtils::GetCursorPosition()
 {
-    CPoint position;
-    ::GetCursorPos(&position);
-    return position;
+    return CursorPosition();
 }
 
 wchar_t* TeskLibUtils::GetPlattformCursorType(CursorTypes type)

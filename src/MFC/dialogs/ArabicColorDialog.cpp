@@ -1,6 +1,7 @@
 #include "MFC/dialogs/ArabicColorDialog.h"
 
 #include "MFC/Platform.h"
+#include "MFC/platform/ChildWindows.h"
 #include "core/NumberSymbols.h"
 #include "core/ReadingDirection.h"
 #include "core/ScopedValue.h"
@@ -89,7 +90,7 @@ HWND FindColorDialogWindow(HWND window)
 std::vector<CWnd*> ChildrenOf(HWND dialog)
 {
     std::vector<CWnd*> children;
-    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+    for (const HWND child : ChildWindowsOf(dialog))
         children.push_back(CWnd::FromHandle(child));
     return children;
 }

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 namespace TeskLib {
 namespace {
@@ -158,7 +157,8 @@ void ButtonBox::impl::ArrangeRow(const std::vector<Entry>& entries, CSize area) 
     const int height = Scaled(kButtonHeight);
     const int y = area.cy / 2 - height / 2;
     int x = 0;
-    for (const auto& [role, button] : entries | std::views::reverse) {
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        const auto& [role, button] = *entry;
         // Moving a button calls the host, which may close the dialog.
         if (!button->GetPlatformHandle())
             continue;

@@ -2,6 +2,7 @@
 
 #include "MFC/core/OwnerDialog.h"
 #include "MFC/dialogs/PageContainer.h"
+#include "MFC/platform/ChildWindows.h"
 #include "platform/Reflector.h"
 
 #include <TeskLib/Config.h>
@@ -34,7 +35,7 @@ void MirrorChildren(HWND parent)
 {
     CRect client;
     GetClientRect(parent, &client);
-    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    for (const HWND child : ChildWindowsOf(parent)) {
         const CRect place = CWnd::FromHandle(child)->GetRectInParent();
         SetWindowPos(child, nullptr, client.Width() - place.right, place.top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOCOPYBITS);

@@ -3,6 +3,7 @@
 #include "MFC/Platform.h"
 #include "MFC/dialogs/ArabicColorDialog.h"
 #include "MFC/platform/ColorDialog.h"
+#include "core/Opaque.h"
 #include "core/ReadingDirection.h"
 
 #include <TeskLib/Config.h>
@@ -13,7 +14,7 @@ namespace TeskLib {
 ColorDlg::ColorDlg() : ColorDlg(0, nullptr) {}
 
 ColorDlg::ColorDlg(unsigned int color, CWnd* parent)
-    : dialog_(std::make_shared<CColorDialog>(color & RGB(255, 255, 255), CC_FULLOPEN, parent))
+    : dialog_(std::make_shared<CColorDialog>(Opaque(color), CC_FULLOPEN, parent))
 {
 }
 

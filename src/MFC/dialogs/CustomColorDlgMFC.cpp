@@ -1,6 +1,7 @@
 #include "MFC/dialogs/CustomColorDlgMFC.h"
 
 #include "MFC/loader/DialogTemplate.h"
+#include "core/Opaque.h"
 #include "core/ReadingDirection.h"
 
 #include <TeskLib/TeskLibUtils.h>
@@ -295,7 +296,7 @@ void CustomColorDlgMFC::PaintSwatch(CDC& dc, int cell) const
 {
     const CRect swatch = GetSwatchRect(cell);
     // GDI would take the alpha in the top byte for a reference to a palette.
-    const CBrush fill(GetCellColor(cell) & RGB(255, 255, 255));
+    const CBrush fill(Opaque(GetCellColor(cell)));
     const SelectObjectGuard selectedFill(dc, fill);
     dc.Rectangle(swatch);
     if (cell != ColorGrid::kNoColorCell)

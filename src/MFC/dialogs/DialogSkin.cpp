@@ -2,6 +2,7 @@
 
 #include "MFC/dialogs/ButtonBoxImplMFC.h"
 #include "MFC/dialogs/DialogImplMFC.h"
+#include "core/Opaque.h"
 #include "core/TeskLibConfig.h"
 
 #include <TeskLib/Button.h>
@@ -11,8 +12,6 @@
 
 namespace TeskLib {
 namespace {
-
-constexpr COLORREF kRgbMask = 0x00FFFFFF;
 
 void JoinSkin(BaseGUIObject& widget, const SkinManager* parent, SkinMode mode)
 {
@@ -92,7 +91,7 @@ void Dialog::impl::RecreateSkinObjects()
 
 void Dialog::impl::SetBackgroundColor(int color)
 {
-    const COLORREF rgb = static_cast<COLORREF>(color) & kRgbMask;
+    const COLORREF rgb = Opaque(color);
     GetSkinManager()[Palette::DialogBackground] = rgb;
     ColorChildDialogs(color);
     if (window_)
@@ -106,7 +105,7 @@ void Dialog::impl::ColorChildDialogs(int color)
             continue;
         BaseImplMFC& child = *BaseImplMFC::Of(element.widget.get());
         child.FollowDialogBackground(color);
-        child.GetSkinManager()[Palette::DialogBackground] = static_cast<COLORREF>(color) & kRgbMask;
+        child.GetSkinManager()[Palette::DialogBackground] = Opaque(color);
     }
 }
 

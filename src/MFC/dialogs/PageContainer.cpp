@@ -1,6 +1,7 @@
 #include "MFC/dialogs/PageContainer.h"
 
 #include "MFC/core/OwnerDialog.h"
+#include "MFC/platform/InputState.h"
 #include "layout/Layout.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace TeskLib {
 
 bool IsCtrlTab(const MSG& message)
 {
-    return message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) < 0;
+    return message.message == WM_KEYDOWN && message.wParam == VK_TAB && IsKeyDown(VK_CONTROL);
 }
 
 BaseGUIObject* PageContainer::PageAt(int index) const

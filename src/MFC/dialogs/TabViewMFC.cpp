@@ -1,6 +1,7 @@
 #include "MFC/dialogs/TabViewMFC.h"
 
 #include "MFC/dialogs/TabViewImplMFC.h"
+#include "MFC/platform/InputState.h"
 #include "MFC/platform/MapRect.h"
 #include "layout/Layout.h"
 
@@ -20,7 +21,7 @@ bool TabViewMFC::PreTranslateMessage(MSG& message)
 {
     if (!IsCtrlTab(message))
         return CTabCtrl::PreTranslateMessage(message);
-    Impl().Step(GetKeyState(VK_SHIFT) < 0);
+    Impl().Step(IsKeyDown(VK_SHIFT));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "MFC/core/BaseImplMFC.h"
 #include "MFC/core/EventSubclass.h"
+#include "MFC/platform/ChildWindows.h"
 
 #include <TeskLib/platform/Barrier.h>
 
@@ -21,14 +22,6 @@ bool IsPage(const BaseGUIObject& widget)
 {
     const BaseGUIObject* parent = ParentObjectOf(widget);
     return parent && (parent->Type() == GuiType::TabView || parent->Type() == GuiType::StackedDialog);
-}
-
-std::vector<HWND> ChildWindowsOf(HWND parent)
-{
-    std::vector<HWND> children;
-    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        children.push_back(child);
-    return children;
 }
 
 BOOL CALLBACK SendFont(HWND window, LPARAM font)
@@ -129,7 +122,7 @@ const DialogElement* ElementIndex::WindowParentOf(const BaseGUIObject& widget) c
 std::vector<HWND> CreateChildWindows(const ElementList& elements, CWnd& dialog, HWND parent, HFONT font)
 {
     // The host may merge further elements into the list from any of the calls below.
-    const ElementList own = elements;
+    const ElementList own = elements;  // NOLINT(performance-unnecessary-copy-initialization)
 
     const std::vector<HWND> before = ChildWindowsOf(parent);
     CreateWindows(own, dialog, parent);

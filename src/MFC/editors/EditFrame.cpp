@@ -3,6 +3,7 @@
 #include "MFC/core/ImageFile.h"
 #include "MFC/core/RoundRect.h"
 #include "MFC/editors/EditImplMFC.h"
+#include "MFC/platform/InputState.h"
 #include "core/Dpi.h"
 #include "core/ReadingDirection.h"
 
@@ -15,18 +16,6 @@ constexpr UINT kButtonHoverInterval = 100;
 constexpr int kButtonPictureSize = 16;
 constexpr int kButtonGap = 4;
 constexpr int kRightToLeftButtonMargin = 5;
-
-Gdiplus::ARGB Opaque(COLORREF color)
-{
-    return ToArgb(color & 0xFFFFFF);
-}
-
-CPoint CursorPosition()
-{
-    CPoint cursor;
-    GetCursorPos(&cursor);
-    return cursor;
-}
 
 /// A point of the screen in the coordinates of a single-line window, which is never mirrored.
 CPoint ToWindowCoordinates(const CWnd& window, CPoint screenPoint)
@@ -56,7 +45,7 @@ void EditMFC::LoadButtonPictures(const std::wstring& normalPath, const std::wstr
 void EditMFC::SetButtonPicture(const unsigned char* data, int size, ImageTypes type, bool hot)
 {
     if (!button_)
-        button_.emplace();
+        button_ = ExtendedButton();
     const CBitmap bitmap(TeskLibUtils::GetBitmap(data, size, type, kButtonPictureSize));
     if (UniqueIcon icon{bitmap ? TeskLibUtils::HBitmatToHIcon(bitmap) : nullptr}) {
         const BITMAP info = GetBitmapInfo(bitmap);
@@ -146,7 +135,7 @@ void EditMFC::OnNcHitTest(CPoint screenPoint)
 {
     const bool overButton = IsOverButton(screenPoint);
     SetButtonHot(overButton);
-    if (overButton && GetKeyState(VK_LBUTTON) < 0)
+    if (overButton && IsKeyDown(VK_LBUTTON))
         Impl().Emit(&Edit::extendedButtonClicked);
 }
 
@@ -228,7 +217,7 @@ void EditMFC::DrawFrame()
     CWindowDC dc(this);
     const UnmirroredScope unmirrored(dc, CRect({}, GetWindowRect().Size()));
     Gdiplus::Rect frame = ToGdiplusRect(unmirrored.Place());
-    DrawRoundRectBorder(frame, Opaque(Color(BorderEntry())), Opaque(Color(Palette::DialogBackground)), radius_, dc);
+    DrawRoundRectBorder(frame, ToArgb(Color(BorderEntry())), ToArgb(Color(Palette::DialogBackground)), radius_, dc);
 }
 
 void EditMFC::DrawButton()

@@ -4,6 +4,7 @@
 #include "MFC/editors/LineField.h"
 #include "MFC/editors/SystemBalloonTip.h"
 #include "core/Numbers.h"
+#include "core/Opaque.h"
 #include "core/ReadingDirection.h"
 #include "core/ScopedValue.h"
 #include "loader/UiSettings.h"
@@ -110,7 +111,7 @@ void Edit::impl::AssignColor(Palette entry, const SkinManagerColor& color)
 
 void Edit::impl::ForceColor(Palette entry, int color)
 {
-    GetSkinManager()[entry] = static_cast<unsigned long>(color) & 0xFFFFFF;
+    GetSkinManager()[entry] = Opaque(color);
     UpdateColors();
 }
 

@@ -150,7 +150,7 @@ bool MultiLineEdit::impl::IsAnyLineTooWide()
     const SelectObjectGuard font(dc, Window().GetFont());
     for (size_t start = 0; start < text.size();) {
         const size_t end = std::min(text.find(L"\r\n", start), text.size());
-        if (dc.GetTextExtent(std::wstring_view(text).substr(start, end - start)).cx > width)
+        if (dc.GetTextExtent({text.data() + start, end - start}).cx > width)
             return true;
         start = end + 2;
     }

@@ -1,6 +1,7 @@
 #include "MFC/editors/RichEditImplMFC.h"
 
 #include "MFC/editors/TextAreaRules.h"
+#include "core/Opaque.h"
 #include "core/ScopedValue.h"
 
 namespace TeskLib {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int kTwipsPerPoint = 20;
 constexpr DWORD kEffects = CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE | CFE_STRIKEOUT;
-constexpr COLORREF kColorBits = 0xFFFFFF;
 
 // The control counts a line break as one character, while its text carries two.
 
@@ -129,7 +129,7 @@ void RichEdit::impl::SetSel(Selection selection)
 RichEdit::CharFormat_ RichEdit::impl::GetSelectionCharFormat()
 {
     const CHARFORMATW format = Window().GetSelectionCharFormat();
-    return {format.yHeight / kTwipsPerPoint, static_cast<int>(format.crTextColor & kColorBits),
+    return {format.yHeight / kTwipsPerPoint, static_cast<int>(Opaque(format.crTextColor)),
             static_cast<int>(format.dwEffects & kEffects), format.szFaceName};
 }
 
@@ -142,7 +142,7 @@ void RichEdit::impl::SetSelectionCharFormat(const CharFormat_& format)
                        .dwEffects = format.effects & kEffects};
     if (format.color >= 0) {
         change.dwMask |= CFM_COLOR;
-        change.crTextColor = format.color & kColorBits;
+        change.crTextColor = Opaque(format.color);
     }
     if (format.size >= 0) {
         change.dwMask |= CFM_SIZE;

@@ -1,24 +1,8 @@
 #include "MFC/editors/SystemBalloonTip.h"
 
+#include "MFC/core/BalloonIcon.h"
+
 namespace TeskLib {
-
-namespace {
-
-int SystemBalloonIcon(BalloonTipIconType icon)
-{
-    switch (icon) {
-    case BalloonTipIconType::Info:
-        return TTI_INFO;
-    case BalloonTipIconType::Warning:
-        return TTI_WARNING;
-    case BalloonTipIconType::Error:
-        return TTI_ERROR;
-    default:
-        return TTI_NONE;
-    }
-}
-
-}  // namespace
 
 bool ShowSystemBalloonTip(HWND edit, const std::wstring& title, const std::wstring& text, BalloonTipIconType icon)
 {

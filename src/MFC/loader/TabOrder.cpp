@@ -6,8 +6,6 @@
 #include <TeskLib/BaseGUIObject.h>
 #include <TeskLib/GroupInfo.h>
 
-#include <ranges>
-
 namespace TeskLib {
 
 namespace {
@@ -88,8 +86,8 @@ void NumberRadioGroup(std::span<const Position> buttons)
 void ApplyTabOrder(ElementList& elements, std::span<const std::wstring> tabStops)
 {
     const NameIndex index(elements);
-    for (const std::wstring& name : tabStops | std::views::reverse) {
-        if (const auto stop = index.Find(name))
+    for (auto name = tabStops.rbegin(); name != tabStops.rend(); ++name) {
+        if (const auto stop = index.Find(*name))
             elements.splice(elements.begin(), elements, *stop);
     }
 

@@ -63,7 +63,7 @@ ListBox::HeaderStyle ListBoxHeaderMFC::GetPictureAlign(int column) const
 
 TTTOOLINFOW ListBoxHeaderMFC::ToolOf(int column) const
 {
-    return {.cbSize = TTTOOLINFOW_V2_SIZE,
+    return {.cbSize = static_cast<UINT>(TTTOOLINFOW_V2_SIZE),
             .hwnd = GetSafeHwnd(),
             .uId = static_cast<UINT_PTR>(column) + 1,
             .rect = GetItemRect(column)};
