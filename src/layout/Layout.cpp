@@ -102,7 +102,7 @@ std::unique_ptr<LayoutItem> Layout::ReplaceItem(const BaseGUIObject* from, std::
     for (int index = 0; LayoutItem* item = ItemAt(index); ++index) {
         BaseGUIObject* widget = item->GetWidget();
         if (widget == from)
-            return ReplaceAt(index, std::move(to));
+            return ReplaceAt(index, std::move(to));  // NOLINT(clang-analyzer-cplusplus.Move): this ends the search
         Layout* below = widget ? TopLayoutOf(widget) : item->GetLayout();
         if (auto replaced = below ? below->ReplaceItem(from, to) : nullptr)
             return replaced;
