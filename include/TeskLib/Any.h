@@ -39,9 +39,8 @@ public:
 
     any() = default;
 
-    template <typename T>
-    requires(!std::is_same_v<std::decay_t<T>, any>) any(T&& value)
-        : content_(std::make_unique<holder<std::decay_t<T>>>(std::in_place, std::forward<T>(value)))
+    template <typename T, typename = std::enable_if_t<!std::is_same_v<std::decay_t<T>, any>>>
+    any(T&& value) : content_(std::make_unique<holder<std::decay_t<T>>>(std::in_place, std::forward<T>(value)))
     {
     }
 

@@ -22,12 +22,6 @@ constexpr Orientation& operator|=(Orientation& directions, Orientation more)
     return directions = directions | more;
 }
 
-/// Whether directions holds any of wanted.
-constexpr bool HasDirection(Orientation directions, Orientation wanted)
-{
-    return (directions & wanted) != Orientation::None;
-}
-
 /// How a layout may stretch and shrink a widget, relative to its ideal size.
 class SizePolicy {
 public:

@@ -203,13 +203,6 @@ void CDialog::EndDialog(int result)
     Post(WM_NULL);
 }
 
-CRect CDialog::MapDialogRect(CRect rect) const
-{
-    if (hasTemplate_ && GetSafeHwnd())
-        ::MapDialogRect(GetSafeHwnd(), &rect);
-    return rect;
-}
-
 void CDialog::CenterWindow()
 {
     const CSize size = GetWindowRect().Size();

@@ -102,8 +102,6 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return delivery ? delivery->defaultResult : 0;
 
     switch (message) {
-    case WM_CREATE:
-        return OnCreate(*reinterpret_cast<const CREATESTRUCTW*>(lParam));
     case WM_ERASEBKGND: {
         CDC dc(reinterpret_cast<HDC>(wParam));
         return OnEraseBkgnd(dc);
@@ -137,7 +135,6 @@ bool CWnd::CallHandlerWithoutResult(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOVE:              OnMove(SignedLow(lParam), SignedHigh(lParam)); break;
     case WM_WINDOWPOSCHANGING: OnWindowPosChanging(*reinterpret_cast<WINDOWPOS*>(lParam)); break;
     case WM_WINDOWPOSCHANGED:  OnWindowPosChanged(*reinterpret_cast<const WINDOWPOS*>(lParam)); break;
-    case WM_SHOWWINDOW:        OnShowWindow(word != 0); break;
     case WM_ENABLE:            OnEnable(word != 0); break;
     case WM_SETFOCUS:          OnSetFocus(reinterpret_cast<HWND>(wParam)); break;
     case WM_KILLFOCUS:         OnKillFocus(reinterpret_cast<HWND>(wParam)); break;
@@ -194,7 +191,6 @@ HBRUSH CWnd::OnCtlColor(CDC& dc, HWND control, UINT kind)
 }
 
 // clang-format off
-int  CWnd::OnCreate(const CREATESTRUCTW&)       { return static_cast<int>(Default()); }
 void CWnd::OnDestroy()                          { Default(); }
 void CWnd::OnPaint()                            { Default(); }
 void CWnd::OnNcPaint()                          { Default(); }
@@ -203,7 +199,6 @@ void CWnd::OnSize(UINT, int, int)               { Default(); }
 void CWnd::OnMove(int, int)                     { Default(); }
 void CWnd::OnWindowPosChanging(WINDOWPOS&)      { Default(); }
 void CWnd::OnWindowPosChanged(const WINDOWPOS&) { Default(); }
-void CWnd::OnShowWindow(bool)                   { Default(); }
 void CWnd::OnEnable(bool)                       { Default(); }
 void CWnd::OnSetFocus(HWND)                     { Default(); }
 void CWnd::OnKillFocus(HWND)                    { Default(); }

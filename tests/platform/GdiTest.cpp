@@ -59,7 +59,7 @@ TEST(ImageTest, SurvivesSavingAndLoading)
 {
     CImage image;
     ASSERT_TRUE(image.Create(3, 2, 24));
-    CMemoryDC(image).SetPixel(2, 0, kRed);
+    SetPixel(CMemoryDC(image), 2, 0, kRed);
     std::vector<unsigned char> file = image.SaveAsBmp();
 
     CImage loaded;

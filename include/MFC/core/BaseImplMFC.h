@@ -145,10 +145,10 @@ public:
     virtual void Resize(int width, int height);
     virtual Rect GetLayoutRect();
     virtual Rect GetContentsRect();
-    virtual void SetContentsMargins(int left, int top, int right, int bottom);
+    void SetContentsMargins(int left, int top, int right, int bottom);
     virtual bool HasHeightForWidth();
     virtual int HeightForWidth(int width);
-    virtual void UpdateLayout();
+    void UpdateLayout();
     /// Tells the layouts that the widget's size hints, policy or visibility have changed.
     void UpdateGeometry();
 
@@ -229,8 +229,6 @@ protected:
 
     /// The widget has been destroyed during a call or a message that still holds this object. Hides the window.
     virtual void OnOutlivingOwner();
-
-    const LayoutMargins& ContentsMargins() const { return contentsMargins_; }
 
     /// The minimum or maximum size has changed.
     virtual void OnSizeLimitsChanged() {}

@@ -38,9 +38,6 @@ public:
     /// Makes DoModal return result, also from inside OnInitDialog. A modeless dialog is hidden.
     void EndDialog(int result);
 
-    /// Converts dialog units to pixels.
-    CRect MapDialogRect(CRect rect) const;
-
     /// Centres a child window in its parent; any other over its visible owner or on the screen, within the work area.
     void CenterWindow();
 

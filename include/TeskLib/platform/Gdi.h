@@ -85,7 +85,6 @@ public:
     void ExcludeClipRect(const RECT& r) { ::ExcludeClipRect(dc_, r.left, r.top, r.right, r.bottom); }
 
     COLORREF GetPixel(int x, int y) const { return ::GetPixel(dc_, x, y); }
-    void SetPixel(int x, int y, COLORREF color) { ::SetPixelV(dc_, x, y, color); }
     void MoveTo(int x, int y) { ::MoveToEx(dc_, x, y, nullptr); }
     void MoveTo(POINT point) { MoveTo(point.x, point.y); }
     void LineTo(int x, int y) { ::LineTo(dc_, x, y); }
@@ -95,7 +94,6 @@ public:
     /// Fills and outlines the polygon in one colour.
     TESKLIB_API void FillPolygon(std::span<const POINT> points, COLORREF color);
     void Rectangle(const RECT& r) { ::Rectangle(dc_, r.left, r.top, r.right, r.bottom); }
-    void Ellipse(const RECT& r) { ::Ellipse(dc_, r.left, r.top, r.right, r.bottom); }
     void RoundRect(const RECT& r, POINT corner)
     {
         ::RoundRect(dc_, r.left, r.top, r.right, r.bottom, corner.x, corner.y);

@@ -27,8 +27,6 @@ public:
     }
 
     int Add(HBITMAP image, HBITMAP mask = nullptr) { return ::ImageList_Add(Get(), image, mask); }
-    /// Pixels of the given colour become transparent, and turn black in image.
-    int AddMasked(HBITMAP image, COLORREF transparent) { return ::ImageList_AddMasked(Get(), image, transparent); }
     int Add(HICON icon) { return Replace(-1, icon); }
     int Replace(int index, HICON icon) { return ::ImageList_ReplaceIcon(Get(), index, icon); }
     bool Replace(int index, HBITMAP image, HBITMAP mask = nullptr)

@@ -153,7 +153,6 @@ protected:
     MSG GetCurrentMessage() const;
 
     // Messages of the window itself. Each calls Default unless it is overridden.
-    virtual int OnCreate(const CREATESTRUCTW& create);
     virtual void OnDestroy();
     virtual void OnPaint();
     virtual void OnNcPaint();
@@ -162,7 +161,6 @@ protected:
     virtual void OnMove(int x, int y);
     virtual void OnWindowPosChanging(WINDOWPOS& position);
     virtual void OnWindowPosChanged(const WINDOWPOS& position);
-    virtual void OnShowWindow(bool show);
     virtual void OnEnable(bool enable);
     virtual void OnSetFocus(HWND previous);
     virtual void OnKillFocus(HWND next);
@@ -195,7 +193,7 @@ protected:
 
     // What the window tells its parent, reflected to itself first. Answering true keeps it from the parent.
     /// Picks one of the handlers below.
-    virtual bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     virtual bool OnReflectedCommand(UINT code);
     virtual bool OnReflectedNotify(NMHDR& header, LRESULT& result);
     virtual bool OnReflectedScroll(bool vertical, UINT code, int position);

@@ -97,8 +97,8 @@ void CCustomTooltip::Show()
 {
     RenderText();
     toolSize_ = CSize(std::max(toolSize_.cx, contentSize_.cx), std::max(toolSize_.cy, contentSize_.cy));
-    SetWindowPos(HWND_TOPMOST, trackPoint_.x, trackPoint_.y, toolSize_.cx + 2 * kTipTextMargin, toolSize_.cy + 2 * kBorder,
-                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(HWND_TOPMOST, trackPoint_.x, trackPoint_.y, toolSize_.cx + 2 * kTipTextMargin,
+                 toolSize_.cy + 2 * kBorder, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     Invalidate();
 }
 
