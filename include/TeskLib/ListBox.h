@@ -98,6 +98,7 @@ public:
     virtual bool DeleteSelItems();
     /// Deletes all rows, tree items, data and cell pictures.
     virtual void Clear();
+    /// Hidden tree items have no row.
     virtual int Count() const;
 
     /// Scrolls until at least a part of the row shows.
@@ -111,9 +112,12 @@ public:
     /// The text of one cell, or those of a whole row. Without a column, the first is meant; texts beyond the columns
     /// are dropped.
     virtual std::wstring GetItem(int row, int column) const;
+    /// One text for each column.
     virtual std::list<std::wstring> GetItemEx(int row) const;
+    /// The row keeps its place, also in a sorted list. Without a column, it is the first.
     virtual bool SetItemText(int row, int column, const std::wstring& text);
     virtual bool SetItemText(int row, const std::wstring& text);
+    /// From the first column on; the cells beyond the texts keep theirs.
     virtual bool SetItemTextEx(int row, const std::list<std::wstring>& texts);
 
     /// The first row whose first text is text, in any letter case.
@@ -122,6 +126,7 @@ public:
     virtual int FindString(const std::wstring& text, int start) const;
 
     /// The host's own value for a row or a cell. What is read is a copy.
+    /// Data goes in and comes out as a copy, and moves with its row. The list's copy is destroyed with the row.
     virtual any GetItemData(int row) const;
     /// A cell that SetItemText writes before it has data of its own takes a copy of the row's.
     virtual any GetItemDataEx(int row, int column) const;
@@ -139,6 +144,7 @@ public:
     /// The first texts, or the numbers, of the selected rows from the top down.
     virtual std::list<std::wstring> SelectedItems() const;
     virtual std::list<int> SelectedItemsIndexes() const;
+    /// Both concern the window; a .ui file asks for multiple selection with ExtendedSelection.
     virtual bool IsSingleSelection() const;
     virtual void SetSingleSelection(bool single);
     /// Has the list select a row when it gets the focus with none selected.
@@ -147,6 +153,7 @@ public:
     void SetAutomaticSearch(bool enable);
 
     /// Every mode but None gives each row a check box.
+    /// Any mode but None gives every row a check box.
     virtual void SetCheckMode(CheckMode mode);
     virtual CheckMode GetCheckMode() const;
     virtual void SetCheck(int row, bool checked);
@@ -162,6 +169,7 @@ public:
     int GetColumnsCount() const;
     /// Also shows the header.
     bool SetColumnName(int column, const std::wstring& name);
+    /// Shows or hides the header.
     void EnableColumnNames(bool show);
     /// In logical pixels.
     void SetColumnWidth(int column, int width);
@@ -200,19 +208,23 @@ public:
     // Tree rows. The row numbers that these operations return do not count plain rows.
 
     /// Appends a top-level item.
+    /// Each adding operation takes a text and a data for each column, and returns null without any text.
     ListBoxTreeItem* AddRootItem(const std::list<std::wstring>& texts, std::list<any> datas = {});
     /// Inserts before the root item whose tree the row belongs to.
     ListBoxTreeItem* InsertRootItem(int row, const std::list<std::wstring>& texts, std::list<any> datas = {});
-    /// Both expand the parent and its ancestors. An index that no child has appends.
+    /// Both expand the parent and its ancestors. An index that no child has appends. Null under a parent
+    /// whose children are disabled.
     ListBoxTreeItem* AddSubitem(ListBoxTreeItem* parent, const std::list<std::wstring>& texts,
                                 std::list<any> datas = {});
     ListBoxTreeItem* InsertSubitem(ListBoxTreeItem* parent, int index, const std::list<std::wstring>& texts,
                                    std::list<any> datas = {});
 
     /// Null for a plain row.
+    /// Null for a plain row.
     ListBoxTreeItem* GetTreeItem(int row) const;
     /// The item's row; -1 while it is hidden.
     int GetTreeItemIndex(ListBoxTreeItem* item) const;
+    /// In the order of their rows, hidden children included. A root item's parent is null.
     std::list<ListBoxTreeItem*> GetRootItems() const;
     std::list<ListBoxTreeItem*> GetChildItems(ListBoxTreeItem* item) const;
     ListBoxTreeItem* GetParentItem(ListBoxTreeItem* item) const;
@@ -250,6 +262,8 @@ public:
     /// Return, a click, scrolling and loss of the focus save an edit; Escape cancels it.
     void SetEditItems(Editable value);
     Editable IsSetEditItems() const;
+    /// These choose the editor only; SetEditItems turns editing on. Where neither is set, it is a text editor. A
+    /// combo box with no entry selected saves an empty text.
     void SetItemEditMode(int row, int column, EditMode mode);
     void SetColumnEditMode(int column, EditMode mode);
 
@@ -270,6 +284,7 @@ public:
 
     /// Lines round every cell, or below every row.
     virtual void SetShowGridlines(bool show);
+    /// Draws a line under every row.
     void UnderlineItems(bool underline);
     /// Off, selected rows look like the others.
     void ShowSelection(bool show);

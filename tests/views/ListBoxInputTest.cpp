@@ -200,6 +200,9 @@ TEST_F(ListBoxEditingTest, ModesChooseTheEditor)
     Press(VK_DOWN);
     Press(VK_RETURN);
     EXPECT_EQ(list->GetItem(0, 1), L"second");
+    DoubleClick(Cell(0, 1));
+    Press(VK_RETURN);
+    EXPECT_EQ(edits.back(), TextEdit(0, 1, L"second", L""));
 
     list->SetItemEditMode(2, 1, EditMode::Date);
     list->SetItemText(2, 1, L"3/14/2021");
@@ -229,6 +232,36 @@ TEST_F(ListBoxEditingTest, AnEditNeverEndsUpInAnotherRow)
         EXPECT_EQ(edits, (text ? std::vector<TextEdit>{{1, 2, L"old", *text}} : std::vector<TextEdit>()));
         Press(VK_ESCAPE);
     }
+}
+
+TEST_F(ListBoxEditingTest, AnEditThatEndsBeforeItsEditorIsReadyLeavesTheCell)
+{
+    list->SetColumnEditMode(2, EditMode::Date);
+    list->onEditorShow.connect([&](auto...) { list->InsertItem(0, L"above"); });
+    DoubleClick(Cell(1, 2));
+    EXPECT_EQ(edits, (std::vector<TextEdit>{{1, 2, L"old", L"old"}}));
+    EXPECT_FALSE(editor->IsVisible());
+}
+
+TEST_F(ListBoxEditingTest, AnEditorWithoutAWindowIsNotShown)
+{
+    const HOOKPROC refuseWindows = [](int code, WPARAM, LPARAM creation) -> LRESULT {
+        return code == HCBT_CREATEWND && (reinterpret_cast<CBT_CREATEWNDW*>(creation)->lpcs->style & WS_CHILD);
+    };
+    for (const EditMode mode : {EditMode::Text, EditMode::ComboBox, EditMode::Date}) {
+        list->SetColumnEditMode(2, mode);
+        const HHOOK hook = SetWindowsHookExW(WH_CBT, refuseWindows, nullptr, GetCurrentThreadId());
+        DoubleClick(Cell(1, 2));
+        UnhookWindowsHookEx(hook);
+        Press(VK_RETURN);
+    }
+    EXPECT_EQ(editor, nullptr);
+    EXPECT_TRUE(edits.empty());
+
+    list->SetColumnEditMode(2, EditMode::Text);
+    TypeInto(1, 2);
+    Press(VK_RETURN);
+    EXPECT_EQ(list->GetItem(1, 2), L"new");
 }
 
 TEST_F(ListBoxEditingTest, ASlotThatMovesTheFocusDoesNotSaveACancelledEdit)

@@ -77,6 +77,11 @@ TEST_F(ListBoxLookTest, WrappedRowsAreAsTallAsTheTallestText)
     list->EnableWordWrapText(true);
     list->DeleteItem(1);
     EXPECT_EQ(RowHeight(), oneLine);
+
+    list->EnableWordWrapText(false);
+    list->AddPicture(0, WriteTempFile(L"tall.png", Picture(40, 20, kRed).Png()), 40, BitmapType::Color32);
+    EXPECT_GE(RowHeight(), 40);
+    EXPECT_GT(Picture::Of(list).Count(kRed), 36 * 36);
 }
 
 TEST_F(ListBoxLookTest, StoresEachPictureOnce)
@@ -117,6 +122,16 @@ TEST_F(ListBoxLookTest, ShellIconsLeaveNoHandleBehind)
     ListBoxTreeItem* root = list->AddRootItem({L"folder"});
     EXPECT_EQ(GdiGrowth([&] { list->AddPictureSysIcon(0, TempDir()); }), 0);
     EXPECT_EQ(list->GetItemImageIndexes(root), std::list{1});
+}
+
+TEST_F(ListBoxLookTest, AShellIconKeepsNothingOfAnEarlierBackground)
+{
+    OpenList();
+    AddNumbers(1);
+    list->SetBackgroundColor(kGreen);
+    list->AddPictureSysIcon(0, TempDir());
+    list->SetBackgroundColor(kBlue);
+    EXPECT_EQ(Picture::Of(list).Count(kGreen), 0);
 }
 
 TEST_F(ListBoxLookTest, TheRowButtonIsHitButNeverEdited)

@@ -80,6 +80,12 @@ TEST_F(ListBoxRowsTest, KeepsTextsAndDataForEachCell)
     EXPECT_TRUE(list->GetItemData(0).empty() && list->GetItemDataEx(0, 1).empty());
     EXPECT_TRUE(list->SetItemData(0, 5));
     EXPECT_EQ(DataOf(0), 5);
+    list->RemoveItemData(0);
+    list->SetItemEditMode(0, 1, ListBox::EditMode::Date);
+    EXPECT_TRUE(list->RemoveItemData(0));
+
+    EXPECT_TRUE(list->SetItemTextEx(1, {L"e", L"f"}));
+    EXPECT_EQ(list->GetItemEx(1), (std::list<std::wstring>{L"e", L"f", L"new"}));
 }
 
 TEST_F(ListBoxRowsTest, FreesTheDataOfRowsThatGo)
@@ -184,6 +190,31 @@ TEST_F(ListBoxRowsTest, CollapsesAndExpandsTreeRows)
     list->DeleteItem(r);
     EXPECT_EQ(Joined(), L"S");
     EXPECT_EQ(list->GetTreeItem(0), s);
+}
+
+TEST_F(ListBoxRowsTest, TheExpandButtonMakesWayForPicturesAndCheckBoxes)
+{
+    OpenList();
+    ListBoxTreeItem* root = list->AddRootItem({L"R"});
+    ListBoxTreeItem* child = list->AddSubitem(root, {L"A"});
+    list->SetExpanded(root, false);
+    const CRect button = CellRect(0, 0, LVIR_ICON);
+    AddPicture(0, 0, kRed);
+    list->SetCheckMode(ListBox::CheckMode::Independent);
+    Recorder toggles(list->onRowCheckToggle);
+
+    Click({list, button.CenterPoint()});
+    EXPECT_EQ(Joined(), L"RA");
+    EXPECT_EQ(toggles.Count(), 0);
+    list->AddSubitem(child, {L"a"});
+    EXPECT_EQ(CellRect(1).left - CellRect(0).left, button.Width());
+    EXPECT_EQ(CellRect(2).left - CellRect(1).left, button.Width());
+
+    Click(CheckBoxOf(1));
+    EXPECT_TRUE(list->GetCheck(1));
+    list->SetExpanded(root, false);
+    list->SetExpanded(root, true);
+    EXPECT_FALSE(list->GetCheck(1));
 }
 
 TEST_F(ListBoxRowsTest, PlainRowsAmongTreeRowsAreNotCountedAndNotHarmed)

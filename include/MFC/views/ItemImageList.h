@@ -4,6 +4,7 @@
 
 #include <TeskLib/Enums.h>
 #include <TeskLib/platform/Gdi.h>
+#include <TeskLib/platform/Image.h>
 #include <TeskLib/platform/ImageList.h>
 
 #include <map>
@@ -37,9 +38,11 @@ public:
     /// Leaves only the blank image.
     void ClearPictures();
 
+    /// Also the background of the pictures that could not keep their transparency.
     void RecolourBlank(COLORREF color);
 
 private:
+    int Add(const CBitmap& picture);
     CBitmap MakeBlank() const;
     CBitmap Decode(const unsigned char* bytes, int length, ImageTypes type, CWnd* window, bool mirror) const;
 
@@ -48,6 +51,7 @@ private:
     COLORREF fill_;
     std::map<int, std::unordered_map<std::string, int>> indexBySizeAndBytes_;
     std::unordered_map<int, std::wstring> names_;
+    std::map<int, Pixels> unflattened_;  ///< The originals of the images that have the background mixed in.
 };
 
 /// The shell's small icon of a file or folder, as a BMP file.

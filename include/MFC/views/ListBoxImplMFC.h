@@ -191,6 +191,7 @@ private:
         int column;
         ListBox::EditMode kind;
         std::shared_ptr<BaseGUIObject> editor;
+        bool placed = false;  ///< Until then the editor need not hold the cell's text.
         bool ending = false;
     };
 
@@ -202,8 +203,10 @@ private:
     const ListBoxItemData* FindRecord(int id, int column, const wchar_t* trace = nullptr) const;
     /// The record of an existing cell. One that is missing starts as a copy of the row's.
     ListBoxItemData& Record(int row, int column);
+    /// The same for a setter of the host's, after which RemoveItemData has something to remove again.
+    ListBoxItemData& RecordToSet(int row, int column);
     int AddRecords(std::list<any> datas, ListBoxTreeItem* item);
-    void WriteText(int row, int column, const std::wstring& text);
+    bool WriteText(int row, int column, const std::wstring& text);
 
     /// These two change the control and leave the records.
     int PutRow(int row, const Texts& texts, int id, int indent);
@@ -219,12 +222,14 @@ private:
     std::vector<int> PixelWidths() const;
     void FollowContent();
     int WrappedHeight(CDC& dc, const std::wstring& text, int column);
+    int SingleLineHeight();
     void MeasureRows(int first, int count);
     void SetTextHeight(ListBoxItemData& rowRecord, int height);
     int TallestText() const { return rowsByTextHeight_.empty() ? 0 : rowsByTextHeight_.rbegin()->first; }
 
     ListBox::EditMode EditorKind(int row, int column) const;
     std::shared_ptr<BaseGUIObject> MakeEditor(ListBox::EditMode kind);
+    void SaveEditedText(int row, int column, const std::wstring& text);
     bool EditsFrom(int row) const { return edit_ && !edit_->ending && edit_->row >= row; }
 
     /// Where the item's row really is, plain rows included; -1 when it has none.

@@ -82,6 +82,7 @@ private:
     bool BeginColumnTrack(int column);
     void EndColumnTrack(const NMHEADERW& track);
 
+    bool PressExpandButtonBesideCheckBox(CPoint point);
     void HandlePress(const LVHITTESTINFO& hit, UINT keys, bool hadFocus, bool wasSelected);
     void EndPress();
     void DragSelectTo(int row);

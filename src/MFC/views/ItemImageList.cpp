@@ -3,7 +3,6 @@
 #include "core/Dpi.h"
 
 #include <TeskLib/TeskLibUtils.h>
-#include <TeskLib/platform/Image.h>
 
 #include <shlwapi.h>
 
@@ -16,12 +15,9 @@ namespace {
 constexpr int kInitialImages = 10;
 constexpr int kImageGrowth = 100;
 
-/// The picture as it looks on this background. An image list of fewer than 32 bits would show black for transparent.
-CBitmap FlattenedOnto(CBitmap picture, COLORREF background)
+/// The picture as it looks on this background.
+CBitmap FlattenedOnto(Pixels pixels, COLORREF background)
 {
-    Pixels pixels = Pixels::Of(picture);
-    if (std::ranges::none_of(pixels.values, [](std::uint32_t pixel) { return pixel >> 24 != 0; }))
-        return picture;
     const std::uint32_t back = Pixels::FromColor(background);
     for (std::uint32_t& pixel : pixels.values) {
         const std::uint32_t alpha = pixel >> 24;
@@ -55,12 +51,24 @@ int ItemImageList::AddPicture(const unsigned char* bytes, int length, ImageTypes
     const CBitmap picture = Decode(bytes, length, type, window, mirror);
     if (!picture)
         return kBlank;
-    const int index = images_.Add(picture);
+    const int index = Add(picture);
     if (index >= 0) {
         indexByBytes.emplace(std::move(key), index);
         if (!name.empty())
             names_.emplace(index, std::move(name));
     }
+    return index;
+}
+
+int ItemImageList::Add(const CBitmap& picture)
+{
+    // An image list of fewer than 32 bits would show black for transparent.
+    Pixels pixels = depth_ == BitmapType::Color32 ? Pixels() : Pixels::Of(picture);
+    if (std::ranges::none_of(pixels.values, [](std::uint32_t pixel) { return pixel >> 24 != 0; }))
+        return images_.Add(picture);
+    const int index = images_.Add(FlattenedOnto(pixels, fill_));
+    if (index >= 0)
+        unflattened_.emplace(index, std::move(pixels));
     return index;
 }
 
@@ -74,15 +82,18 @@ void ItemImageList::ClearPictures()
 {
     indexBySizeAndBytes_.clear();
     names_.clear();
+    unflattened_.clear();
     if (images_.GetImageCount() > 1 && images_.Remove(-1))
         images_.Add(MakeBlank());
 }
 
 void ItemImageList::RecolourBlank(COLORREF color)
 {
-    fill_ = color;
-    if (images_.GetImageCount() > 0)
-        images_.Replace(kBlank, MakeBlank());
+    if (std::exchange(fill_, color) == color || images_.GetImageCount() == 0)
+        return;
+    images_.Replace(kBlank, MakeBlank());
+    for (const auto& [index, pixels] : unflattened_)
+        images_.Replace(index, FlattenedOnto(pixels, fill_));
 }
 
 CBitmap ItemImageList::MakeBlank() const
@@ -99,9 +110,10 @@ CBitmap ItemImageList::Decode(const unsigned char* bytes, int length, ImageTypes
     CBitmap picture(TeskLibUtils::GetBitmap(bytes, length, type, side));
     if (picture && mirror)
         picture.Reset(TeskLibUtils::MirrorBitmap(picture));
-    if (picture && GetBitmapInfo(picture).bmWidth != side)
+    // Below a picture that is too low, whatever the image list held before would show.
+    if (picture && (GetBitmapInfo(picture).bmWidth != side || GetBitmapInfo(picture).bmHeight < side))
         picture.Reset(TeskLibUtils::ScaleBitmap(picture, ScalePicture::Stretch, {0, 0, side, side}, window, true));
-    return picture && depth_ != BitmapType::Color32 ? FlattenedOnto(std::move(picture), fill_) : std::move(picture);
+    return picture;
 }
 
 std::optional<ShellIcon> ShellIcon::Of(const std::wstring& path)

@@ -60,7 +60,7 @@ void ListBoxImpl::SetItemEditMode(int row, int column, ListBox::EditMode mode)
     if (!IsCell(row, column))
         return;
     const bool isNew = !FindRecord(IdOf(row), column, L"\ncatch5");
-    ListBoxItemData& record = Record(row, column);
+    ListBoxItemData& record = RecordToSet(row, column);
     if (isNew)
         record = {};
     record.editMode = mode;
@@ -123,6 +123,7 @@ void ListBoxImpl::BeginEditItem(int row, int column)
     if (!goesOn())
         return;
 
+    edit_->placed = true;
     if (kind == CellEditor::Date)
         static_cast<DateEdit&>(*editor).SetDateTime(GetItemText(row, column));
     PlaceEditor(kind, *editor, Window().GetSubItemRect(row, column, LVIR_LABEL));
@@ -149,10 +150,10 @@ void ListBoxImpl::EndEditItem(bool save)
 
     try {
         const std::wstring oldText = GetItemText(edit.row, edit.column);
-        const bool readable = save && edit.editor->GetPlatformHandle();
+        const bool readable = save && edit.placed && edit.editor->GetPlatformHandle();
         const std::wstring newText = readable ? TextOfEditor(edit.kind, *edit.editor) : oldText;
         if (newText != oldText)
-            SetItemText(edit.row, edit.column, newText);
+            SaveEditedText(edit.row, edit.column, newText);
         if (editable == ListBox::Editable::ClickedCell || Emit(&ListBox::onEditEnd, edit.row))
             Emit(&ListBox::onCellTextEdit, edit.row, edit.column, oldText, newText);
     } catch (...) {
@@ -160,6 +161,14 @@ void ListBoxImpl::EndEditItem(bool save)
         throw;
     }
     finish();
+}
+
+void ListBoxImpl::SaveEditedText(int row, int column, const std::wstring& text)
+{
+    // A cell's first record is a copy of the row's, whose mode would give the cell another editor the next time.
+    const bool hadRecord = FindRecord(IdOf(row), column) != nullptr;
+    if (SetItemText(row, column, text) && !hadRecord)
+        Record(row, column).editMode = CellEditor::NotSet;
 }
 
 void ListBoxImpl::OnEditorLostFocus(BaseGUIObject& editor)

@@ -34,6 +34,8 @@ void ListBoxMFC::OnLButtonDown(UINT keys, CPoint point)
 {
     const KeepAlive alive(Impl());
     cellTips_.Hide();
+    if (PressExpandButtonBesideCheckBox(point))
+        return;
     buttonDown_ = true;
     anchorRow_ = dragLastRow_ = -1;
     const bool hadFocus = HasFocus();
@@ -58,6 +60,17 @@ void ListBoxMFC::OnLButtonDown(UINT keys, CPoint point)
     // The control, a drag or a slot may have run a loop that took the release of the button.
     if (!alive || !IsHeldInList(VK_LBUTTON))
         EndPress();
+}
+
+bool ListBoxMFC::PressExpandButtonBesideCheckBox(CPoint point)
+{
+    // Some list controls take the whole indent for the check box, and would toggle that too.
+    if (!Impl().HasCheckBoxes() || !(HitTest(point).flags & LVHT_ONITEMSTATEICON) ||
+        Impl().HitTest(point).flags != ListBox::kHitExpandButton)
+        return false;
+    FocusInDialog(Impl().Owner());
+    OnClick(point);
+    return true;
 }
 
 void ListBoxMFC::HandlePress(const LVHITTESTINFO& hit, UINT keys, bool hadFocus, bool wasSelected)

@@ -52,6 +52,12 @@ ListBoxItemData& ListBoxImpl::Record(int row, int column)
     return *any_cast<ListBoxItemData>(store_.Find(id, column));
 }
 
+ListBoxItemData& ListBoxImpl::RecordToSet(int row, int column)
+{
+    Record(row, 0).dataRemoved = false;
+    return Record(row, column);
+}
+
 int ListBoxImpl::AddRecords(std::list<any> datas, ListBoxTreeItem* item)
 {
     datas.resize(std::max<size_t>(std::min(datas.size(), columnWidths_.size()), 1));
@@ -201,14 +207,14 @@ ListBoxImpl::Texts ListBoxImpl::GetRowTexts(int row) const
     return texts;
 }
 
-void ListBoxImpl::WriteText(int row, int column, const std::wstring& text)
+bool ListBoxImpl::WriteText(int row, int column, const std::wstring& text)
 {
     if (ListBoxTreeItem* item = GetTreeItem(row)) {
         // Also a cell that the item came without must have its text again after a collapse.
         item->texts.resize(std::max<size_t>(item->texts.size(), column + 1));
         *std::next(item->texts.begin(), column) = text;
     }
-    Window().SetItemText(row, column, text);
+    return Window().SetItemText(row, column, text);
 }
 
 bool ListBoxImpl::SetItemText(int row, int column, const std::wstring& text)
@@ -216,8 +222,9 @@ bool ListBoxImpl::SetItemText(int row, int column, const std::wstring& text)
     if (!IsCell(row, column))
         return false;
     const BulkUpdate update(*this);
-    Record(row, column);
-    WriteText(row, column, text);
+    if (!WriteText(row, column, text))
+        return false;
+    RecordToSet(row, column);
     MeasureRows(row, 1);
     return true;
 }
@@ -275,8 +282,7 @@ bool ListBoxImpl::SetItemData(int row, int column, any data)
 {
     if (!IsCell(row, column))
         return false;
-    Record(row, 0).dataRemoved = false;
-    Record(row, column).data.swap(data);
+    RecordToSet(row, column).data.swap(data);
     return true;
 }
 
@@ -311,7 +317,7 @@ void ListBoxImpl::SetItemTextColor(int row, COLORREF color)
 {
     if (!IsRow(row))
         return;
-    Record(row, 0).textColor = color;
+    RecordToSet(row, 0).textColor = color;
     if (Window().IsRedrawOn())
         Window().Invalidate();
 }

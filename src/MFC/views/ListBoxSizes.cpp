@@ -157,9 +157,15 @@ void ListBoxImpl::EnableWordWrap(bool enable)
         MeasureAllRows();
     } else if (std::exchange(look_.wordWrap, false)) {
         // The control keeps the last height that it was told, so it is told that of one line.
-        rowTextHeight_ = itemsHeight_ > 0 ? 0 : MeasureText(L"0").cy;
+        rowTextHeight_ = itemsHeight_ > 0 ? 0 : SingleLineHeight();
         ApplyRowHeight(true);
     }
+}
+
+int ListBoxImpl::SingleLineHeight()
+{
+    const int picture = pictureList_ ? Pictures()->GetIconSize().cy - kWrappedRowPadding : 0;
+    return std::max<int>(MeasureText(L"0").cy, picture);
 }
 
 int ListBoxImpl::WantedRowHeight() const
@@ -210,6 +216,8 @@ void ListBoxImpl::MeasureAllRows()
     if (look_.wordWrap) {
         rowTextHeight_ = 0;
         MeasureRows(0, Window().GetItemCount());
+    } else if (rowTextHeight_ > 0) {
+        rowTextHeight_ = SingleLineHeight();
     }
     ApplyRowHeight(true);
 }
