@@ -46,6 +46,10 @@ TEST_F(ListBoxInputTest, SelectsByDragging)
         EXPECT_EQ(list->SelectedItemsIndexes(), (Rows{2, 3, 4, 5}));
         MoveMouse(Cell(3));
         EXPECT_EQ(list->SelectedItemsIndexes(), (Rows{2, 3}));
+        Recorder batches(list->onSelectionBatchEnd);
+        MoveMouse(Cell(2));
+        EXPECT_EQ(list->SelectedItemsIndexes(), Rows{2});
+        EXPECT_EQ(batches.Count(), 1);
         MoveMouse(Cell(0));
         MouseUp();
     });
@@ -115,6 +119,30 @@ TEST_F(ListBoxInputTest, CheckModes)
     EXPECT_EQ(list->CheckedItemsIndexes(), (Rows{1, 3}));
     list->SetCheckMode(CheckMode::None);
     EXPECT_EQ(list->CheckedItemsIndexes(), Rows{});
+}
+
+TEST_F(ListBoxInputTest, ChecksFollowASelectionMadeWithModifiersOrByDragging)
+{
+    OpenList(1, true);
+    list->SetCheckMode(CheckMode::FollowsSelection);
+    AddNumbers(8);
+    Drive([&] {
+        MouseDown(Cell(1));
+        MoveMouse(Cell(4));
+        EXPECT_EQ(list->CheckedItemsIndexes(), (Rows{1, 2, 3, 4}));
+        MoveMouse(Cell(1));
+        MouseUp();
+    });
+    EXPECT_EQ(list->CheckedItemsIndexes(), Rows{1});
+
+    const std::tuple<int, int, Rows> clicks[] = {
+        {VK_SHIFT, 3, {1, 2, 3}}, {VK_CONTROL, 6, {1, 2, 3, 6}}, {VK_CONTROL, 2, {1, 3, 6}}};
+    for (const auto& [key, row, expected] : clicks) {
+        const HeldKey held(key);
+        Click(Cell(row));
+        EXPECT_EQ(list->SelectedItemsIndexes(), expected);
+        EXPECT_EQ(list->CheckedItemsIndexes(), expected);
+    }
 }
 
 TEST_F(ListBoxInputTest, FocusAndTypingOptions)
@@ -354,6 +382,26 @@ TEST_F(ListBoxInputTest, ADragMarksItsTargetScrollsAndCanBeCalledOff)
         MouseUp();
     });
     EXPECT_EQ(Column(), before);
+}
+
+TEST_F(ListBoxInputTest, ADialogThatADropOpensGetsItsKeys)
+{
+    OpenList();
+    list->EnableRowsDragAndDrop(true);
+    for (const wchar_t* text : {L"A", L"B"})
+        list->DisableChildItem(list->AddRootItem({text}), true);
+    TestDialog& question = Load(Ui::Widget("QLineEdit", "answer", Ui::Geometry(10, 10, 100, 22)));
+    list->onTreeRowsMoving.connect([&](auto&&...) { question.DoModal(); });
+    Drive([&] {
+        Drag(Cell(0), Cell(1));
+        ASSERT_TRUE(WaitFor([&] { return question.GetHandle() != nullptr; }));
+        Press(VK_ESCAPE);
+        if (question.GetHandle()) {
+            ADD_FAILURE() << "Escape did not close the dialog.";
+            PostMessageW(question.GetHandle(), WM_CLOSE, 0, 0);
+        }
+    });
+    EXPECT_EQ(Joined(), L"BA");
 }
 
 TEST_F(ListBoxInputTest, DragsTreeRowsWithTheirSubtrees)

@@ -252,6 +252,35 @@ TEST_P(ListBoxSkinTest, PaintsRows)
 INSTANTIATE_TEST_SUITE_P(Skins, ListBoxSkinTest, testing::Values(SkinMode::Default, SkinMode::Dark),
                          [](const auto& run) { return run.param == SkinMode::Dark ? "Dark" : "Light"; });
 
+TEST_F(ListBoxLookTest, TakesTheColoursOfAMapSkinAndOfACustomSkin)
+{
+    OpenList(2);
+    list->EnableColumnNames(true);
+    AddNumbers(2);
+    list->SetSel(0);
+    const auto expectColors = [&](COLORREF background, COLORREF selection, COLORREF header) {
+        EXPECT_EQ(PixelAt({list, 100, 150}), background);
+        EXPECT_EQ(PixelAt(Cell(1, 1)), background);
+        EXPECT_EQ(PixelAt(Cell(0, 1)), selection);
+        EXPECT_EQ(PixelAt(HeaderSpot(1, 60)), header);
+        EXPECT_EQ(TextOf(GetParent(HandleOf(list))), L"LIMIT");
+    };
+
+    InitSkinColorByMap(SkinMap::First, {{L"White_BG", kBlue}, {L"Active_BG", kRed}, {L"Second_BG", kGreen}});
+    TheDialog().SetSkinMode(SkinMode::XML);
+    expectColors(kBlue, kRed, kGreen);
+
+    SkinManager custom;
+    custom[Palette::DialogBackground] = kGreen;
+    custom[Palette::ListSelection] = kBlue;
+    custom[Palette::HeaderBackground] = kRed;
+    TheDialog().SetSkinManager(custom);
+    expectColors(kGreen, kBlue, kRed);
+
+    list->Enable(false);
+    expectColors(kGreen, kBlue, kRed);
+}
+
 TEST_F(ListBoxLookTest, TheDarkSkinPutsTheListInAFrameThatScrollsIt)
 {
     OpenList();
@@ -264,6 +293,8 @@ TEST_F(ListBoxLookTest, TheDarkSkinPutsTheListInAFrameThatScrollsIt)
     EXPECT_EQ(TextOf(clip), L"LIMIT");
     EXPECT_EQ(TextOf(frame), L"CustomScrollBarFrame");
     EXPECT_EQ(RectOf(frame), place);
+    Click(Cell(1));
+    EXPECT_EQ(PixelAt(Cell(1)), 0xFF80D3u);
 
     const Spot thumb(frame, ClientRectOf(frame).right - 8, 26);
     Drag(thumb, thumb.Moved(0, 60));
@@ -307,6 +338,35 @@ TEST_P(ListBoxSkinTest, FlipsNeitherTextsNorPicturesWhenMirrored)
         ink.push_back(shot.Cropped({x, red.top, x + 1, red.bottom}).Count(kWhite));
     const auto stem = std::ranges::min_element(ink);
     EXPECT_LT(stem[3], stem[-3]);
+}
+
+TEST_P(ListBoxSkinTest, TheTickPointsTheSameWayWhenMirrored)
+{
+    const auto checkBox = [&](ReadingDirection direction) {
+        SetReadingDirection(direction);
+        OpenList();
+        TheDialog().SetSkinMode(GetParam());
+        list->SetCheckMode(ListBox::CheckMode::FollowsSelection);
+        list->AddItem(L"");
+        list->ShowSelection(false);
+        list->SetSel(0);
+        const Picture checked = Picture::Of(list);
+        list->SetSel(0, false);
+        const Picture unchecked = Picture::Of(list);
+
+        Picture changes(checked.Width(), RowHeight(), kWhite);
+        for (int y = 0; y < changes.Height(); ++y) {
+            for (int x = 0; x < changes.Width(); ++x) {
+                if (checked.At(x, y) != unchecked.At(x, y))
+                    changes.Fill({x, y, x + 1, y + 1}, kBlack);
+            }
+        }
+        EXPECT_GT(changes.Count(kBlack), 0);
+        DestroyDialogs();
+        return checked.Cropped(changes.BoundsOf(kBlack));
+    };
+    const Picture plain = checkBox(ReadingDirection::LeftToRight);
+    EXPECT_EQ(checkBox(ReadingDirection::RightToLeft), plain);
 }
 
 TEST_P(ListBoxSkinTest, DrawsAllLinesOfAWrappedText)

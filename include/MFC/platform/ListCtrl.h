@@ -25,6 +25,8 @@ public:
     void SetTextColor(COLORREF color) { Call(LVM_SETTEXTCOLOR, 0, color); }
     /// The control destroys the image list that it holds when it is destroyed itself.
     void SetSmallImageList(HIMAGELIST images) { Call(LVM_SETIMAGELIST, LVSIL_SMALL, images); }
+    /// The pictures of the check boxes, the empty one first.
+    HIMAGELIST GetStateImageList() const { return reinterpret_cast<HIMAGELIST>(Call(LVM_GETIMAGELIST, LVSIL_STATE)); }
 
     HWND GetHeader() const { return reinterpret_cast<HWND>(Call(LVM_GETHEADER)); }
     void InsertColumn(int column, const std::wstring& title, int width);

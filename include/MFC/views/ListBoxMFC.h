@@ -86,6 +86,8 @@ private:
     void HandlePress(const LVHITTESTINFO& hit, UINT keys, bool hadFocus, bool wasSelected);
     void EndPress();
     void DragSelectTo(int row);
+    /// from is the row that the drag had reached, or -1.
+    void ReturnToAnchor(int anchor, int from);
     void ClickCheckRules(const LVHITTESTINFO& hit);
     void CheckFollowsClick(const LVHITTESTINFO& hit);
     void OnClick(CPoint point);

@@ -19,12 +19,16 @@ public:
 private:
     /// The label, with the picture that lies in it after the first column.
     void DrawLabel(int row, int column, COLORREF background, COLORREF text);
+    void DrawCellText(const std::wstring& text, const CRect& place);
     /// The expand button, the row button and the lines.
     void DrawOrnaments(int row, int column);
     /// Returns the width that the picture takes.
     int DrawPicture(int row, int column);
     void DrawImage(int index, const CRect& place);
+    CRect CheckBoxRoom(int row);
     void DrawCheckBox(int row);
+    /// Draws the control's own box again, since not every list control keeps its tick from being mirrored.
+    void UnflipCheckBox(int row);
     void DrawTreeExpander(int row);
     void DrawRowButton(int row, int column);
     void DrawGridLines(int row, int column, const CRect& bounds);

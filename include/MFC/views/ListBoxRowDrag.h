@@ -22,7 +22,7 @@ public:
 protected:
     DWORD OnDragOver(CPoint point) override;
     void OnDragLeave() override { Mark(-1, false); }
-    void OnDrop(CPoint point) override;
+    void OnDrop(CPoint) override { dropped_ = true; }
 
 private:
     /// Whether the point lies at an edge that the list can scroll beyond.
@@ -32,6 +32,7 @@ private:
     ListBoxImpl& list_;
     int markedRow_ = -1;
     bool asChild_ = false;
+    bool dropped_ = false;
     ULONGLONG lastScroll_ = 0;
 };
 

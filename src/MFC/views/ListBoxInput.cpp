@@ -60,6 +60,9 @@ void ListBoxMFC::OnLButtonDown(UINT keys, CPoint point)
     // The control, a drag or a slot may have run a loop that took the release of the button.
     if (!alive || !IsHeldInList(VK_LBUTTON))
         EndPress();
+    // The control lets go of the mouse once it has detected a drag, which may yet end outside the list.
+    if (buttonDown_ && !::GetCapture())
+        ::SetCapture(GetSafeHwnd());
 }
 
 bool ListBoxMFC::PressExpandButtonBesideCheckBox(CPoint point)
@@ -136,6 +139,10 @@ void ListBoxMFC::DragSelectTo(int row)
     const int last = std::exchange(dragLastRow_, row);
     if (last == row)
         return;
+    if (row == anchor) {
+        ReturnToAnchor(anchor, last);
+        return;
+    }
 
     const auto inRange = [&](int each) { return each >= std::min(anchor, row) && each <= std::max(anchor, row); };
     if (last < 0) {
@@ -149,6 +156,17 @@ void ListBoxMFC::DragSelectTo(int row)
         Impl().SelectWithCheck(each, inRange(each));
     if (Impl().IsRow(row))
         SetItemState(row, LVIS_FOCUSED, LVIS_FOCUSED);
+}
+
+void ListBoxMFC::ReturnToAnchor(int anchor, int from)
+{
+    Impl().ClearSelectionExcept(anchor);
+    Impl().SelectWithCheck(anchor, true);
+    if (from >= 0 && Impl().GetCheckMode() == ListBox::CheckMode::FollowsSelection) {
+        for (int row = from; row != anchor; row += from < anchor ? 1 : -1)
+            SetCheck(row, false);
+    }
+    Select(anchor, true);
 }
 
 void ListBoxMFC::OnMouseLeave()
@@ -253,6 +271,9 @@ void ListBoxMFC::OnItemChanged(const NMLISTVIEW& change)
 {
     if (!(change.uChanged & LVIF_STATE) || Impl().IsChangingRows())
         return;
+    // The box that the list draws may reach beyond the part that the control repaints for its own.
+    if (redrawOn_ && ((change.uOldState ^ change.uNewState) & LVIS_STATEIMAGEMASK))
+        InvalidateRect(GetSubItemRect(change.iItem, 0, LVIR_BOUNDS));
     const bool wasInside = std::exchange(inItemChanged_, true);
     Barrier([&] { ReportStateChange(change); });
     inItemChanged_ = wasInside;

@@ -41,6 +41,11 @@ LRESULT ListBoxMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETREDRAW:
         redrawOn_ = wParam != FALSE;
         return Default();
+    case WM_ENABLE:
+        // Told that it is disabled, the control of Windows takes the system's grey for its background, whatever the
+        // skin.
+        Invalidate();
+        return wParam || !Impl().IsSkinned() ? Default() : 0;
     case WM_SETFONT:
         Default();
         Impl().MeasureAllRows();

@@ -13,6 +13,11 @@ constexpr int kCellTextInset = 3;
 constexpr int kExpanderHalfSide = 5;
 constexpr int kEmptyRowPadding = 4;
 
+CRect CenteredInCell(const CRect& room, CSize size)
+{
+    return {CPoint(room.left + (room.Width() - size.cx) / 2, room.top + (room.Height() - size.cy) / 2), size};
+}
+
 }  // namespace
 
 void ListBoxPainter::DrawCell(int row, int column)
@@ -37,6 +42,8 @@ void ListBoxPainter::FinishCell(int row, int column)
         else
             DrawLabel(row, column, ::GetSysColor(COLOR_BTNFACE), ::GetSysColor(COLOR_BTNTEXT));
     }
+    if (column == 0 && list_.HasCheckBoxes() && dc_.IsMirrored())
+        UnflipCheckBox(row);
     DrawOrnaments(row, column);
 }
 
@@ -47,11 +54,23 @@ void ListBoxPainter::DrawLabel(int row, int column, COLORREF background, COLORRE
     label.left += kCellTextInset + (column == 0 ? 0 : DrawPicture(row, column));
     dc_.SetTextColor(text);
     dc_.SetBkMode(TRANSPARENT);
-    const UINT lines = list_.GetLook().wordWrap ? DT_WORDBREAK : DT_SINGLELINE | DT_END_ELLIPSIS;
-    // A mirrored context reads from right to left already.
-    const UINT direction = IsRightToLeft() && !dc_.IsMirrored() ? DT_RTLREADING : 0;
     if (!label.IsRectEmpty())
-        dc_.DrawTextW(list_.GetItemText(row, column), label, lines | direction | DT_VCENTER | DT_NOPREFIX);
+        DrawCellText(list_.GetItemText(row, column), label);
+}
+
+void ListBoxPainter::DrawCellText(const std::wstring& text, const CRect& place)
+{
+    const bool wraps = list_.GetLook().wordWrap;
+    const UINT format = (wraps ? DT_WORDBREAK : DT_SINGLELINE | DT_END_ELLIPSIS) | DT_VCENTER | DT_NOPREFIX;
+    if (!dc_.IsMirrored()) {
+        dc_.DrawTextW(text, place, format | (IsRightToLeft() ? DT_RTLREADING : 0));
+    } else if (wraps) {
+        // A mirrored context does not read from right to left everywhere, which misplaces the stops of sentences.
+        const UnmirroredScope unmirrored(dc_, place);
+        dc_.DrawTextW(text, unmirrored.Place(), format | DT_RIGHT | DT_RTLREADING);
+    } else {
+        dc_.DrawTextW(text, place, format);
+    }
 }
 
 int ListBoxPainter::DrawPicture(int row, int column)
@@ -75,16 +94,33 @@ void ListBoxPainter::DrawImage(int index, const CRect& place)
     TeskLibUtils::DrawIconFromImageList(&dc_, list_.Pictures(), index, {place.left, top});
 }
 
+CRect ListBoxPainter::CheckBoxRoom(int row)
+{
+    CRect room = window_.GetSubItemRect(row, 0, LVIR_BOUNDS);
+    if (const CRect expandButton = list_.GetExpandButtonRect(row); !expandButton.IsRectEmpty())
+        room.left = expandButton.right;
+    room.right = window_.GetSubItemRect(row, 0, list_.Pictures() ? LVIR_ICON : LVIR_LABEL).left;
+    return room;
+}
+
 void ListBoxPainter::DrawCheckBox(int row)
 {
-    const CSize size = list_.CheckBoxSize();
-    const CRect bounds = window_.GetSubItemRect(row, 0, LVIR_BOUNDS);
-    const CRect expandButton = list_.GetExpandButtonRect(row);
-    const int from = expandButton.IsRectEmpty() ? bounds.left : expandButton.right;
-    const int to = window_.GetSubItemRect(row, 0, list_.Pictures() ? LVIR_ICON : LVIR_LABEL).left;
-    const CPoint at(from + (to - size.cx - from) / 2, bounds.top + (bounds.Height() - size.cy) / 2);
-    TeskLibUtils::DrawCheckBox(&window_, &dc_, &list_.GetSkinManager(), window_.GetCheck(row), false, false, {at, size},
-                               0);
+    TeskLibUtils::DrawCheckBox(&window_, &dc_, &list_.GetSkinManager(), window_.GetCheck(row), false, false,
+                               CenteredInCell(CheckBoxRoom(row), list_.CheckBoxSize()), 0);
+}
+
+void ListBoxPainter::UnflipCheckBox(int row)
+{
+    const HIMAGELIST boxes = window_.GetStateImageList();
+    int width = 0;
+    int height = 0;
+    if (!boxes || !::ImageList_GetIconSize(boxes, &width, &height))
+        return;
+    const CRect room = CheckBoxRoom(row);
+    dc_.FillSolidRect(room, window_.GetBkColor());
+    const UnmirroredScope unmirrored(dc_, CenteredInCell(room, {width, height}));
+    ::ImageList_Draw(boxes, window_.GetCheck(row) ? 1 : 0, dc_, unmirrored.Place().left, unmirrored.Place().top,
+                     ILD_TRANSPARENT);
 }
 
 void ListBoxPainter::DrawOrnaments(int row, int column)
@@ -133,9 +169,8 @@ void ListBoxPainter::DrawRowButton(int row, int column)
 {
     const CRect cell = window_.GetSubItemRect(row, column, LVIR_BOUNDS);
     const int side = list_.RowButtonWidth();
-    const CPoint at(cell.left + (cell.Width() - side) / 2, cell.top + (cell.Height() - side) / 2);
     if (!cell.IsRectEmpty())
-        dc_.DrawIcon({at, CSize(side, side)}, list_.RowButtonIcon());
+        dc_.DrawIcon(CenteredInCell(cell, {side, side}), list_.RowButtonIcon());
 }
 
 void ListBoxPainter::DrawGridLines(int row, int column, const CRect& bounds)

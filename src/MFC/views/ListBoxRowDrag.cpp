@@ -16,7 +16,12 @@ void ListBoxRowDrag::Run()
 {
     if (Register(list_.Handle()))
         DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+    const int row = markedRow_;
+    const bool asChild = asChild_;
     Mark(-1, false);
+    // Not from OnDrop: a dialog that a slot opened inside the drag's loop would not get its keys.
+    if (dropped_ && list_.IsDragAndDropEnabled())
+        list_.DropRows(row, asChild);
 }
 
 DWORD ListBoxRowDrag::OnDragOver(CPoint point)
@@ -51,14 +56,6 @@ bool ListBoxRowDrag::ScrollAt(CPoint point)
         window.Scroll(0, up ? -rowHeight : rowHeight);
     }
     return true;
-}
-
-void ListBoxRowDrag::OnDrop(CPoint)
-{
-    const int row = markedRow_;
-    const bool asChild = asChild_;
-    Mark(-1, false);
-    list_.DropRows(row, asChild);
 }
 
 void ListBoxRowDrag::Mark(int row, bool asChild)
