@@ -1,4 +1,4 @@
-#include "MFC/core/SystemSettings.h"
+#include "internal/HighContrast.h"
 #include "support/DialogTest.h"
 
 #include <TeskLib/Button.h>
@@ -10,14 +10,6 @@ namespace {
 
 using ButtonSystemSettingsTest = DialogTest;
 
-BOOL WINAPI WithHighContrast(UINT action, UINT size, void* value, UINT flags)
-{
-    const BOOL result = SystemParametersInfoW(action, size, value, flags);
-    if (action == SPI_GETHIGHCONTRAST)
-        static_cast<HIGHCONTRASTW*>(value)->dwFlags |= HCF_HIGHCONTRASTON;
-    return result;
-}
-
 BOOL WINAPI WithoutAnimations(UINT action, UINT size, void* value, UINT flags)
 {
     return action != SPI_GETCLIENTAREAANIMATION && SystemParametersInfoW(action, size, value, flags);
@@ -25,7 +17,7 @@ BOOL WINAPI WithoutAnimations(UINT action, UINT size, void* value, UINT flags)
 
 TEST_F(ButtonSystemSettingsTest, HighContrastShowsPicturesAsSilhouettes)
 {
-    querySystemSetting = WithHighContrast;
+    PretendHighContrast();
     SetGlobalSkinMode(SkinMode::HCMDark);
     const auto button = OpenWidget<Button>("QPushButton");
     const std::wstring file = WriteTempFile(L"red.png", Picture(16, 16, kRed).Png());

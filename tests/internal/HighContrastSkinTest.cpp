@@ -1,4 +1,4 @@
-#include "MFC/core/SystemSettings.h"
+#include "internal/HighContrast.h"
 
 #include <TeskLib/SkinManager.h>
 
@@ -7,17 +7,9 @@
 namespace TeskLib {
 namespace {
 
-BOOL WINAPI ReportHighContrast(UINT action, UINT parameter, void* data, UINT flags)
-{
-    if (action != SPI_GETHIGHCONTRAST)
-        return SystemParametersInfoW(action, parameter, data, flags);
-    static_cast<HIGHCONTRASTW*>(data)->dwFlags = HCF_HIGHCONTRASTON;
-    return TRUE;
-}
-
 TEST(HighContrastSkinTest, ReplacesEveryLoadableSkin)
 {
-    querySystemSetting = &ReportHighContrast;
+    Testing::PretendHighContrast();
     for (const SkinMode mode : {SkinMode::Default, SkinMode::Dark, SkinMode::XML, SkinMode::HCMDark}) {
         const SkinManager skin(mode);
         EXPECT_EQ(skin.GetSkinMode(), SkinMode::HCMDark);

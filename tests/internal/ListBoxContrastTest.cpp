@@ -1,5 +1,5 @@
 #include "../views/ListBoxFixture.h"
-#include "MFC/core/SystemSettings.h"
+#include "internal/HighContrast.h"
 
 namespace TeskLib::Testing {
 namespace {
@@ -8,12 +8,7 @@ using ListBoxContrastTest = ListBoxFixture;
 
 TEST_F(ListBoxContrastTest, DrawsItsOwnGridOverRowsAndEmptyRoom)
 {
-    querySystemSetting = [](UINT action, UINT parameter, void* data, UINT flags) -> BOOL {
-        if (action != SPI_GETHIGHCONTRAST)
-            return SystemParametersInfoW(action, parameter, data, flags);
-        static_cast<HIGHCONTRASTW*>(data)->dwFlags = HCF_HIGHCONTRASTON;
-        return TRUE;
-    };
+    PretendHighContrast();
     OpenList(2);
     TheDialog().SetSkinMode(SkinMode::HCMDark);
     list->SetShowGridlines(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MFC/editors/ComboBoxImplMFC.h"
+#include "core/Opaque.h"
 
 namespace TeskLib {
 
@@ -30,7 +31,7 @@ private:
     Palette FillColor() const;
     Palette FrameColor() const;
     /// Without the alpha, which GDI would take for a palette index.
-    COLORREF Solid(Palette entry) const { return impl_.Color(entry) & 0xFFFFFF; }
+    COLORREF Solid(Palette entry) const { return Opaque(impl_.Color(entry)); }
     bool IsSet(Palette entry) const { return impl_.GetSkinManager()[entry].IsChanged(); }
     bool InSkin(SkinMode mode) const { return impl_.GetSkinManager().GetSkinMode() == mode; }
 

@@ -4,10 +4,11 @@
 
 namespace TeskLib::Platform {
 
+constexpr int kPointsPerInch = 72;
+
 /// A font's height in pixels as whole points, rounded.
 inline int PixelsToPoints(int height)
 {
-    constexpr int kPointsPerInch = 72;
     return MulDiv(height, kPointsPerInch, CClientDC().GetDeviceCaps(LOGPIXELSY));
 }
 

@@ -10,9 +10,6 @@ namespace TeskLib {
 
 class ScrollBarMFC;
 
-/// Gives a widget that is part of a view the view's skin, which need not be its dialog's. False when it had it already.
-bool FollowSkin(SkinManager& part, const SkinManager& whole);
-
 /// Gives a list or tree control skinned scroll bars. The control keeps its own, which cannot be coloured, but lies in a
 /// clip window that cuts them off, and two ScrollBar widgets stand in their strips:
 ///

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MFC/core/WidgetWindow.h"
+#include "MFC/platform/InputState.h"
 #include "MFC/platform/TreeCtrl.h"
 #include "MFC/views/TreeItems.h"
 #include "core/ScopedValue.h"
@@ -120,7 +121,6 @@ private:
         bool checked = false;
     };
 
-    static bool IsKeyDown(int key) { return GetKeyState(key) < 0; }
     static bool IsModifierDown() { return IsKeyDown(VK_CONTROL) || IsKeyDown(VK_SHIFT); }
 
     /// Emits an item's signal as soon as that is safe, provided that the item is still there.

@@ -15,6 +15,12 @@ inline Size MinimumIdealViewSize(BaseImplMFC& view)
     return Size(Scaled(70), Scaled(70)).GetInflated(view.MinimumSize());
 }
 
+/// Gives a widget that is part of a view the view's skin, which need not be its dialog's. False when it had it already.
+bool FollowSkin(SkinManager& part, const SkinManager& whole);
+
+/// Makes the editor's window inside the view's, in the view's skin, and the editor the view's child.
+bool CreateInPlaceEditor(BaseGUIObject& editor, BaseImplMFC& view);
+
 /// Gives a view or its editor the focus, through its dialog where it has one.
 inline void FocusInDialog(BaseGUIObject* widget)
 {

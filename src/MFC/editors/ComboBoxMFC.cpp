@@ -2,6 +2,7 @@
 
 #include "MFC/editors/ComboBoxPainter.h"
 #include "MFC/platform/MapRect.h"
+#include "core/Opaque.h"
 #include "core/ScopedValue.h"
 
 #include <TeskLib/Event.h>
@@ -318,7 +319,7 @@ HBRUSH ComboBoxMFC::OnCtlColor(CDC& dc, HWND control, UINT kind)
     const HBRUSH standard = WidgetWindow::OnCtlColor(dc, control, kind);
     dc.SetBkMode(TRANSPARENT);
     const auto brushOf = [&](Palette entry) {
-        SetDCBrushColor(dc, Color(entry) & 0xFFFFFF);
+        SetDCBrushColor(dc, Opaque(Color(entry)));
         return static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
     };
 
@@ -329,11 +330,11 @@ HBRUSH ComboBoxMFC::OnCtlColor(CDC& dc, HWND control, UINT kind)
 
     const bool enabled = IsWindowEnabled();
     const bool disabledEditList = editListMode && !enabled;
-    dc.SetBkColor(Color(Palette::EditBackground) & 0xFFFFFF);
+    dc.SetBkColor(Opaque(Color(Palette::EditBackground)));
     if (skinned || skin[Palette::ComboText].IsChanged())
-        dc.SetTextColor(Color(Palette::ComboText) & 0xFFFFFF);
+        dc.SetTextColor(Opaque(Color(Palette::ComboText)));
     else if (disabledEditList)
-        dc.SetTextColor(Color(Palette::ComboDisabledText) & 0xFFFFFF);
+        dc.SetTextColor(Opaque(Color(Palette::ComboDisabledText)));
 
     if (skinned || skin[Palette::ComboDisabledBackground].IsChanged())
         return brushOf(enabled ? Palette::EditBackground : Palette::ComboDisabledBackground);

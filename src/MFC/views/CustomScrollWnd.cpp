@@ -2,6 +2,7 @@
 
 #include "MFC/controls/ScrollBarImplMFC.h"
 #include "MFC/core/OwnerDialog.h"
+#include "MFC/views/ViewSupport.h"
 #include "core/ReadingDirection.h"
 
 #include <TeskLib/platform/Barrier.h>
@@ -56,17 +57,6 @@ void ReparentKeepingFocus(CWnd& window, HWND parent)
 }
 
 }  // namespace
-
-bool FollowSkin(SkinManager& part, const SkinManager& whole)
-{
-    const SkinMode mode = whole.GetSkinMode();
-    if (&part.GetParentSkinManager() == &whole && part.GetSkinMode() == mode)
-        return false;
-    // A custom skin cannot be loaded; its colours come through the entries' fallbacks.
-    part.InitSkinManager(&whole, mode == SkinMode::Custom ? SkinMode::Default : mode);
-    part.MarkSkinMode(mode);
-    return true;
-}
 
 CCustomScrollWnd* CCustomScrollWnd::Attach(BaseGUIObject* widget)
 {

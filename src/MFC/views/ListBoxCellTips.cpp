@@ -1,5 +1,6 @@
 #include "MFC/views/ListBoxCellTips.h"
 
+#include "MFC/platform/InputState.h"
 #include "MFC/platform/MapRect.h"
 
 namespace TeskLib {
@@ -96,8 +97,7 @@ void ListBoxCellTips::Prepare(const CRect& label)
 
 void ListBoxCellTips::OnMouseLeave()
 {
-    CPoint cursor;
-    ::GetCursorPos(&cursor);
+    const CPoint cursor = CursorPosition();
     if (tip_ && !(tip_->IsWindowVisible() && tip_->GetWindowRect().PtInRect(cursor)))
         Forget();
 }

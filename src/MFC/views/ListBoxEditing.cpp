@@ -1,6 +1,5 @@
 #include "MFC/views/ListBoxImplMFC.h"
 
-#include "MFC/views/CustomScrollWnd.h"
 #include "MFC/views/ViewSupport.h"
 
 #include <TeskLib/ComboBox.h>
@@ -86,12 +85,8 @@ ListBox::EditMode ListBoxImpl::EditorKind(int row, int column) const
 std::shared_ptr<BaseGUIObject> ListBoxImpl::MakeEditor(ListBox::EditMode kind)
 {
     auto editor = NewCellEditor(kind);
-    if (!editor->Create(Handle()))
+    if (!CreateInPlaceEditor(*editor, *this))
         return nullptr;
-    BaseImplMFC& editorImpl = *Of(editor.get());
-    FollowSkin(editorImpl.GetSkinManager(), GetSkinManager());
-    editorImpl.UpdateColors();
-    editorImpl.SetParentObject(Owner());
     editor->GetPlatformWindow()->SetFont(Window().GetFont());
     editors_[kind] = editor;
     return editor;

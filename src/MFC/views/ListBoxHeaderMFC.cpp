@@ -1,5 +1,6 @@
 #include "MFC/views/ListBoxHeaderMFC.h"
 
+#include "MFC/platform/InputState.h"
 #include "MFC/views/ListBoxImplMFC.h"
 #include "core/ReadingDirection.h"
 
@@ -112,9 +113,7 @@ bool ListBoxHeaderMFC::PreTranslateMessage(MSG& message)
 
 bool ListBoxHeaderMFC::OnSetCursor(HWND under, UINT hitTest)
 {
-    CPoint cursor;
-    ::GetCursorPos(&cursor);
-    const HDHITTESTINFO hit = HitTest(ScreenToClient(cursor));
+    const HDHITTESTINFO hit = HitTest(ScreenToClient(CursorPosition()));
     // The column of the row button cannot be resized.
     if (hitTest != HTCLIENT || (!(hit.flags & HHT_NOWHERE) && hit.iItem < List().ColumnCount()))
         return CMFCHeaderCtrl::OnSetCursor(under, hitTest);

@@ -3,6 +3,7 @@
 #include "MFC/core/OwnerDialog.h"
 #include "MFC/views/CustomScrollWnd.h"
 #include "MFC/views/ViewSupport.h"
+#include "core/Opaque.h"
 #include "core/ReadingDirection.h"
 #include "loader/ControlIds.h"
 #include "loader/UiSettings.h"
@@ -14,7 +15,7 @@ namespace {
 /// The colour that the host has set, or else the skin's.
 COLORREF HostColorOr(int hostColor, COLORREF skinColor)
 {
-    return (hostColor == -1 ? skinColor : static_cast<COLORREF>(hostColor)) & RGB(255, 255, 255);
+    return Opaque(hostColor == -1 ? skinColor : static_cast<COLORREF>(hostColor));
 }
 
 }  // namespace

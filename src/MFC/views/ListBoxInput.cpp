@@ -1,3 +1,4 @@
+#include "MFC/platform/InputState.h"
 #include "MFC/views/ListBoxImplMFC.h"
 #include "MFC/views/ViewSupport.h"
 
@@ -10,11 +11,6 @@ namespace TeskLib {
 namespace {
 
 constexpr UINT kOnIconOrLabel = LVHT_ONITEMICON | LVHT_ONITEMLABEL;
-
-bool IsHeldInList(int key)
-{
-    return ::GetKeyState(key) < 0;
-}
 
 bool MovesBetweenRows(WPARAM key)
 {
@@ -58,7 +54,7 @@ void ListBoxMFC::OnLButtonDown(UINT keys, CPoint point)
         Impl().Emit(&ListBox::onSelectionBatchEnd);
 
     // The control, a drag or a slot may have run a loop that took the release of the button.
-    if (!alive || !IsHeldInList(VK_LBUTTON))
+    if (!alive || !IsKeyDown(VK_LBUTTON))
         EndPress();
     // The control lets go of the mouse once it has detected a drag, which may yet end outside the list.
     if (buttonDown_ && !::GetCapture())
@@ -215,9 +211,9 @@ void ListBoxMFC::CheckFollowsClick(const LVHITTESTINFO& hit)
     if (Impl().GetCheckMode() != ListBox::CheckMode::FollowsSelection || !(hit.flags & kOnIconOrLabel))
         return;
     const int row = hit.iItem;
-    if (IsMultipleSelection() && IsHeldInList(VK_SHIFT))
+    if (IsMultipleSelection() && IsKeyDown(VK_SHIFT))
         SetCheck(GetSelectionMark(), true);
-    else if (IsMultipleSelection() && IsHeldInList(VK_CONTROL))
+    else if (IsMultipleSelection() && IsKeyDown(VK_CONTROL))
         SetCheck(row, !IsSelected(row));
     else
         SetCheck(row, !GetCheck(row));
@@ -293,8 +289,7 @@ void ListBoxMFC::ReportStateChange(const NMLISTVIEW& change)
     if (!(changed & LVIS_SELECTED))
         return;
 
-    if (Impl().GetCheckMode() == ListBox::CheckMode::FollowsSelection && IsMultipleSelection() &&
-        IsHeldInList(VK_SHIFT)) {
+    if (Impl().GetCheckMode() == ListBox::CheckMode::FollowsSelection && IsMultipleSelection() && IsKeyDown(VK_SHIFT)) {
         const CPoint cursor(static_cast<LPARAM>(::GetMessagePos()));
         if (HitTest(ScreenToClient(cursor)).flags & LVHT_ONITEM)
             SetCheck(row, (change.uNewState & LVIS_SELECTED) != 0);
@@ -340,7 +335,7 @@ bool ListBoxMFC::PreTranslateMessage(MSG& message)
 
 void ListBoxMFC::OnKeyDown(UINT key)
 {
-    if (key == 'A' && IsHeldInList(VK_CONTROL) && IsMultipleSelection()) {
+    if (key == 'A' && IsKeyDown(VK_CONTROL) && IsMultipleSelection()) {
         // The key repeats while it is held.
         if (!std::exchange(selectingAll_, true) && !Impl().Emit(&ListBox::onSelectionBatchBegin))
             return;

@@ -1,5 +1,7 @@
 #include "MFC/views/ListBoxImplMFC.h"
 
+#include "core/Opaque.h"
+
 #include <TeskLib/platform/Barrier.h>
 
 #include <algorithm>
@@ -309,8 +311,7 @@ COLORREF ListBoxImpl::RowTextColor(int row) const
     if (!Window().IsWindowEnabled())
         return ::GetSysColor(COLOR_GRAYTEXT);
     const ListBoxItemData* record = FindRecord(IdOf(row), 0, L"\ncatch9");
-    return record && record->textColor != kUnsetColor ? record->textColor & RGB(255, 255, 255)
-                                                      : Window().GetTextColor();
+    return record && record->textColor != kUnsetColor ? Opaque(record->textColor) : Window().GetTextColor();
 }
 
 void ListBoxImpl::SetItemTextColor(int row, COLORREF color)

@@ -1,5 +1,6 @@
 // Moving a tree's items with the mouse, and the hover mark that shows which item a press would take.
 
+#include "MFC/platform/InputState.h"
 #include "MFC/views/TreeViewImplMFC.h"
 
 #include <TeskLib/platform/Barrier.h>
@@ -75,8 +76,7 @@ void TreeViewMFC::TrackDrag(CPoint point)
 /// Scrolls by a line while the cursor is above or below the window; false, and no more timer, once it is not.
 bool TreeViewMFC::AutoScroll()
 {
-    CPoint cursor;
-    GetCursorPos(&cursor);
+    const CPoint cursor = CursorPosition();
     const int y = ScreenToClient(cursor).y;
     autoScrolling_ = captured_ && (y < 0 || y >= GetClientRect().bottom);
     if (autoScrolling_)

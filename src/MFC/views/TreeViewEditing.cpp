@@ -1,6 +1,5 @@
 // Editing a tree item's label in place.
 
-#include "MFC/views/CustomScrollWnd.h"
 #include "MFC/views/TreeViewImplMFC.h"
 #include "MFC/views/ViewSupport.h"
 
@@ -43,13 +42,9 @@ Edit* TreeView::impl::EditLabel(HTREEITEM item)
     tree.EnsureVisible(item);
     auto edit = std::make_unique<LabelEdit>();
     const WeakLink<Edit> editor(&edit->editor);
-    if (!tree.IsValidItem(item) || !editor->Create(Handle()))
+    if (!tree.IsValidItem(item) || !CreateInPlaceEditor(*editor, *this))
         return nullptr;
 
-    BaseImplMFC& editorImpl = *Of(editor);
-    FollowSkin(editorImpl.GetSkinManager(), GetSkinManager());
-    editorImpl.UpdateColors();
-    editorImpl.SetParentObject(Owner());
     if (const TreeItemStyle* style = tree.items.StyleOf(item)) {
         FontData font = style->font;
         font.underline = FontData::kNotSet;

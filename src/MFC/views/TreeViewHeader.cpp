@@ -3,6 +3,7 @@
 #include "MFC/core/OwnerDialog.h"
 #include "MFC/views/CustomScrollWnd.h"
 #include "MFC/views/TreeViewImplMFC.h"
+#include "MFC/views/ViewSupport.h"
 
 #include <TeskLib/TeskLibUtils.h>
 

@@ -2,16 +2,16 @@
 
 #include "MFC/core/ImageFile.h"
 #include "MFC/core/OwnerDialog.h"
+#include "MFC/platform/FontMetrics.h"
 #include "MFC/views/TreeViewImplMFC.h"
 #include "core/Numbers.h"
+#include "core/Opaque.h"
 #include "core/ReadingDirection.h"
 
 namespace TeskLib {
 
 namespace {
 
-constexpr COLORREF kTreeRgbBits = 0x00FFFFFF;
-constexpr int kTreePointsPerInch = 72;
 constexpr int kTreeRowPadding = 4;
 
 FontData WithChanges(FontData font, const FontData& change)
@@ -48,7 +48,7 @@ FontData TreeView::impl::GetFont()
         return {};
     const LOGFONTW font = GetLogFont(handle);
     return {.faceName = font.lfFaceName,
-            .size = static_cast<double>(MulDiv(-font.lfHeight, kTreePointsPerInch, GetLogicalPixelsY())),
+            .size = static_cast<double>(PixelsToPoints(-font.lfHeight)),
             .bold = font.lfWeight == FW_BOLD,
             .italic = font.lfItalic != 0,
             .underline = font.lfUnderline != 0};
@@ -117,7 +117,7 @@ LOGFONTW TreeView::impl::StyledFont(const FontData& font)
     if (!font.faceName.empty())
         SetFaceName(description, font.faceName);
     if (font.size > 0)
-        description.lfHeight = -MulDiv(SaturatingCast<int>(font.size), GetLogicalPixelsY(), kTreePointsPerInch);
+        description.lfHeight = -MulDiv(SaturatingCast<int>(font.size), GetLogicalPixelsY(), kPointsPerInch);
     if (font.bold == 1)
         description.lfWeight = FW_BOLD;
     if (font.italic == 1)
@@ -141,10 +141,7 @@ CFont TreeView::impl::MakeItemFont(HTREEITEM item)
 
 int TreeView::impl::HeightOfFont(const LOGFONTW& font)
 {
-    const CFont made(font);
-    CClientDC dc(&Window());
-    const SelectObjectGuard selected(dc, made);
-    return dc.GetTextExtent(L"QWERTY").cy;
+    return TextExtentIn(&Window(), CFont(font), L"QWERTY").cy;
 }
 
 /// True when the height has changed.
@@ -168,7 +165,7 @@ void TreeView::impl::SetItemHeight(int pixels)
 void TreeView::impl::UpdateColors()
 {
     TreeViewMFC& tree = Window();
-    const COLORREF text = Color(Palette::TreeText) & kTreeRgbBits;
+    const COLORREF text = Opaque(Color(Palette::TreeText));
     ApplyBackgroundColor();
     tree.SetTextColor(text);
     tree.SetLineColor(text);
@@ -181,7 +178,7 @@ COLORREF TreeView::impl::ApplyBackgroundColor()
     OwnerDialog* dialog = OwnerDialog::Of(Owner());
     const bool own = !dialog || GetSkinManager()[Palette::TreeBackground].IsChanged();
     const COLORREF color =
-        (own ? Color(Palette::TreeBackground) : dialog->DialogImpl().Color(Palette::DialogBackground)) & kTreeRgbBits;
+        Opaque(own ? Color(Palette::TreeBackground) : dialog->DialogImpl().Color(Palette::DialogBackground));
     // Setting it has the control paint again, and this runs at every paint.
     if (color != Window().GetBkColor()) {
         Window().SetBkColor(color);
@@ -200,7 +197,7 @@ void TreeView::impl::SetBackgroundColor(const RGBColor& color)
 void TreeView::impl::SetTextColor(int color, bool applyToItems)
 {
     textColor_ = color;
-    GetSkinManager()[Palette::TreeText] = static_cast<COLORREF>(color) & kTreeRgbBits;
+    GetSkinManager()[Palette::TreeText] = Opaque(color);
     UpdateColors();
     if (!applyToItems)
         return;

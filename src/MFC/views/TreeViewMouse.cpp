@@ -1,5 +1,6 @@
 // What the mouse buttons do in a tree.
 
+#include "MFC/platform/InputState.h"
 #include "MFC/views/TreeViewImplMFC.h"
 
 namespace TeskLib {

@@ -2,6 +2,7 @@
 
 #include "MFC/views/TreeViewImplMFC.h"
 #include "core/Dpi.h"
+#include "core/Opaque.h"
 #include "core/ReadingDirection.h"
 
 #include <vssym32.h>
@@ -40,22 +41,21 @@ private:
     static constexpr int kButtonSide = 9;
     static constexpr int kLargestBareButton = 19;
 
-    COLORREF Color(Palette entry) const { return Rgb(static_cast<int>(tree_.Color(entry))); }
-    static COLORREF Rgb(int color) { return static_cast<COLORREF>(color) & 0xFFFFFF; }
+    COLORREF Color(Palette entry) const { return Opaque(tree_.Color(entry)); }
     const TreeItemStyle* Style() const { return tree_.items.StyleOf(item_); }
 
     COLORREF TextColor() const
     {
         if (selected_ && focused_) {
             if (impl_.SelectionTextColor() >= 0)
-                return Rgb(impl_.SelectionTextColor());
+                return Opaque(impl_.SelectionTextColor());
             if (light_)
                 return Color(Palette::TreeSelectedText);
             return Color(Style() ? Palette::TreeText : Palette::TreeAccentText);
         }
         if (item_ == tree_.HotItem())
             return Color(mode_ == SkinMode::XML ? Palette::TreeAccentText : Palette::TreeSelection);
-        return Style() && Style()->textColor >= 0 ? Rgb(Style()->textColor) : Color(Palette::TreeText);
+        return Style() && Style()->textColor >= 0 ? Opaque(Style()->textColor) : Color(Palette::TreeText);
     }
 
     COLORREF LabelBackground() const
@@ -67,7 +67,7 @@ private:
         const int back = impl_.SelectionBackColor();
         if (back == TreeView::impl::kNoSelectionBack)
             return Style() ? Color(Palette::TreeBackground) : background_;
-        return back <= TreeView::impl::kSkinSelectionBack ? Color(Palette::TreeSelection) : Rgb(back);
+        return back <= TreeView::impl::kSkinSelectionBack ? Color(Palette::TreeSelection) : Opaque(back);
     }
 
     COLORREF RowBackground() const { return fullRow_ ? LabelBackground() : background_; }

@@ -1,6 +1,7 @@
 // The control knows one selected item, its caret. The others are items whose highlight has been set by hand.
 
 #include "MFC/core/Keys.h"
+#include "MFC/platform/InputState.h"
 #include "MFC/views/TreeViewImplMFC.h"
 #include "MFC/views/ViewSupport.h"
 
@@ -52,9 +53,8 @@ void TreeViewMFC::SelectItemEx(HTREEITEM item, bool select)
     MarkSelected(item, select);
     if (item == GetCaretItem())
         return;
-    movingCaret_ = true;
+    const ScopedValue moving(movingCaret_, true);
     SetCaretItem(item);
-    movingCaret_ = false;
 }
 
 void TreeViewMFC::SetMultiSelection(bool multiple)
