@@ -1,5 +1,7 @@
 #include "support/Leaks.h"
 
+#include "support/Imports.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -77,29 +79,7 @@ void Redirect(ULONG_PTR& importSlot, std::string_view name)
     const size_t index = std::ranges::find(kWatched, name) - kWatched.begin();
     if (index == kWatched.size() || importSlot == standIns[index])
         return;
-    DWORD protection = 0;
-    VirtualProtect(&importSlot, sizeof importSlot, PAGE_READWRITE, &protection);
-    TheWatch().originals[index] = std::exchange(importSlot, standIns[index]);
-    VirtualProtect(&importSlot, sizeof importSlot, protection, &protection);
-}
-
-template <typename T>
-T* At(HMODULE module, ULONG_PTR offset)
-{
-    return reinterpret_cast<T*>(reinterpret_cast<ULONG_PTR>(module) + offset);
-}
-
-void RedirectImports(HMODULE module)
-{
-    const auto& header = At<IMAGE_NT_HEADERS>(module, At<IMAGE_DOS_HEADER>(module, 0)->e_lfanew)->OptionalHeader;
-    const DWORD imports = header.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-    for (auto* library = At<IMAGE_IMPORT_DESCRIPTOR>(module, imports); library->Name; ++library) {
-        auto* slot = At<ULONG_PTR>(module, library->FirstThunk);
-        for (auto* name = At<ULONG_PTR>(module, library->OriginalFirstThunk); *name; ++name, ++slot) {
-            if (!IMAGE_SNAP_BY_ORDINAL(*name))
-                Redirect(*slot, At<char>(module, *name + offsetof(IMAGE_IMPORT_BY_NAME, Name)));
-        }
-    }
+    TheWatch().originals[index] = ReplaceImport(importSlot, standIns[index]);
 }
 
 }  // namespace
@@ -128,9 +108,9 @@ int GdiGrowth(const std::function<void()>& action)
 void WatchGdiObjects()
 {
     TheWatch().creators.clear();
-    RedirectImports(GetModuleHandleW(nullptr));
+    ForEachImport(GetModuleHandleW(nullptr), Redirect);
     if (const HMODULE library = GetModuleHandleW(L"TeskLib.dll"))
-        RedirectImports(library);
+        ForEachImport(library, Redirect);
 }
 
 std::vector<std::string> SurvivingGdiObjects()

@@ -73,7 +73,8 @@ LONG WINAPI OnUnhandled(EXCEPTION_POINTERS* crash)
 }
 
 /// The system may swallow a fault inside a window procedure, so faults are caught before it sees them. Its own
-/// modules are left alone: they provoke faults on purpose, to check pointers.
+/// modules are left alone, for they provoke faults on purpose, to check pointers; but a control that faults has been
+/// destroyed under its own feet.
 LONG WINAPI OnFirstChance(EXCEPTION_POINTERS* crash)
 {
     const DWORD code = crash->ExceptionRecord->ExceptionCode;
@@ -84,8 +85,10 @@ LONG WINAPI OnFirstChance(EXCEPTION_POINTERS* crash)
         return EXCEPTION_CONTINUE_SEARCH;
 
     const HMODULE module = ModuleOf(crash->ExceptionRecord->ExceptionAddress);
-    const bool ours = !module || module == GetModuleHandleW(L"msvcrt.dll") ||
-                      PathOf(module).parent_path() == PathOf(nullptr).parent_path();
+    const std::filesystem::path path = PathOf(module);
+    const bool ours = !module || path.parent_path() == PathOf(nullptr).parent_path() ||
+                      path.filename() == L"msvcrt.dll" || path.filename() == L"comctl32.dll" ||
+                      path.filename() == L"riched20.dll";
     return ours ? OnUnhandled(crash) : EXCEPTION_CONTINUE_SEARCH;
 }
 
