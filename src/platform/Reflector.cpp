@@ -1,6 +1,7 @@
 #include "platform/Reflector.h"
 
 #include "platform/PreTranslator.h"
+#include "platform/SafeDestruction.h"
 
 #include <TeskLib/platform/Barrier.h>
 #include <TeskLib/platform/Gdi.h>
@@ -93,7 +94,7 @@ std::optional<LRESULT> Reflector::Offer(HWND parent, UINT message, WPARAM wParam
     if (!child->AcceptsIndirect(message, lParam))
         return std::nullopt;
     LRESULT result = 0;
-    if (child->OnChildNotify(message, wParam, lParam, result) || !IsWindow(parent))
+    if (child->OnChildNotify(message, wParam, lParam, result) || !IsInService(parent))
         return result;
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/PreTranslator.h"
 #include "platform/Reflector.h"
+#include "platform/SafeDestruction.h"
 
 #include <TeskLib/platform/Barrier.h>
 
@@ -81,6 +82,12 @@ CWnd* WindowMap::Find(HWND window)
     return found == attachments.end() ? nullptr : found->second.object;
 }
 
+WNDPROC WindowMap::OwnProcedureOf(HWND window)
+{
+    const auto found = attachments.find(window);
+    return found == attachments.end() ? nullptr : found->second.ownProcedure;
+}
+
 CWnd* WindowMap::StandInFor(HWND window)
 {
     if (!standIns.contains(window))
@@ -116,6 +123,14 @@ void WindowMap::ReflectFrom(HWND parent, const CWnd& child)
         found->second.foreignParents.emplace_back(parent);
 }
 
+LRESULT WindowMap::CallOwnProcedure(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (IsRetirementNotice(window, message))
+        return 0;
+    const ControlAtWork atWork(window);
+    return CallWindowProcW(procedure, window, message, wParam, lParam);
+}
+
 LRESULT CALLBACK WindowMap::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const auto found = attachments.find(window);
@@ -125,13 +140,15 @@ LRESULT CALLBACK WindowMap::Procedure(HWND window, UINT message, WPARAM wParam, 
     CWnd* object = found->second.object;
     const WNDPROC ownProcedure = found->second.ownProcedure;
     if (message != WM_NCDESTROY) {
+        // These come from a part of the window, which is running too.
+        const ControlAtWork part(message == WM_COMMAND || message == WM_NOTIFY ? window : nullptr);
         return object ? object->Deliver(message, wParam, lParam)
-                      : CallWindowProcW(ownProcedure, window, message, wParam, lParam);
+                      : CallOwnProcedure(ownProcedure, window, message, wParam, lParam);
     }
 
     const WeakLink<CWnd> link(object);
     const LRESULT result = object ? object->Deliver(message, wParam, lParam)
-                                  : CallWindowProcW(ownProcedure, window, message, wParam, lParam);
+                                  : CallOwnProcedure(ownProcedure, window, message, wParam, lParam);
     attachments.erase(window);
     if (link && link->window_ == window) {
         link->window_ = nullptr;

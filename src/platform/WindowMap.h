@@ -23,6 +23,11 @@ public:
     /// Makes parent reflect the child's notifications for as long as the child is attached.
     static void ReflectFrom(HWND parent, const CWnd& child);
 
+    /// The procedure that the window had before it was attached; null when its messages do not pass through here.
+    static WNDPROC OwnProcedureOf(HWND window);
+    /// Every call of such a procedure goes through this.
+    static LRESULT CallOwnProcedure(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 };

@@ -3,6 +3,7 @@
 #include "MFC/platform/MapRect.h"
 #include "platform/Reflector.h"
 #include "platform/WindowMap.h"
+#include "platform/SafeDestruction.h"
 
 #include <TeskLib/platform/Module.h>
 
@@ -61,7 +62,7 @@ CWnd::~CWnd()
     CutLinks();
     if (!ownProcedure_)
         return;
-    ::DestroyWindow(window_);
+    DestroyWindowSafely(window_);
     // Still attached when this runs inside the window's own destruction.
     if (ownProcedure_)
         WindowMap::Detach(*this);
@@ -131,7 +132,7 @@ HWND CWnd::UnsubclassWindow()
 
 bool CWnd::DestroyWindow()
 {
-    return window_ && ::DestroyWindow(window_);
+    return window_ && DestroyWindowSafely(window_);
 }
 
 LRESULT CWnd::Send(UINT message, WPARAM wParam, LPARAM lParam) const

@@ -2,6 +2,7 @@
 
 #include "platform/PreTranslator.h"
 #include "platform/Reflector.h"
+#include "platform/WindowMap.h"
 
 #include <TeskLib/platform/Barrier.h>
 #include <TeskLib/platform/Gdi.h>
@@ -60,7 +61,7 @@ LRESULT CWnd::Default()
 LRESULT CWnd::DefWindowProcW(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const PreTranslator::RunningControl running(window_);
-    return ownProcedure_ ? CallWindowProcW(ownProcedure_, window_, message, wParam, lParam) : 0;
+    return ownProcedure_ ? WindowMap::CallOwnProcedure(ownProcedure_, window_, message, wParam, lParam) : 0;
 }
 
 MSG CWnd::GetCurrentMessage() const

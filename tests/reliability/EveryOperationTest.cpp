@@ -486,6 +486,8 @@ void CallAll(W& object)
             try {
                 operations[index](&object, samples);
             } catch (const OrlaneUIException&) {
+            } catch (const std::out_of_range&) {
+                EXPECT_TRUE((std::is_same_v<W, TabView>)) << "Only SetTabText promises this exception.";
             } catch (const std::exception& error) {
                 ADD_FAILURE() << "Operation " << index << " of " << typeid(W).name() << " threw " << error.what();
             }
@@ -519,6 +521,7 @@ TEST_F(EveryOperationTest, BeforeThereIsAWindow)
         // What the calls have left must do for a window.
         dialog.Open();
     }
+    CallAllOfWidget(*std::make_unique<ScrollArea>());
     CallAllOfWidget(*std::make_unique<Dialog>());
     CallAllOfWidget(Load(Ui::Widget("QLabel", "label")));
     CallAll(*std::make_unique<ContextMenu>());
@@ -538,10 +541,12 @@ TEST_F(EveryOperationTest, AfterTheWindowHasGone)
         kind.fill(*widget, calls);
         TheDialog().Done(Dialog::DoneState::OK);
         CallAllOfWidget(*widget);
-        CallAllOfWidget(TheDialog());
         DestroyDialogs();
         CallAllOfWidget(*widget);
     }
+
+    Open(Ui::Widget("QLabel", "label")).Done(Dialog::DoneState::OK);
+    CallAllOfWidget(TheDialog());
 
     ContextMenu menu;
     PromptsPopup prompt;

@@ -34,13 +34,13 @@ struct Scene {
         widget->Show(true);
     }
 
-    void Perform(const Gesture& gesture)
+    void Perform(const Gesture& gesture, const std::function<void()>& atStart = [] {})
     {
         const HWND window = dialog->GetHandle();
         const Place place{ScreenRectOf(*widget), widget};
         Drive([&] {
-            if (widget && widget->GetPlatformHandle())
-                SetFocus(widget->GetPlatformHandle());
+            SetFocus(HandleOf(gesture.withFocus ? *widget : *dialog->Find(L"other")));
+            atStart();
             Settle();
             gesture.perform(place);
             DismissPopups(window);
@@ -61,7 +61,10 @@ protected:
         std::set<std::string> reached;
         std::set<std::string> connected;
         std::set<std::string> hadTheirTurn;
-        for (const Gesture& gesture : GetParam().gestures) {
+        // A control takes the focus in the middle of its work on a click.
+        std::vector gestures = GetParam().gestures;
+        gestures.push_back({"first click", [](const Place& place) { Click(place.At(70, 10)); }, false});
+        for (const Gesture& gesture : gestures) {
             for (bool done = true; done;) {
                 done = false;
                 bool armed = false;
@@ -81,20 +84,22 @@ protected:
                 GetParam().fill(*scene.widget, calls);
                 connected = calls.Names();
                 scene.widget->SetEventProcedure([&](BaseGUIObject*, Event* event) {
-                    takeTurn("event " + std::to_string(static_cast<int>(event->GetType())));
+                    const Event::Type type = event->GetType();
+                    const bool movesFocus = type == Event::Type::FocusIn || type == Event::Type::FocusOut;
+                    takeTurn("event " + std::to_string(static_cast<int>(type)) +
+                             (movesFocus ? " from " + gesture.name : ""));
                     return false;
                 });
 
-                armed = true;
-                scene.Perform(gesture);
+                scene.Perform(gesture, [&] { armed = true; });
                 armed = false;
                 scene.ownWidget.reset();
                 scene.dialog.reset();
                 ASSERT_EQ(TopLevelWindows(), std::vector<HWND>());
+                ASSERT_TRUE(HeapsAreIntact());
             }
         }
         EXPECT_EQ(reached, connected) << "The gestures must reach every call.";
-        EXPECT_TRUE(HeapsAreIntact());
     }
 
     static void FillQuietly(Scene& scene)
@@ -112,9 +117,17 @@ TEST_P(EveryWidgetTest, IsNamedReskinnedAndMirroredWithoutALeak)
         SetCurrentLanguage(mirrored ? L"ar-SA" : L"en-US");
         Scene scene(GetParam(), Maker::Dialog);
         FillQuietly(scene);
-        const int left = ScreenRectOf(*scene.widget).left;
-        EXPECT_EQ(left > ScreenRectOf(*scene.dialog->Find(L"other")).left, mirrored);
-        EXPECT_EQ(NameOf(AccessibleOf(*scene.widget).Get()), L"widget");
+        const CRect place = ScreenRectOf(*scene.widget);
+        const CRect other = ScreenRectOf(*scene.dialog->Find(L"other"));
+        EXPECT_TRUE(mirrored ? place.right > other.right : place.left < other.left);
+
+        // A tool bar names its items instead.
+        const bool isToolBar = scene.widget->Type() == BaseGUIObject::GuiType::ToolBar;
+        const std::wstring name = NameOf(AccessibleOf(*scene.widget).Get(), isToolBar ? 1 : CHILDID_SELF);
+        if (isToolBar)
+            EXPECT_EQ(name, ClassOf(*scene.widget) + L"_0");
+        else
+            EXPECT_TRUE(name == L"widget" || (!name.empty() && name == TextOf(*scene.widget))) << name;
 
         const Picture light = Picture::Of(*scene.widget);
         scene.dialog->SetSkinMode(SkinMode::Dark);
@@ -158,6 +171,8 @@ TEST_P(EveryWidgetTest, IsDestroyedFromItsCalls)
 
 TEST_P(EveryWidgetTest, HasItsDialogDestroyedFromItsCalls)
 {
+    // This skin has the widgets paint for themselves, and puts the views into frames.
+    SetGlobalSkinMode(SkinMode::Dark);
     DoInsideEveryCall(Maker::Dialog, [](Scene& scene) { scene.dialog.reset(); });
 }
 

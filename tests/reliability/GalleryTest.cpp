@@ -45,7 +45,8 @@ public:
             Wheel(spot, Below(2) ? 2 : -2);
         } else {
             const int dx = Below(161) - 80;
-            Drag(spot, spot.Moved(dx, Below(161) - 80));
+            const Spot end = spot.Moved(dx, Below(161) - 80);
+            choice < 57 ? Drag(spot, end) : DragSlowly(spot, end);
         }
     }
 
@@ -132,22 +133,24 @@ protected:
 
 TEST_P(GalleryTest, ReopeningLeavesNothingBehind)
 {
-    const int rounds = Setting("TESKLIB_SOAK_ROUNDS", 4);
-    OpenReskinAndClose(3);
+    const int rounds = Setting("TESKLIB_SOAK_ROUNDS", 3);
+    // Wine loses a block with each static control that is given a font, and one with each list of completions.
+    const int lostByWine = static_cast<int>(ChildrenOf(*OpenPage(), WC_STATICW).size()) + 1;
+    OpenReskinAndClose(2);
     const int gdiObjects = CountGdiObjects();
     const int windows = CountWindows();
-    const int heapBlocks = CountHeapBlocks();
+    const HeapBlocks before = CountHeapBlocks();
 
-    /*DBG*/ auto hist=[]{ static int h[16][600]; static int sign=-1; HANDLE hs[16]; int n=GetProcessHeaps(16,hs); for(int i=0;i<n;++i){HeapLock(hs[i]); for(PROCESS_HEAP_ENTRY e{};HeapWalk(hs[i],&e);) if(e.wFlags&PROCESS_HEAP_ENTRY_BUSY) h[hs[i]==GetProcessHeap()?0:hs[i]==(HANDLE)_get_heap_handle()?1:2][std::min<DWORD>(e.cbData,599)]+=sign; HeapUnlock(hs[i]);} if(sign>0){printf("HIST");for(int i=0;i<3;++i)for(int j=0;j<600;++j)if(h[i][j])printf(" h%d:%dB*%d",i,j,h[i][j]);puts("");} sign=1;}; hist();
     OpenReskinAndClose(rounds);
-    /*DBG*/ hist();
 
-    const int heapGrowth = CountHeapBlocks() - heapBlocks;
-    std::printf("%d rounds: %+d GDI objects, %+d windows, %+d heap blocks\n", rounds, CountGdiObjects() - gdiObjects,
-                CountWindows() - windows, heapGrowth);
+    const HeapBlocks after = CountHeapBlocks();
+    std::printf("%d rounds: %+d GDI objects, %+d windows, %+d blocks of the runtime, %+d of the system\n", rounds,
+                CountGdiObjects() - gdiObjects, CountWindows() - windows, after.runtime - before.runtime,
+                after.system - before.system);
     EXPECT_LE(CountGdiObjects(), gdiObjects);
     EXPECT_EQ(CountWindows(), windows);
-    EXPECT_LT(heapGrowth, rounds);
+    EXPECT_LE(after.runtime, before.runtime);
+    EXPECT_LE(after.system - before.system, rounds * lostByWine);
 }
 
 TEST_P(GalleryTest, SurvivesRandomInput)

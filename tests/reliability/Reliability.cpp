@@ -2,6 +2,8 @@
 
 #include "support/Imports.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -44,13 +46,14 @@ void Announce(const std::string& step)
     std::fflush(stdout);
 }
 
-int CountHeapBlocks()
+HeapBlocks CountHeapBlocks()
 {
-    int blocks = 0;
+    HeapBlocks blocks;
     for (const HANDLE heap : Heaps()) {
+        int& count = heap == reinterpret_cast<HANDLE>(_get_heap_handle()) ? blocks.runtime : blocks.system;
         HeapLock(heap);
         for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
-            blocks += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0;
+            count += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0;
         HeapUnlock(heap);
     }
     return blocks;
@@ -80,6 +83,18 @@ void OpenNoAddresses()
         if (name == "ShellExecuteW")
             ReplaceImport(slot, reinterpret_cast<ULONG_PTR>(&OpenNothing));
     });
+}
+
+void DragSlowly(Spot from, Spot to)
+{
+    constexpr ULONGLONG kRestMilliseconds = 220;
+    MouseDown(from);
+    for (const ULONGLONG end = GetTickCount64() + kRestMilliseconds; GetTickCount64() < end;)
+        Settle();
+    const CSize way = to.screen - from.screen;
+    for (int third = 1; third <= 3; ++third)
+        MoveMouse(from.Moved(way.cx * third / 3, way.cy * third / 3));
+    MouseUp();
 }
 
 void DismissPopups(HWND window)

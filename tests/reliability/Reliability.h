@@ -12,8 +12,11 @@ int Setting(const char* name, int byDefault);
 /// Says what comes next, at once, since a crash would take it along.
 void Announce(const std::string& step);
 
-/// The blocks that are allocated on all the heaps of the process.
-int CountHeapBlocks();
+struct HeapBlocks {
+    int runtime = 0;  ///< Those of new and malloc, in the library and in its host.
+    int system = 0;   ///< Those on all the other heaps of the process: controls, image lists, GDI+.
+};
+HeapBlocks CountHeapBlocks();
 /// False after a write to freed memory, or beyond a block.
 bool HeapsAreIntact();
 
@@ -22,6 +25,9 @@ int CountWindows();
 
 /// From now on the library's requests to open an address do nothing.
 void OpenNoAddresses();
+
+/// A drag that rests after the press, as a tree view asks before it lets an item be dragged.
+void DragSlowly(Spot from, Spot to);
 
 /// For a user in Drive: leaves every menu, list, calendar and modal dialog that is open over the window.
 void DismissPopups(HWND window);

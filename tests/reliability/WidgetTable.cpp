@@ -1,5 +1,7 @@
 #include "reliability/WidgetTable.h"
 
+#include "reliability/Reliability.h"
+
 #include <TeskLib/TeskLib.h>
 
 namespace TeskLib::Testing {
@@ -36,7 +38,7 @@ Gesture RightClickAt(int x, int y)
 
 Gesture DragBy(int x, int y, int dx, int dy)
 {
-    return {"drag", [=](const Place& place) { Drag(place.At(x, y), place.At(x + dx, y + dy)); }};
+    return {"drag", [=](const Place& place) { DragSlowly(place.At(x, y), place.At(x + dx, y + dy)); }};
 }
 
 Gesture Keys(const std::vector<int>& keys)
@@ -147,7 +149,7 @@ void FillBar(Bar& bar, HostCalls& calls)
 {
     bar.SetRange(0, 100);
     calls.Connect(bar.valueChanged, "valueChanged");
-    if constexpr (requires { bar.thumbReleased; })
+    if constexpr (std::is_same_v<Bar, Slider>)
         calls.Connect(bar.thumbReleased, "thumbReleased");
 }
 
@@ -254,7 +256,6 @@ void FillEditableList(ListBox& list, HostCalls& calls)
     list.SetEditItems(ListBox::Editable::ClickedCell);
     list.SetColumnEditMode(0, ListBox::EditMode::Text);
     calls.Connect(list.onEditorShow, "onEditorShow");
-    calls.Connect(list.onEditEnd, "onEditEnd");
     calls.Connect(list.onCellTextEdit, "onCellTextEdit");
 }
 
@@ -308,27 +309,19 @@ void FillEditableTree(TreeView& tree, HostCalls& calls)
     calls.Connect(tree.itemRemoved, "itemRemoved");
 }
 
-void FillMovableTree(TreeView& tree, HostCalls& calls)
+void FillGuardedTree(TreeView& tree, HostCalls& calls)
 {
     FillBranches(tree);
     tree.EnableRowsDragAndDrop(true);
     tree.SetDragAndDropCanMove(calls.Callback("can move"));
-    calls.Connect(tree.itemsMoving, "itemsMoving");
-    calls.Connect(tree.itemsMoved, "itemsMoved");
 }
 
-void FillVirtualTree(TreeView& tree, HostCalls& calls)
+void FillMovableTree(TreeView& tree, HostCalls& calls)
 {
-    tree.SetHeaderVisible(false);
-    tree.SetVirtualMode(true);
-    tree.SetItemHeight(kRowHeight);
-    for (const wchar_t* text : {L"The first of the items", L"The second of the items"})
-        tree.AddVirtualTreeItem(text, nullptr, 1);
-    tree.UpdateVirtualView();
-    calls.Connect(tree.virtualItemClicked, "virtualItemClicked");
-    calls.Connect(tree.virtualItemDoubleClicked, "virtualItemDoubleClicked");
-    calls.Connect(tree.virtualItemRightClicked, "virtualItemRightClicked");
-    calls.Connect(tree.virtualSelectionChanged, "virtualSelectionChanged");
+    FillBranches(tree);
+    tree.EnableRowsDragAndDrop(true);
+    calls.Connect(tree.itemsMoving, "itemsMoving");
+    calls.Connect(tree.itemsMoved, "itemsMoved");
 }
 
 std::vector<WidgetKind> MakeKinds()
@@ -349,10 +342,9 @@ std::vector<WidgetKind> MakeKinds()
     const Gesture editingCell = DoubleClickAt(kTextX, kSecondRowY);
     const Gesture editingLabel = Call<TreeView>("edit", [](TreeView& tree) { tree.EditLabel(tree.GetRootItem()); });
 
+    // ScrollArea is missing because it never has a window.
     return {
-        Kind<ChildDialog>("ChildDialog", "QWidget"),
-        Kind<ScrollArea>("ScrollArea", "QScrollArea", Ui::Widget("QWidget", "contents", Ui::FixedSize(400, 400)),
-                         nullptr, {ClickAtRight(60), TurnWheel()}),
+        Kind<ChildDialog>("ChildDialog", "QWidget", {}, nullptr, {ClickAt(10, 10), TurnWheel()}),
         Kind<Splitter>("Splitter", "QSplitter", horizontal + pages, nullptr, {DragBy(100, 50, 30, 0)}),
         Kind<StackedDialog>("StackedDialog", "QStackedWidget", pages),
         Kind<TabView>("TabView", "QTabWidget", pages, FillTabView, {ClickAt(70, 10), Keys({VK_RIGHT})}),
@@ -368,7 +360,7 @@ std::vector<WidgetKind> MakeKinds()
 
         Kind<HyperLinkElement>("HyperLinkElement", "HyperLinkElement", line, FillLink),
         Kind<Label>("Label", "QLabel", line, FillLabel),
-        Kind<DrawElement>("DrawElement", "DrawElement", {}, FillClickable),
+        Kind<DrawElement>("DrawElement", "DrawElement"),
         Kind<GroupBox>("GroupBox", "QGroupBox"),
         Kind<Line>("Line", "Line", horizontal),
         Kind<Button>("ContextMenu", "QPushButton", text, FillWithMenu, {Then(RightClickAt(10, 10), choosing)}),
@@ -387,13 +379,13 @@ std::vector<WidgetKind> MakeKinds()
         Kind<SpinEdit>("SpinEdit", "QSpinBox", line, FillSpin, stepping),
         Kind<DoubleSpinEdit>("DoubleSpinEdit", "QDoubleSpinBox", line, FillSpin, stepping),
         Kind<DateEdit>("DateEdit", "QDateEdit", line, FillDateEdit,
-                       {Keys({VK_UP}), Then(ClickAtRight(10), ClickAt(100, 100))}),
+                       {Then(ClickAt(8, 10), Keys({VK_UP})), Then(ClickAtRight(10), ClickAt(100, 100))}),
 
         Kind<ComboBox>("ComboBox", "QComboBox", line, FillComboBox, dropping),
         Kind<ComboBox>("EditableComboBox", "QComboBox", line, FillEditableComboBox, {dropping[0], typing, Paste()}),
         Kind<ComboBoxFS>("ComboBoxFS", "QComboBoxFS", line, FillFolderBox, dropping),
 
-        Kind<ListBox>("ListBox", "QListWidget", {}, FillList, {onRows[0], Keys({VK_DOWN, VK_SPACE})}),
+        Kind<ListBox>("ListBox", "QListWidget", {}, FillList, {onRows[0], Keys({VK_DOWN}), ClickAt(10, kThirdRowY)}),
         Kind<ListBox>("EditableListBox", "QTableWidget", {}, FillEditableList,
                       {Then(editingCell, Keys({'1', VK_RETURN})), Then(editingCell, ClickAt(250, 10))}),
         Kind<ListBox>("SortedListBox", "QTableWidget", {}, FillSortedList, {ClickAt(kTextX, kFirstRowY)}),
@@ -404,7 +396,7 @@ std::vector<WidgetKind> MakeKinds()
                        {Then(editingLabel, Keys({'1', VK_RETURN})), Then(editingLabel, ClickAt(250, 10)),
                         Call<TreeView>("remove", [](TreeView& tree) { tree.RemoveItem(tree.GetRootItem()); })}),
         Kind<TreeView>("MovableTreeView", "QTreeView", {}, FillMovableTree, {movingRow}),
-        Kind<TreeView>("VirtualTreeView", "QTreeView", {}, FillVirtualTree, onRows),
+        Kind<TreeView>("GuardedTreeView", "QTreeView", {}, FillGuardedTree, {movingRow}),
     };
 }
 

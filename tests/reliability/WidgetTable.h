@@ -47,10 +47,11 @@ struct Place {
     WeakLink<BaseGUIObject> widget;
 };
 
-/// Something that a user does to a widget which has the focus. It runs in Drive.
+/// Something that a user does to a widget. It runs in Drive.
 struct Gesture {
     std::string name;
     std::function<void(const Place&)> perform;
+    bool withFocus = true;
 };
 
 struct WidgetKind {

@@ -4,6 +4,7 @@
 #include "MFC/core/OwnerDialog.h"
 #include "MFC/platform/FontMetrics.h"
 #include "core/Dpi.h"
+#include "platform/SafeDestruction.h"
 
 #include <TeskLib/FontData.h>
 #include <TeskLib/Region.h>
@@ -229,7 +230,7 @@ bool BaseImplMFC::RecreateWindow(const std::function<bool(const OldWindow&)>& cr
         InstallEventSubclass(Handle(), owner_);
     if (OwnerDialog* dialog = OwnerDialog::Of(owner_))
         dialog->OnWindowRecreated(*owner_, old.handle);
-    DestroyWindow(old.handle);
+    Platform::DestroyWindowSafely(old.handle);
     return true;
 }
 

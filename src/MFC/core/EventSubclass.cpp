@@ -4,6 +4,7 @@
 #include "MFC/core/QueuedCalls.h"
 #include "platform/PreTranslator.h"
 #include "platform/WindowMap.h"
+#include "platform/SafeDestruction.h"
 
 #include <TeskLib/platform/Barrier.h>
 
@@ -44,7 +45,7 @@ LRESULT TranslateOrPassOn(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         const bool answered = Barrier(false, [&] {
             return EventTranslator(*impl, window, message, wParam, lParam).Translate(subscription->previousSize);
         });
-        if (answered || !IsWindow(window))
+        if (answered || !Platform::IsInService(window))
             return 0;
     } else if (message == WM_PAINT && lParam == kPostPaint) {
         return 0;

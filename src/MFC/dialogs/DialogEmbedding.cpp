@@ -4,6 +4,7 @@
 #include "MFC/dialogs/WidgetWindows.h"
 #include "layout/Layout.h"
 #include "platform/DialogTemplate.h"
+#include "platform/SafeDestruction.h"
 
 namespace TeskLib {
 namespace {
@@ -161,10 +162,10 @@ void Dialog::impl::RetirePlaceholder(BaseGUIObject& placeholder)
         }
     }
     BaseImplMFC::Of(&placeholder)->SetParentObject(nullptr);
-    DestroyWindow(placeholder.GetPlatformHandle());
+    Platform::DestroyWindowSafely(placeholder.GetPlatformHandle());
     for (const auto& widget : contents) {
         if (const HWND window = widget->GetPlatformHandle())
-            DestroyWindow(window);
+            Platform::DestroyWindowSafely(window);
     }
 }
 

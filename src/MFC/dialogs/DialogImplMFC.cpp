@@ -2,6 +2,7 @@
 
 #include "MFC/dialogs/ButtonBoxImplMFC.h"
 #include "layout/Layout.h"
+#include "platform/SafeDestruction.h"
 
 #include <TeskLib/Button.h>
 #include <TeskLib/Encrypter.h>
@@ -95,7 +96,7 @@ void Dialog::impl::OnOutlivingOwner()
     // may well refer to the dialog.
     for (const auto& widget : Widgets()) {
         if (const HWND window = widget->GetPlatformHandle())
-            DestroyWindow(window);
+            Platform::DestroyWindowSafely(window);
     }
 }
 
