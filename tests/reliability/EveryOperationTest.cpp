@@ -12,42 +12,47 @@ namespace {
 using Text = const std::wstring&;
 using Data = const unsigned char*;
 
-/// Makes up the arguments of one call: empty ones, or ones that would do for a widget with a window and contents.
-class Samples {
-public:
-    explicit Samples(bool empty) : empty_(empty) {}
+const Bytes& SamplePng()
+{
+    static const Bytes png = Picture(16, 16, kRed).Png();
+    return png;
+}
 
-    template <typename T>
-    T Next()
-    {
-        static const Bytes png = Picture(16, 16, kRed).Png();
-        static const std::wstring path = WriteTempFile(L"sample.png", png);
-        const bool followsData = std::exchange(followsData_, std::is_same_v<T, Data>);
-        if (empty_)
-            return T();
-        if constexpr (std::is_same_v<T, Data>)
-            return png.data();
-        else if constexpr (std::is_same_v<T, std::wstring>)
-            return path;
-        else if constexpr (std::is_same_v<T, std::list<std::wstring>> || std::is_same_v<T, std::vector<std::wstring>>)
-            return {L"one", L"two"};
-        else if constexpr (std::is_same_v<T, ImageTypes>)
-            return ImageTypes::Png;
-        else if constexpr (std::is_same_v<T, BitmapType>)
-            return BitmapType::Color32;
-        else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
-            return static_cast<T>(followsData ? png.size() : 1);
-        else
-            return T();
+/// An empty argument, or one that would do for a widget with a window and contents. Beside bytes, numbers are their size.
+template <typename T>
+T& Sample(bool empty, bool besideData)
+{
+    static T none{};
+    static T some{};
+    if constexpr (std::is_same_v<T, Data>) {
+        some = SamplePng().data();
+    } else if constexpr (std::is_same_v<T, std::wstring>) {
+        static const std::wstring path = WriteTempFile(L"sample.png", SamplePng());
+        some = path;
+    } else if constexpr (std::is_same_v<T, std::list<std::wstring>> || std::is_same_v<T, std::vector<std::wstring>>) {
+        some = {L"one", L"two"};
+    } else if constexpr (std::is_same_v<T, ImageTypes>) {
+        some = ImageTypes::Png;
+    } else if constexpr (std::is_same_v<T, BitmapType>) {
+        some = BitmapType::Color32;
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        some = static_cast<T>(besideData && std::is_same_v<T, int> ? SamplePng().size() : 1);
     }
+    return empty ? none : some;
+}
 
-private:
-    bool empty_;
-    bool followsData_ = false;
-};
-
-/// Each takes an object of the class that it is listed for.
-using Operations = std::vector<std::function<void(void* object, Samples&)>>;
+/// Called from a catch block.
+void JudgeException(const std::type_info& object, const std::type_info& operation)
+{
+    try {
+        throw;
+    } catch (const OrlaneUIException&) {
+    } catch (const std::out_of_range&) {
+        EXPECT_TRUE(object == typeid(TabView)) << "Only SetTabText promises this exception, not " << operation.name();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << operation.name() << " threw " << error.what();
+    }
+}
 
 template <typename... Args>
 struct OverloadTaking {
@@ -67,38 +72,42 @@ struct OverloadTaking {
 template <typename... Args>
 constexpr OverloadTaking<Args...> Overload;
 
-template <typename W, typename... Args, typename Member>
-Operations::value_type BindTaking(Member member)
+template <typename... Args, typename W, typename Member>
+void CallWithSamples(W& object, Member member)
 {
-    return [member](void* object, [[maybe_unused]] Samples& samples) {
-        std::tuple<std::decay_t<Args>...> arguments{samples.Next<std::decay_t<Args>>()...};
-        std::apply([&](auto&... each) { (static_cast<W*>(object)->*member)(each...); }, arguments);
-    };
+    [[maybe_unused]] constexpr bool kTakesData = (std::is_same_v<Args, Data> || ...);
+    for ([[maybe_unused]] const bool empty : {true, false}) {
+        try {
+            (object.*member)(Sample<std::decay_t<Args>>(empty, kTakesData)...);
+        } catch (...) {
+            JudgeException(typeid(W), typeid(Member));
+        }
+    }
 }
 
 template <typename W, typename Result, typename Class, typename... Args>
-Operations::value_type Bind(Result (Class::*member)(Args...))
+void Call(W& object, Result (Class::*member)(Args...))
 {
-    return BindTaking<W, Args...>(member);
+    CallWithSamples<Args...>(object, member);
 }
 
 template <typename W, typename Result, typename Class, typename... Args>
-Operations::value_type Bind(Result (Class::*member)(Args...) const)
+void Call(W& object, Result (Class::*member)(Args...) const)
 {
-    return BindTaking<W, Args...>(member);
+    CallWithSamples<Args...>(object, member);
 }
 
 template <typename W, typename... Members>
-Operations List(Members... members)
+void CallEach(W& object, Members... members)
 {
-    return {Bind<W>(members)...};
+    (Call(object, members), ...);
 }
 
 // clang-format off
-Operations OperationsOf(const BaseGUIObject*)
+void CallAll(BaseGUIObject& object)
 {
     using W = BaseGUIObject;
-    return List<W>(
+    CallEach(object,
         &W::Type, &W::GetName, &W::SetName, &W::Create, &W::IdealSize, &W::MinimumIdealSize, &W::MinimumSize,
         &W::MaximumSize, &W::SetMinimumSize, &W::SetMaximumSize, &W::GetSizePolicy, &W::SetSizePolicy, &W::Show,
         &W::IsVisible, &W::Enable, &W::IsEnabled, &W::MoveWindow, &W::MoveWindowUnscaled, &W::GetWindowRect,
@@ -118,10 +127,10 @@ Operations OperationsOf(const BaseGUIObject*)
         &W::GetPlatformWindow, &W::GetPlatformHandle, &W::GetBaseImpl);
 }
 
-Operations OperationsOf(const Dialog*)
+void CallAll(Dialog& object)
 {
     using W = Dialog;
-    return List<W>(
+    CallEach(object,
         &W::CreateTabWindow, &W::CreateTabWindowEx, &W::Done, &W::FilterDone, &W::InitializeControls, &W::IsModalMode,
         &W::GetElementByName, &W::GetFocusedCtrlPtr, &W::SetFocusToCtrl, &W::SetDefaultButton, &W::SetToolTip,
         &W::Show, &W::ShowButKeepHiddenChildren, &W::Enable, Overload<const Region&>(&W::Update),
@@ -134,10 +143,10 @@ Operations OperationsOf(const Dialog*)
         Overload<>(&W::SupportPerformanceTest), &W::GetWndPtr, &W::GetHandle, &W::GetImpl);
 }
 
-Operations OperationsOf(const Button*)
+void CallAll(Button& object)
 {
     using W = Button;
-    return List<W>(
+    CallEach(object,
         &W::SetText, &W::GetText, &W::SetChecked, &W::GetCheck,
         Overload<Data, int, ImageTypes, ScalePicture, int, bool>(&W::LoadPicture),
         Overload<Text, ScalePicture, int, bool>(&W::LoadPicture),
@@ -150,33 +159,33 @@ Operations OperationsOf(const Button*)
         &W::IsDisableFocusRect, &W::SetFont, &W::GetFont, &W::InsertMenuBar, &W::RemoveMenuBar);
 }
 
-Operations OperationsOf(const ButtonBox*)
+void CallAll(ButtonBox& object)
 {
     using W = ButtonBox;
-    return List<W>(
+    CallEach(object,
         &W::SetOrientation, &W::GetButton);
 }
 
-Operations OperationsOf(const CheckBox*)
+void CallAll(CheckBox& object)
 {
     using W = CheckBox;
-    return List<W>(
+    CallEach(object,
         &W::SetText, &W::GetText, &W::SetCheck, &W::GetCheck, &W::SetTristate, Overload<RGBColor>(&W::SetTextColor),
         Overload<SkinManagerColor>(&W::SetTextColor), &W::SetBtnBorderColor, &W::SetBtnBackgroundColor,
         &W::SetBtnCheckmarkColor, &W::SetBorderRadius, &W::SetMinimumHeight, &W::SetWrap);
 }
 
-Operations OperationsOf(const ChildDialog*)
+void CallAll(ChildDialog& object)
 {
     using W = ChildDialog;
-    return List<W>(
+    CallEach(object,
         &W::SetVisible, &W::SetBackgroundColor, &W::BackgroundColor, &W::SetLayout);
 }
 
-Operations OperationsOf(const ComboBox*)
+void CallAll(ComboBox& object)
 {
     using W = ComboBox;
-    return List<W>(
+    CallEach(object,
         &W::AddItem, &W::AddSeparator, &W::InsertItem, &W::InsertSeparator, &W::DeleteString, &W::Clear, &W::Count,
         &W::GetItemText, &W::FindString, &W::SetCurSel, &W::GetCurSel, &W::CurrentText, &W::SetCurrentText,
         &W::GetItemData, &W::SetItemData, &W::RemoveItemData, &W::DisableItem, &W::IsItemDisabled, &W::SetItemFont,
@@ -192,20 +201,20 @@ Operations OperationsOf(const ComboBox*)
         &W::ResetDropDownButtonBackgroundColor, &W::SetBorderRadius, &W::GetWndPtr);
 }
 
-Operations OperationsOf(const ComboBoxFS*)
+void CallAll(ComboBoxFS& object)
 {
     using W = ComboBoxFS;
-    return List<W>(
+    CallEach(object,
         &W::InitComboBoxFS, Overload<Text, W::ItemType, int, std::wstring, std::wstring>(&W::AddSearchFolderItem),
         Overload<Text, const W::FSData&>(&W::AddSearchFolderItem), &W::InsertSearchFolderItem, &W::Count,
         &W::GetCurSearchFolderItem, &W::GetSearchFolderItem, &W::SetCurSel, &W::UpdateCustomColors,
         &W::AutoUpdateComboboxViewWidth);
 }
 
-Operations OperationsOf(const ContextMenu*)
+void CallAll(ContextMenu& object)
 {
     using W = ContextMenu;
-    return List<W>(
+    CallEach(object,
         &W::Create, Overload<int, int>(&W::Show), Overload<bool>(&W::Show),
         Overload<Text, const std::function<void(int)>&, int>(&W::AddItem),
         Overload<Text, const std::function<void()>&, int>(&W::AddItem),
@@ -219,19 +228,19 @@ Operations OperationsOf(const ContextMenu*)
         &W::GetSkinManager, &W::GetImpl);
 }
 
-Operations OperationsOf(const DateEdit*)
+void CallAll(DateEdit& object)
 {
     using W = DateEdit;
-    return List<W>(
+    CallEach(object,
         Overload<const ZqDateTime&>(&W::SetDateTime), Overload<Text>(&W::SetDateTime), &W::GetDateTime,
         &W::GetDateTimeString, &W::SetMode, &W::GetMode, Overload<Data, int, ImageTypes>(&W::LoadPicture),
         Overload<Text>(&W::LoadPicture), &W::GetWndPtr);
 }
 
-Operations OperationsOf(const DoubleSpinEdit*)
+void CallAll(DoubleSpinEdit& object)
 {
     using W = DoubleSpinEdit;
-    return List<W>(
+    CallEach(object,
         Overload<double, double>(&W::SetRange), &W::GetValue, Overload<double>(&W::SetValue),
         Overload<double>(&W::SetStep), &W::SetPrecision, &W::SetDecimalChar, &W::SupportPicaPoints,
         Overload<PicaPoint, PicaPoint>(&W::SetRange), &W::GetPicaPointValue, Overload<PicaPoint>(&W::SetValue),
@@ -239,18 +248,18 @@ Operations OperationsOf(const DoubleSpinEdit*)
         &W::LastValidValueCorrection, &W::SetBorderRadius);
 }
 
-Operations OperationsOf(const DrawElement*)
+void CallAll(DrawElement& object)
 {
     using W = DrawElement;
-    return List<W>(
+    CallEach(object,
         &W::GetImage, &W::ResetImage, &W::DrawImage, &W::SetBorder, &W::IsSetBorder, &W::SetLineColor,
         &W::GetLineColor, &W::UpdateLinesColor);
 }
 
-Operations OperationsOf(const Edit*)
+void CallAll(Edit& object)
 {
     using W = Edit;
-    return List<W>(
+    CallEach(object,
         &W::SetText, &W::GetText, &W::GetTextRaw, &W::SetSuffix, &W::SetPlaceHolderText, &W::SetTextAlign,
         &W::SetLimitText, &W::SetReadOnly, &W::IsReadOnly, &W::SetPasswordMode, &W::GetPasswordMode, &W::SetFrameMode,
         &W::GetFrameMode, &W::SetFocus, &W::SetCursorPosition, &W::GetCursorPosition, &W::SetSelection,
@@ -267,26 +276,26 @@ Operations OperationsOf(const Edit*)
         &W::GetBackgroundColor, &W::SetTextColor, &W::GetTextColor, &W::GetWndPtr);
 }
 
-Operations OperationsOf(const GroupBox*)
+void CallAll(GroupBox& object)
 {
     using W = GroupBox;
-    return List<W>(
+    CallEach(object,
         &W::SetText, &W::GetText, &W::SetColors);
 }
 
-Operations OperationsOf(const HyperLinkElement*)
+void CallAll(HyperLinkElement& object)
 {
     using W = HyperLinkElement;
-    return List<W>(
+    CallEach(object,
         &W::SetURL, &W::GetURL, &W::SetText, &W::GetText, &W::SetbDefaultClickProcess, &W::SetColors,
         &W::GetLinkColor, &W::GetVisitedColor, &W::GetHoverColor, &W::SetVisited, &W::GetVisited, &W::SetUnderline,
         &W::GetUnderline);
 }
 
-Operations OperationsOf(const Label*)
+void CallAll(Label& object)
 {
     using W = Label;
-    return List<W>(
+    CallEach(object,
         Overload<Text, bool>(&W::SetText), Overload<Text, Text, Text, Text>(&W::SetText), &W::GetText,
         &W::HasHyperlink, &W::SetHyperlinkColors, &W::SetbDefaultClickProcess, &W::SetToolTip, &W::GetToolTip,
         &W::SetFont, &W::GetFont, &W::SetTextAlign, &W::GetTextAlign, &W::SetVCenter, &W::GetVCenter,
@@ -296,17 +305,17 @@ Operations OperationsOf(const Label*)
         &W::SetWordWrap, &W::TruncateTextToEllipses, &W::SetLineSpacing, &W::GetWndPtr);
 }
 
-Operations OperationsOf(const Line*)
+void CallAll(Line& object)
 {
     using W = Line;
-    return List<W>(
+    CallEach(object,
         &W::SetLineColor, &W::GetWndPtr);
 }
 
-Operations OperationsOf(const ListBox*)
+void CallAll(ListBox& object)
 {
     using W = ListBox;
-    return List<W>(
+    CallEach(object,
         &W::AddItem, &W::AddItemEx, &W::AddRow, &W::InsertItem, &W::InsertItemEx, &W::InsertRow,
         Overload<int>(&W::DeleteItem), Overload<ListBoxTreeItem*>(&W::DeleteItem), &W::DeleteItems,
         &W::DeleteSelItems, &W::Clear, &W::Count, &W::EnsureVisible, &W::HitTest, &W::GetItem, &W::GetItemEx,
@@ -336,96 +345,96 @@ Operations OperationsOf(const ListBox*)
         &W::EnableItemsAutoTooltip);
 }
 
-Operations OperationsOf(const MultiLineEdit*)
+void CallAll(MultiLineEdit& object)
 {
     using W = MultiLineEdit;
-    return List<W>(
+    CallEach(object,
         &W::SetText, &W::GetText, &W::SetStyle, &W::SetScrollBarPolicy, &W::GetSel, &W::SetSel, &W::SetAdaptiveHeight,
         &W::SetLimitText);
 }
 
-Operations OperationsOf(const ProgressBar*)
+void CallAll(ProgressBar& object)
 {
     using W = ProgressBar;
-    return List<W>(
+    CallEach(object,
         &W::SetRange, &W::GetMinimum, &W::GetMaximum, &W::SetValue, &W::GetValue);
 }
 
-Operations OperationsOf(const PromptsPopup*)
+void CallAll(PromptsPopup& object)
 {
     using W = PromptsPopup;
-    return List<W>(
+    CallEach(object,
         &W::Create, &W::Show, &W::IsDisplayed, Overload<BalloonTipIconType>(&W::SetTitleIcon), &W::SetTitle,
         Overload<Text>(&W::SetTitleIcon), Overload<Data, int>(&W::SetTitleIcon));
 }
 
-Operations OperationsOf(const RadioButton*)
+void CallAll(RadioButton& object)
 {
     using W = RadioButton;
-    return List<W>(
+    CallEach(object,
         &W::SetText, &W::GetText, &W::SetGroupInfo, &W::GetGroupInfo, &W::SetCheck, &W::Checked,
         Overload<Data, int, ImageTypes, ScalePicture, int>(&W::LoadPicture),
         Overload<Text, ScalePicture, int>(&W::LoadPicture));
 }
 
-Operations OperationsOf(const RichEdit*)
+void CallAll(RichEdit& object)
 {
     using W = RichEdit;
-    return List<W>(
+    CallEach(object,
         &W::SetText, &W::GetText, &W::SetStyle, &W::GetSel, &W::SetSel, &W::GetSelectionCharFormat,
         &W::SetSelectionCharFormat, &W::acceptRichText, &W::setAcceptRichText);
 }
 
-Operations OperationsOf(const ScrollBar*)
+void CallAll(ScrollBar& object)
 {
     using W = ScrollBar;
-    return List<W>(
+    CallEach(object,
         &W::SetPageSize, &W::SetLineSize, &W::SetRange, &W::SetValue, &W::GetValue, &W::SetBackgroundColor,
         &W::GetBackgroundColor);
 }
 
-Operations OperationsOf(const Slider*)
+void CallAll(Slider& object)
 {
     using W = Slider;
-    return List<W>(
+    CallEach(object,
         &W::SetPageSize, &W::SetLineSize, &W::SetRange, &W::SetValue, &W::GetValue);
 }
 
-Operations OperationsOf(const SpinEdit*)
+void CallAll(SpinEdit& object)
 {
     using W = SpinEdit;
-    return List<W>(
+    CallEach(object,
         &W::SetRange, &W::GetValue, &W::SetValue, &W::SetStep, &W::SetSuffix, &W::GetSuffix, &W::SetBalloonNaNtext,
         &W::LastValidValueCorrection, &W::SetBorderRadius);
 }
 
-Operations OperationsOf(const Splitter*)
+void CallAll(Splitter& object)
 {
     using W = Splitter;
-    return List<W>(
+    CallEach(object,
         &W::AddView, &W::GetViews, &W::SetSizes, &W::SetHandleWidth, &W::DynamicResizing, &W::SetDynamicResizing);
 }
 
-Operations OperationsOf(const StackedDialog*)
+void CallAll(StackedDialog& object)
 {
     using W = StackedDialog;
-    return List<W>(
+    CallEach(object,
         &W::SetCurrentIndex, &W::GetCurrentIndex, &W::GetPage, &W::AddChildDialog, &W::InsertChildDialog,
         &W::EnablePage);
 }
 
-Operations OperationsOf(const TabView*)
+void CallAll(TabView& object)
 {
     using W = TabView;
-    return List<W>(
+    CallEach(object,
         &W::SetCurrentIndex, &W::GetCurrentIndex, &W::GetItemCount, &W::SetTabText, &W::GetTabText, &W::EnablePage,
         &W::ActivateNextTab, &W::ActivatePreviousTab);
 }
 
-Operations OperationsOf(const ToolBar*)
+void CallAll(ToolBar& object)
 {
     using W = ToolBar;
-    return List<W>(
+    CallEach(object,
         Overload<Data, int, ImageTypes, Text, const std::function<void()>&, W::ScaleFlag, int>(&W::AddItem),
         Overload<Text, Text, const std::function<void()>&, W::ScaleFlag, int>(&W::AddItem),
         Overload<int, Data, int, ImageTypes, W::ScaleFlag, int>(&W::SetIcon),
@@ -434,10 +443,10 @@ Operations OperationsOf(const ToolBar*)
         &W::GetItemToolTip, &W::SetBackgroundColor, &W::GetBackgroundColor, &W::SetStyle);
 }
 
-Operations OperationsOf(const TreeView*)
+void CallAll(TreeView& object)
 {
     using W = TreeView;
-    return List<W>(
+    CallEach(object,
         &W::SetHeaderLabel, &W::SetHeaderVisible, &W::IsHeaderVisible, &W::AddItem, &W::AddItems, &W::InsertItem,
         &W::InsertItems, &W::AddSubItem, &W::AddSubItems, &W::RemoveItem, &W::RemoveAllItems, &W::SetSingleRoot,
         &W::IsSingleRoot, &W::SetUpdatesEnabled, &W::Count, Overload<_TREEITEM*, bool>(&W::ChildCount),
@@ -475,25 +484,6 @@ Operations OperationsOf(const TreeView*)
         Overload<VirtTreeItem*>(&W::GetItemPicturePath));
 }
 // clang-format on
-
-template <typename W>
-void CallAll(W& object)
-{
-    const Operations operations = OperationsOf(&object);
-    for (const bool empty : {true, false}) {
-        for (size_t index = 0; index < operations.size(); ++index) {
-            Samples samples(empty);
-            try {
-                operations[index](&object, samples);
-            } catch (const OrlaneUIException&) {
-            } catch (const std::out_of_range&) {
-                EXPECT_TRUE((std::is_same_v<W, TabView>)) << "Only SetTabText promises this exception.";
-            } catch (const std::exception& error) {
-                ADD_FAILURE() << "Operation " << index << " of " << typeid(W).name() << " threw " << error.what();
-            }
-        }
-    }
-}
 
 template <typename... W>
 void CallAllAsAnyOf(BaseGUIObject& widget)
