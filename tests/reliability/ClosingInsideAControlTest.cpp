@@ -75,7 +75,8 @@ TEST_F(ClosingInsideAControlTest, TheControlStillFreesItsState)
     closeAndReopen();
     const HeapBlocks before = CountHeapBlocks();
     EXPECT_EQ(GdiGrowth(closeAndReopen), 0);
-    EXPECT_LT(CountHeapBlocks().system - before.system, 10);
+    // Fewer than two blocks for each of the eleven lists: the state of one is many.
+    EXPECT_LT(CountHeapBlocks().system - before.system, 22);
 }
 
 }  // namespace

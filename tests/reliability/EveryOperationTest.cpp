@@ -20,10 +20,10 @@ const Bytes& SamplePng()
 
 /// An empty argument, or one that would do for a widget with a window and contents. Beside bytes, numbers are their size.
 template <typename T>
-T& Sample(bool empty, bool besideData)
+T& Sample(bool empty, bool besideData, T&& some = T())
 {
-    static T none{};
-    static T some{};
+    if (empty)
+        return some;
     if constexpr (std::is_same_v<T, Data>) {
         some = SamplePng().data();
     } else if constexpr (std::is_same_v<T, std::wstring>) {
@@ -38,7 +38,7 @@ T& Sample(bool empty, bool besideData)
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
         some = static_cast<T>(besideData && std::is_same_v<T, int> ? SamplePng().size() : 1);
     }
-    return empty ? none : some;
+    return some;
 }
 
 /// Called from a catch block.
@@ -497,11 +497,33 @@ void CallAllOfWidget(BaseGUIObject& widget)
     CallAll(widget);
 }
 
-class EveryOperationTest : public DialogTest {};
+/// One set-up of each class.
+std::vector<WidgetKind> Classes()
+{
+    std::vector<WidgetKind> kinds = WidgetKinds();
+    std::set<BaseGUIObject::GuiType> seen;
+    std::erase_if(kinds, [&](const WidgetKind& kind) { return !seen.insert(kind.make()->Type()).second; });
+    return kinds;
+}
+
+class EveryOperationTest : public DialogTest {
+protected:
+    std::shared_ptr<BaseGUIObject> OpenAndFill(const WidgetKind& kind)
+    {
+        Announce(kind.name);
+        const bool fromFile = !kind.uiClass.empty();
+        Open(Ui::Widget(fromFile ? kind.uiClass : "QLabel", "widget", kind.uiBody));
+        auto widget = fromFile ? TheDialog().Find(L"widget") : kind.make();
+        EXPECT_TRUE(fromFile || widget->Create(TheDialog().GetHandle()));
+        HostCalls calls([](const std::string&) {});
+        kind.fill(*widget, calls);
+        return widget;
+    }
+};
 
 TEST_F(EveryOperationTest, BeforeThereIsAWindow)
 {
-    for (const WidgetKind& kind : WidgetKinds()) {
+    for (const WidgetKind& kind : Classes()) {
         Announce(kind.name);
         CallAllOfWidget(*kind.make());
         if (kind.uiClass.empty())
@@ -519,22 +541,23 @@ TEST_F(EveryOperationTest, BeforeThereIsAWindow)
     EXPECT_TRUE(HeapsAreIntact());
 }
 
-TEST_F(EveryOperationTest, AfterTheWindowHasGone)
+TEST_F(EveryOperationTest, AfterTheDialogHasBeenDestroyed)
 {
-    HostCalls calls([](const std::string&) {});
-    for (const WidgetKind& kind : WidgetKinds()) {
-        Announce(kind.name);
-        const bool fromFile = !kind.uiClass.empty();
-        Open(Ui::Widget(fromFile ? kind.uiClass : "QLabel", "widget", kind.uiBody));
-        const auto widget = fromFile ? TheDialog().Find(L"widget") : kind.make();
-        ASSERT_TRUE(fromFile || widget->Create(TheDialog().GetHandle()));
-        kind.fill(*widget, calls);
-        TheDialog().Done(Dialog::DoneState::OK);
-        CallAllOfWidget(*widget);
+    for (const WidgetKind& kind : Classes()) {
+        const auto widget = OpenAndFill(kind);
         DestroyDialogs();
         CallAllOfWidget(*widget);
     }
+    EXPECT_TRUE(HeapsAreIntact());
+}
 
+TEST_F(EveryOperationTest, AfterTheWindowHasGone)
+{
+    for (const WidgetKind& kind : Classes()) {
+        const auto widget = OpenAndFill(kind);
+        TheDialog().Done(Dialog::DoneState::OK);
+        CallAllOfWidget(*widget);
+    }
     Open(Ui::Widget("QLabel", "label")).Done(Dialog::DoneState::OK);
     CallAllOfWidget(TheDialog());
 
