@@ -17,9 +17,9 @@ namespace TeskLib::Platform {
 namespace {
 
 /// Buttons, statics and dialogs are missing: they have always had to survive their notifications.
-constexpr std::array kFragileClasses{WC_EDITW,           WC_COMBOBOXW,    WC_COMBOBOXEXW,    WC_LISTVIEWW,
-                                     WC_HEADERW,         WC_TREEVIEWW,    WC_TABCONTROLW,    UPDOWN_CLASSW,
-                                     DATETIMEPICK_CLASSW, TRACKBAR_CLASSW, TOOLBARCLASSNAMEW, RICHEDIT_CLASSW};
+constexpr std::array kFragileClasses{
+    WC_EDITW,       WC_COMBOBOXW,  WC_COMBOBOXEXW,      WC_LISTVIEWW,    WC_HEADERW,        WC_TREEVIEWW,
+    WC_TABCONTROLW, UPDOWN_CLASSW, DATETIMEPICK_CLASSW, TRACKBAR_CLASSW, TOOLBARCLASSNAMEW, RICHEDIT_CLASSW};
 
 bool LiesIn(HWND window, HWND root)
 {

@@ -2,8 +2,8 @@
 
 #include "MFC/platform/MapRect.h"
 #include "platform/Reflector.h"
-#include "platform/WindowMap.h"
 #include "platform/SafeDestruction.h"
+#include "platform/WindowMap.h"
 
 #include <TeskLib/platform/Module.h>
 

@@ -18,7 +18,8 @@ const Bytes& SamplePng()
     return png;
 }
 
-/// An empty argument, or one that would do for a widget with a window and contents. Beside bytes, numbers are their size.
+/// An empty argument, or one that would do for a widget with a window and contents. Beside bytes, numbers are their
+/// size.
 template <typename T>
 T& Sample(bool empty, bool besideData, T&& some = T())
 {
@@ -493,7 +494,10 @@ void CallAllAsAnyOf(BaseGUIObject& widget)
 
 void CallAllOfWidget(BaseGUIObject& widget)
 {
-    CallAllAsAnyOf<Dialog, Button, ButtonBox, CheckBox, ChildDialog, ComboBox, ComboBoxFS, DateEdit, DoubleSpinEdit, DrawElement, Edit, GroupBox, HyperLinkElement, Label, Line, ListBox, MultiLineEdit, ProgressBar, RadioButton, RichEdit, ScrollBar, Slider, SpinEdit, Splitter, StackedDialog, TabView, ToolBar, TreeView>(widget);
+    CallAllAsAnyOf<Dialog, Button, ButtonBox, CheckBox, ChildDialog, ComboBox, ComboBoxFS, DateEdit, DoubleSpinEdit,
+                   DrawElement, Edit, GroupBox, HyperLinkElement, Label, Line, ListBox, MultiLineEdit, ProgressBar,
+                   RadioButton, RichEdit, ScrollBar, Slider, SpinEdit, Splitter, StackedDialog, TabView, ToolBar,
+                   TreeView>(widget);
     CallAll(widget);
 }
 

@@ -34,7 +34,8 @@ struct Scene {
         widget->Show(true);
     }
 
-    void Perform(const Gesture& gesture, const std::function<void()>& atStart = [] {})
+    void Perform(
+        const Gesture& gesture, const std::function<void()>& atStart = [] {})
     {
         const HWND window = dialog->GetHandle();
         const Place place{ScreenRectOf(*widget), widget};

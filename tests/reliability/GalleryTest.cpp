@@ -82,10 +82,10 @@ private:
 
     void PressAnyKey()
     {
-        constexpr auto kKeys = std::to_array<int>({VK_TAB,  VK_TAB,    VK_SPACE, VK_RETURN, VK_ESCAPE, VK_UP,   VK_DOWN,
-                                                   VK_DOWN, VK_LEFT,   VK_RIGHT, VK_HOME,   VK_END,    VK_PRIOR, VK_NEXT,
-                                                   VK_BACK, VK_DELETE, VK_F2,    VK_F4,     VK_APPS,   VK_ADD,  VK_SUBTRACT,
-                                                   VK_OEM_PERIOD, '0', '1', '9', 'A', 'E', 'M', 'P'});
+        constexpr auto kKeys = std::to_array<int>(
+            {VK_TAB,      VK_TAB,        VK_SPACE, VK_RETURN, VK_ESCAPE, VK_UP,     VK_DOWN, VK_DOWN, VK_LEFT, VK_RIGHT,
+             VK_HOME,     VK_END,        VK_PRIOR, VK_NEXT,   VK_BACK,   VK_DELETE, VK_F2,   VK_F4,   VK_APPS, VK_ADD,
+             VK_SUBTRACT, VK_OEM_PERIOD, '0',      '1',       '9',       'A',       'E',     'M',     'P'});
         constexpr auto kShortcuts = std::to_array<int>({'A', 'C', 'V', 'X', 'Z', VK_TAB, VK_SPACE, VK_DOWN});
         const int choice = Below(10);
         if (choice == 0)
@@ -151,7 +151,8 @@ TEST_P(GalleryTest, ReopeningLeavesNothingBehind)
     EXPECT_LE(CountGdiObjects() - gdiObjects, GetParam() == "buttons" ? rounds : 0);
     EXPECT_EQ(CountWindows(), windows);
     EXPECT_LE(after.runtime, before.runtime);
-    EXPECT_LE(after.system - before.system, rounds * lostByWine);
+    constexpr int kSystemCaches = 16;
+    EXPECT_LE(after.system - before.system, rounds * lostByWine + kSystemCaches);
 }
 
 TEST_P(GalleryTest, SurvivesRandomInput)

@@ -368,13 +368,13 @@ std::vector<WidgetKind> MakeKinds()
 
         Kind<ProgressBar>("ProgressBar", "QProgressBar", line, FillBar,
                           {Call<ProgressBar>("set", [](ProgressBar& bar) { bar.SetValue(50); })}),
-        Kind<ScrollBar>("ScrollBar", "QScrollBar", line + horizontal, FillBar,
-                        {ClickAtRight(8), DragBy(22, 8, 80, 0)}),
+        Kind<ScrollBar>("ScrollBar", "QScrollBar", line + horizontal, FillBar, {ClickAtRight(8), DragBy(22, 8, 80, 0)}),
         Kind<Slider>("Slider", "QSlider", line + horizontal, FillBar, {DragBy(12, 10, 80, 0), Keys({VK_RIGHT})}),
 
         Kind<Edit>("Edit", "QLineEdit", line, FillEdit, {typing, Paste(), ClickAtRight(11), RightClickAt(10, 10)}),
         Kind<Edit>("EditWithMenu", "QLineEdit", line, FillWithMenu, {Then(RightClickAt(10, 10), choosing)}),
-        Kind<MultiLineEdit>("MultiLineEdit", "QPlainTextEdit", {}, FillEditor, {Then(typing, ClickAt(250, 10)), Paste()}),
+        Kind<MultiLineEdit>("MultiLineEdit", "QPlainTextEdit", {}, FillEditor,
+                            {Then(typing, ClickAt(250, 10)), Paste()}),
         Kind<RichEdit>("RichEdit", "QTextEdit", {}, FillEditor, {ClickAt(10, 10), typing, Paste()}),
         Kind<SpinEdit>("SpinEdit", "QSpinBox", line, FillSpin, stepping),
         Kind<DoubleSpinEdit>("DoubleSpinEdit", "QDoubleSpinBox", line, FillSpin, stepping),

@@ -3,8 +3,8 @@
 #include "MFC/core/EventTranslator.h"
 #include "MFC/core/QueuedCalls.h"
 #include "platform/PreTranslator.h"
-#include "platform/WindowMap.h"
 #include "platform/SafeDestruction.h"
+#include "platform/WindowMap.h"
 
 #include <TeskLib/platform/Barrier.h>
 
