@@ -27,7 +27,7 @@ constexpr std::array<Column, 5> kColumns{{
     {WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, 0},
     {WC_BUTTONW, L"Caption", WS_TABSTOP | BS_AUTOCHECKBOX, 0, 0},
     {WC_BUTTONW, L"Caption", WS_TABSTOP | BS_PUSHBUTTON, 0, 0},
-    {WC_COMBOBOXW, L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, kDropHeight},
+    {WC_COMBOBOXEXW, L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, kDropHeight},
 }};
 
 /// Where the library has put a dialog and its controls. The plain dialog is given the same places.

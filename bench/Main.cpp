@@ -11,7 +11,8 @@ int main(int argumentCount, char* arguments[])
     const std::pair<const char*, void (*)()> families[] = {
         {"form", Bench::RunFormJobs}, {"list", Bench::RunListJobs}, {"tree", Bench::RunTreeJobs}};
 
-    InitCommonControls();
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_USEREX_CLASSES};
+    InitCommonControlsEx(&controls);
     std::puts("| Job | TeskLib | Win32 | Ratio | At most |\n|---|---:|---:|---:|---:|");
     try {
         for (const auto& [name, run] : families) {
