@@ -22,6 +22,7 @@ struct Column {
     int extraHeight;  ///< The height of a combo box takes in its list.
 };
 
+/// The native classes that the library's widgets are made of.
 constexpr std::array<Column, 5> kColumns{{
     {WC_STATICW, L"Caption", SS_LEFT, 0, 0},
     {WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, 0},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <stdexcept>
 
@@ -18,8 +19,11 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-INT_PTR CALLBACK LeaveItToTheSystem(HWND, UINT, WPARAM, LPARAM)
+/// The library's dialogs may be higher than the screen, and the plain one has to be as large.
+INT_PTR CALLBACK AllowAnyHeight(HWND, UINT message, WPARAM, LPARAM lParam)
 {
+    if (message == WM_GETMINMAXINFO)
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMaxTrackSize.y = SHRT_MAX;
     return FALSE;
 }
 
@@ -109,7 +113,7 @@ PlainDialog::PlainDialog(const RECT& place)
         std::array<WORD, 3> menuClassAndTitle{};
     } const emptyDialog;
     window_ =
-        CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &emptyDialog.header, nullptr, LeaveItToTheSystem, 0);
+        CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &emptyDialog.header, nullptr, AllowAnyHeight, 0);
     MoveWindow(window_, place.left, place.top, place.right - place.left, place.bottom - place.top, FALSE);
 
     const HDC screen = GetDC(nullptr);

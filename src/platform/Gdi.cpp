@@ -1,11 +1,21 @@
 #include <TeskLib/platform/Gdi.h>
 
+#include <TeskLib/platform/Image.h>
+
 #include <algorithm>
 #include <cstdlib>
 
 namespace TeskLib::Platform {
 
 namespace {
+
+/// Unlike a compatible bitmap, this one is made and selected without questions to the display.
+CBitmap MakePaintBuffer(CSize size)
+{
+    CImage buffer;
+    buffer.Create(size.cx, size.cy, 32);
+    return CBitmap(buffer.Detach());
+}
 
 void CopyArea(CDC to, HDC from, const CRect& area)
 {
@@ -149,7 +159,7 @@ CMemoryDC::CMemoryDC(HBITMAP bitmap, HDC reference) : owned_(::CreateCompatibleD
 }
 
 CBufferedDC::CBufferedDC(HDC target, const RECT& area)
-    : CDC(target), target_(target), area_(area), bitmap_(target, area_.Size()), memory_(bitmap_, target)
+    : CDC(target), target_(target), area_(area), bitmap_(MakePaintBuffer(area_.Size())), memory_(bitmap_, target)
 {
     if (!bitmap_ || !memory_)
         return;

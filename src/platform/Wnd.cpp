@@ -296,14 +296,12 @@ bool CWnd::HasFocus() const
 
 void CWnd::Invalidate(bool erase)
 {
-    if (window_)
-        ::InvalidateRect(window_, nullptr, erase);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | (erase ? RDW_ERASE : 0));
 }
 
 void CWnd::InvalidateRect(const RECT& rect, bool erase)
 {
-    if (window_)
-        ::InvalidateRect(window_, &rect, erase);
+    RedrawWindow(&rect, nullptr, RDW_INVALIDATE | (erase ? RDW_ERASE : 0));
 }
 
 void CWnd::UpdateWindow()
@@ -314,7 +312,8 @@ void CWnd::UpdateWindow()
 
 void CWnd::RedrawWindow(const RECT* rect, HRGN region, UINT flags)
 {
-    if (window_)
+    // The system would do nothing either, but at a price, and a dialog that opens asks several times for each widget.
+    if (IsWindowVisible())
         ::RedrawWindow(window_, rect, region, flags);
 }
 

@@ -65,6 +65,7 @@ protected:
     HBRUSH OnCtlColor(CDC& dc, HWND control, UINT kind) override;
     bool OnEraseBkgnd(CDC& dc) override;
     void OnWindowPosChanging(WINDOWPOS& position) override;
+    void OnWindowPosChanged(const WINDOWPOS& position) override;
 
 private:
     enum class Direction { None, Up, Down };

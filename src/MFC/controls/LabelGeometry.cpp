@@ -48,9 +48,12 @@ void Label::impl::MoveWindow(int x, int y, int width, int height, bool repaint)
         const CClientDC dc(&Window());
         const SelectObjectGuard font(dc, CurrentFont());
         const int textHeight = MeasureCaption(dc, width).cy;
+        const CRect place(CPoint(x, y + std::max(height - textHeight, 0) / 2), CSize(width, textHeight));
         ForgetGeometry();
-        Window().SetWindowPos(nullptr, x, y + std::max(height - textHeight, 0) / 2, width, textHeight,
-                              SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+        if (place != Window().GetRectInParent()) {
+            Window().SetWindowPos(nullptr, place.left, place.top, width, textHeight,
+                                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+        }
     }
     LayoutText();
 }

@@ -8,6 +8,7 @@
 #include <TeskLib/SkinManager.h>
 #include <TeskLib/platform/Dialog.h>
 #include <TeskLib/platform/Gdi.h>
+#include <TeskLib/platform/Image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -137,7 +138,8 @@ bool TeskLibUtils::DrawCheckBox(CWnd* wnd, CDC* dc, SkinManager* skin, int state
     const BoxColors colors = ChooseColors(wnd->IsWindowEnabled(), mark != CheckBoxStates::Unchecked,
                                           skin->GetSkinMode() == SkinMode::Default, hovered, onSelectedRow);
     const CRect box(CPoint(), rect.Size());
-    const CBitmap bitmap(*dc, box.Size());
+    CImage bitmap;
+    bitmap.Create(box.Width(), box.Height(), 32);
     CMemoryDC offScreen(bitmap, *dc);
     offScreen.FillSolidRect(box, BackgroundColor(*wnd, *skin, onSelectedRow));
     {

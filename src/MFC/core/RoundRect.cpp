@@ -1,5 +1,9 @@
 #include "MFC/core/RoundRect.h"
 
+#include "MFC/Platform.h"
+
+#include <TeskLib/platform/Gdi.h>
+
 #include <algorithm>
 #include <climits>
 
@@ -64,6 +68,11 @@ void Stroke(Gdiplus::Graphics& graphics, const Gdiplus::GraphicsPath& path, Gdip
     graphics.DrawPath(&pen, &path);
 }
 
+void FrameWithGdi(HDC dc, const Gdiplus::Rect& rect, Gdiplus::Color color)
+{
+    CDC(dc).FrameRect(CRect(rect.X, rect.Y, rect.GetRight(), rect.GetBottom()), CBrush(color.ToCOLORREF()));
+}
+
 /// Draws in anti-aliased pixels for a scope.
 class PixelDrawing {
 public:
@@ -124,6 +133,14 @@ void FillRoundRect(Gdiplus::Graphics& graphics, const Gdiplus::Brush& brush, Gdi
 
 void DrawRoundRectBorder(Gdiplus::Rect& rect, Gdiplus::ARGB edgeColor, Gdiplus::ARGB innerColor, int radius, HDC dc)
 {
+    // Most frames are square and opaque, and GDI is many times faster at those.
+    if (radius == 0 && Gdiplus::Color(edgeColor & innerColor).GetAlpha() == UCHAR_MAX) {
+        FrameWithGdi(dc, rect, edgeColor);
+        rect.Inflate(-1, -1);
+        FrameWithGdi(dc, rect, innerColor);
+        return;
+    }
+
     const int diameter = Diameter(radius);
     Gdiplus::GraphicsPath outer;
     AddRoundRectPath(outer, rect, diameter, diameter, diameter, diameter);

@@ -279,6 +279,14 @@ void ComboBoxMFC::OnWindowPosChanging(WINDOWPOS&)
         ::InvalidateRect(inner_, nullptr, FALSE);
 }
 
+void ComboBoxMFC::OnWindowPosChanged(const WINDOWPOS&)
+{
+    Default();
+    // Nothing of this window shows, so its WM_PAINT serves only for the host's paint events.
+    if (const BaseGUIObject* widget = Impl().Owner(); widget && !widget->EventProcedure())
+        RedrawWindow(nullptr, nullptr, RDW_VALIDATE | RDW_NOERASE | RDW_NOFRAME | RDW_NOCHILDREN);
+}
+
 void ComboBoxMFC::OnPaintInner()
 {
     if (moving_) {
