@@ -112,8 +112,7 @@ PlainDialog::PlainDialog(const RECT& place)
         DLGTEMPLATE header{WS_CAPTION | WS_SYSMENU | WS_THICKFRAME};
         std::array<WORD, 3> menuClassAndTitle{};
     } const emptyDialog;
-    window_ =
-        CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &emptyDialog.header, nullptr, AllowAnyHeight, 0);
+    window_ = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &emptyDialog.header, nullptr, AllowAnyHeight, 0);
     MoveWindow(window_, place.left, place.top, place.right - place.left, place.bottom - place.top, FALSE);
 
     const HDC screen = GetDC(nullptr);

@@ -172,6 +172,21 @@ public:
 private:
     static constexpr DWORD kSortStyles = LVS_SORTASCENDING | LVS_SORTDESCENDING;
 
+    /// Keeps the control from drawing for a scope, if wanted, and has it drawn whole afterwards.
+    class RedrawPause {
+    public:
+        RedrawPause(ListBoxMFC& window, bool wanted);
+        RedrawPause(const RedrawPause&) = delete;
+        RedrawPause& operator=(const RedrawPause&) = delete;
+        ~RedrawPause() { End(); }
+
+        void End();
+
+    private:
+        ListBoxMFC& window_;
+        bool paused_;
+    };
+
     /// Encloses a change of rows or texts. Row heights and column widths follow when the outermost one ends.
     class BulkUpdate {
     public:
@@ -183,7 +198,7 @@ private:
 
     private:
         ListBoxImpl& list_;
-        bool pausesRedraw_;
+        RedrawPause pause_;
     };
 
     struct CellEdit {

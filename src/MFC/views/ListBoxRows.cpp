@@ -11,20 +11,29 @@
 namespace TeskLib {
 
 // WM_SETREDRAW may show a hidden window, and must not undo the host's own.
-ListBoxImpl::BulkUpdate::BulkUpdate(ListBoxImpl& list, bool manyRows)
-    : list_(list), pausesRedraw_(manyRows && list.Window().IsRedrawOn() && (list.Window().GetStyle() & WS_VISIBLE))
+ListBoxImpl::RedrawPause::RedrawPause(ListBoxMFC& window, bool wanted)
+    : window_(window), paused_(wanted && window.IsRedrawOn() && (window.GetStyle() & WS_VISIBLE))
+{
+    if (paused_)
+        window_.SetRedraw(false);
+}
+
+void ListBoxImpl::RedrawPause::End()
+{
+    if (std::exchange(paused_, false)) {
+        window_.SetRedraw(true);
+        window_.Invalidate();
+    }
+}
+
+ListBoxImpl::BulkUpdate::BulkUpdate(ListBoxImpl& list, bool manyRows) : list_(list), pause_(list.Window(), manyRows)
 {
     ++list_.updateDepth_;
-    if (pausesRedraw_)
-        list_.Window().SetRedraw(false);
 }
 
 ListBoxImpl::BulkUpdate::~BulkUpdate()
 {
-    if (pausesRedraw_) {
-        list_.Window().SetRedraw(true);
-        list_.Window().Invalidate();
-    }
+    pause_.End();
     if (--list_.updateDepth_ == 0) {
         Barrier([this] {
             list_.FollowContent();

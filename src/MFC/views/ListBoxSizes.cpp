@@ -116,6 +116,9 @@ void ListBoxImpl::ApplyColumnWidths(const CRect& client)
             room -= Scaled(width);
     }
 
+    // The control would scroll its rows and draw its scroll bars again for each column.
+    const RedrawPause pause(Window(), std::ranges::count(columnWidths_, ListBox::kStretch) > 1 &&
+                                          (!fittedClient_ || fittedClient_->Width() != client.Width()));
     for (int column = 0; IsColumn(column); ++column) {
         const int width = columnWidths_[column];
         if (width == ListBox::kResizeToContent)
