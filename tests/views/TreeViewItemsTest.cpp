@@ -163,9 +163,15 @@ TEST_F(TreeViewItemsTest, SortsByTheHostsFunction)
     tree->SortChildren(TVI_ROOT, true);
     EXPECT_EQ(Outline(), L"A B{1 2} C{x y z}");
 
+    // Items without data go first, and keep their order among themselves.
+    for (const wchar_t* bare : {L"y", L"z"})
+        tree->RemoveItemData(Item(bare));
+    tree->SortChildren(Item(L"C"), false);
+    EXPECT_EQ(Outline(), L"A B{1 2} C{y z x}");
+
     tree->SetSortFunc([](std::wstring, any, std::wstring, any) -> bool { throw std::runtime_error("no order"); });
     tree->SortChildren(TVI_ROOT, true);
-    EXPECT_EQ(Outline(), L"A B{1 2} C{x y z}");
+    EXPECT_EQ(Outline(), L"A B{1 2} C{y z x}");
 
     tree->SetSortFunc([&](std::wstring, any, std::wstring, any) { return tree->RemoveAllItems(false); });
     tree->SortChildren(TVI_ROOT, true);

@@ -350,9 +350,11 @@ void TreeView::impl::SortOneLevel(HTREEITEM parent, const SortFunction& before)
         entries.push_back({child, GetItemText(child), GetItemData(child)});
     if (entries.size() < 2)
         return;
+    // The host's function is never shown an item without data; such items go first, in the order that they had.
     entries.sort([&](const Entry& first, const Entry& second) {
-        return Owner() && !first.value.empty() && !second.value.empty() &&
-               Barrier(false, [&] { return before(first.text, first.value, second.text, second.value); });
+        if (first.value.empty() || second.value.empty())
+            return first.value.empty() && !second.value.empty();
+        return Owner() && Barrier(false, [&] { return before(first.text, first.value, second.text, second.value); });
     });
 
     std::vector<HTREEITEM> order;
