@@ -114,6 +114,16 @@ TEST_F(TreeViewLookTest, TextColoursSurvivePainting)
     EXPECT_EQ(Picture::Of(tree).Count(kGreen) + Picture::Of(tree).Count(kRed), 0);
 }
 
+TEST_F(TreeViewLookTest, TextColoursAnswerInTheTermsOfTheirSetter)
+{
+    OpenTree(L"A");
+    EXPECT_EQ(tree->GetTextColor(), static_cast<int>(SendMessageW(HandleOf(tree), TVM_GETTEXTCOLOR, 0, 0)));
+    tree->SetTextColor(0x0000FF, false);
+    EXPECT_EQ(tree->GetTextColor(), 0x0000FF);
+    tree->SetItemFont(Item(L"A"), {.italic = 1});
+    EXPECT_EQ(tree->GetItemTextColor(Item(L"A")), 0x0000FF);
+}
+
 TEST_F(TreeViewLookTest, AnUnfocusedSelectionHasTheTreesTextColour)
 {
     OpenTree(L"IIII HHHH");
