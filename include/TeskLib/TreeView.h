@@ -202,7 +202,8 @@ public:
     bool IsEnableRowsDragAndDrop();
     /// A drop is refused when canMove answers false or throws.
     void SetDragAndDropCanMove(const CanMoveFunction& canMove);
-    /// False in virtual mode. Items without data, and a pair for which the function throws, keep their order.
+    /// False in virtual mode. The function is asked only about items with data; those without go first, in the order
+    /// that they had. A pair for which the function throws keeps its order.
     bool SetSortFunc(const SortFunction& before);
     /// TVI_ROOT sorts the top level. Does nothing without a sort function.
     void SortChildren(_TREEITEM* item, bool recursive);
