@@ -66,7 +66,7 @@ TEST_F(LayoutTest, SizeConstraintsSetTheDialogsLimits)
     } cases[] = {
         {"SetDefaultConstraint", {300, 45}, {kNone, kNone}}, {"SetNoConstraint", {300, 0}, {kNone, kNone}},
         {"SetMinimumSize", {259, 45}, {kNone, kNone}},       {"SetMaximumSize", {300, 0}, {259, 45}},
-        {"SetMinAndMaxSize", {259, 45}, {259, 45}},
+        {"SetMinAndMaxSize", {259, 45}, {259, 45}},          {"SizeConstraint::SetMinAndMaxSize", {259, 45}, {259, 45}},
     };
     for (const auto& each : cases) {
         auto& dialog = Load(ThreeBlocks(Constraint(each.constraint)), Resizable());
