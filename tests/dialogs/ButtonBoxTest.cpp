@@ -37,10 +37,10 @@ protected:
 
 TEST_F(ButtonBoxTest, RowEndsAtTheRightEdgeWithResetAtTheLeft)
 {
-    OpenBox({"Cancel", "Ok", "Reset"});
+    OpenBox({"Cancel", "Ok", "Reset"}, Ui::Size("minimumSize", 0, 41));
     for (const int width : {400, 500}) {
         ResizeClient(TheDialog(), width, 300);
-        EXPECT_EQ(PlaceOf(Cancel).Size(), CSize(75, 23));
+        EXPECT_EQ(PlaceOf(Cancel), CRect(CPoint(Width() - 75, 9), CSize(75, 23)));
         EXPECT_EQ(PlaceOf(Cancel).right, Width());
         EXPECT_EQ(PlaceOf(OK).right, Width() - 81);
         EXPECT_EQ(PlaceOf(Reset).left, 0);

@@ -66,7 +66,7 @@ TEST_F(LayoutTest, SizeConstraintsSetTheDialogsLimits)
     } cases[] = {
         {"SetDefaultConstraint", {300, 45}, {kNone, kNone}}, {"SetNoConstraint", {300, 0}, {kNone, kNone}},
         {"SetMinimumSize", {259, 45}, {kNone, kNone}},       {"SetMaximumSize", {300, 0}, {259, 45}},
-        {"SetMinAndMaxSize", {259, 45}, {259, 45}},
+        {"SetMinAndMaxSize", {259, 45}, {259, 45}},          {"SizeConstraint::SetMinAndMaxSize", {259, 45}, {259, 45}},
     };
     for (const auto& each : cases) {
         auto& dialog = Load(ThreeBlocks(Constraint(each.constraint)), Resizable());
@@ -85,6 +85,44 @@ TEST_F(LayoutTest, AnImposedMinimumGoesDownAgain)
     dialog.Find(L"c")->Show(false, true);
     Settle();
     EXPECT_EQ(dialog.MinimumSize(), Size(178, 45));
+}
+
+TEST_F(LayoutTest, ABoxSharesItsLengthByPolicyAndLimits)
+{
+    const std::string least = Ui::Size("minimumSize", 100, 0);
+    const std::string most = least + Ui::Size("maximumSize", 100, 1000);
+    const struct {
+        const char* name;
+        std::string side;
+        std::string middle;
+        int width;
+        std::vector<int> lefts;
+        std::vector<int> widths;
+    } cases[] = {
+        {"all grow alike", least, least, 360, {0, 122, 244}, {116, 116, 116}},
+        {"only the expanding one grows",
+         least,
+         least + Ui::Policy("Expanding", "Preferred"),
+         360,
+         {0, 106, 260},
+         {100, 148, 100}},
+        {"what none may take is spread", most, most, 400, {22, 150, 278}, {100, 100, 100}},
+    };
+    for (const auto& each : cases) {
+        auto& dialog =
+            Open(Ui::HBox({Panel("a", each.side), Panel("b", each.middle), Panel("c", each.side)}, Ui::Margins(0, 6)),
+                 Resizable());
+        ResizeClient(dialog, each.width, 100);
+        std::vector<int> lefts;
+        std::vector<int> widths;
+        for (const wchar_t* name : {L"a", L"b", L"c"}) {
+            lefts.push_back(Place(name).left);
+            widths.push_back(Place(name).Width());
+        }
+        EXPECT_EQ(lefts, each.lefts) << each.name;
+        EXPECT_EQ(widths, each.widths) << each.name;
+        DestroyDialogs();
+    }
 }
 
 TEST_F(LayoutTest, GridRowsKeepTheirRatioWhenTheFrameIsDragged)
