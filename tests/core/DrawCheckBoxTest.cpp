@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace TeskLib {
 namespace {
@@ -77,6 +78,32 @@ TEST_F(DrawCheckBoxTest, ColoursFollowStateAndSkin)
         EXPECT_EQ(image.GetPixel(20, 12), 0u);
         EXPECT_EQ(Shows(image, CheckMark), each.state == 1 || each.state == 2);
     }
+}
+
+TEST_F(DrawCheckBoxTest, ACheckedBoxShowsATickAndAnIndeterminateOneABar)
+{
+    const auto rowsOfMark = [this](const CImage& image) {
+        std::set<int> rows;
+        const Pixels pixels = Pixels::Of(image);
+        for (std::size_t at = 0; at < pixels.values.size(); ++at) {
+            if (pixels.values[at] == Pixels::FromColor(skin.GetColor(CheckMark)))
+                rows.insert(static_cast<int>(at / static_cast<std::size_t>(pixels.width)));
+        }
+        return rows;
+    };
+    Create(WC_LISTVIEWW);
+    EXPECT_EQ(rowsOfMark(Draw(2)), std::set<int>{static_cast<int>(kBox.top) + (kBox.Height() + 1) / 2});
+    EXPECT_GT(rowsOfMark(Draw(1)).size(), 2u);
+
+    const std::pair<int, CheckBoxStates> states[] = {{BST_UNCHECKED, CheckBoxStates::Unchecked},
+                                                     {BST_CHECKED, CheckBoxStates::Checked},
+                                                     {BST_INDETERMINATE, CheckBoxStates::Indeterminate}};
+    for (const auto& [platform, state] : states) {
+        EXPECT_EQ(TeskLibUtils::ChBStateToMFCChBState(state), platform);
+        EXPECT_EQ(TeskLibUtils::MFCChBStateToChBState(platform), state);
+    }
+    EXPECT_EQ(TeskLibUtils::ChBStateToMFCChBState(static_cast<CheckBoxStates>(5)), BST_UNCHECKED);
+    EXPECT_EQ(TeskLibUtils::MFCChBStateToChBState(-1), CheckBoxStates::Unchecked);
 }
 
 TEST_F(DrawCheckBoxTest, RoundedCornersShowTheRow)

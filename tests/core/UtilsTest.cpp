@@ -93,6 +93,16 @@ TEST(UtilsTest, MouseKeysAreAddedToTheOutputs)
     EXPECT_EQ(modifiers, 0x4000001U);
 }
 
+TEST(UtilsTest, CursorTypesNameSystemCursors)
+{
+    const std::pair<int, const wchar_t*> cursors[] = {
+        {0, IDC_ARROW},    {1, IDC_ARROW}, {2, IDC_WAIT},     {3, IDC_IBEAM},    {4, IDC_CROSS},   {5, IDC_UPARROW},
+        {6, IDC_SIZE},     {7, IDC_ARROW}, {8, IDC_SIZENWSE}, {9, IDC_SIZENESW}, {10, IDC_SIZEWE}, {11, IDC_SIZENS},
+        {12, IDC_SIZEALL}, {13, IDC_NO},   {14, IDC_HAND},    {15, IDC_ARROW},   {-1, IDC_ARROW}};
+    for (const auto& [type, cursor] : cursors)
+        EXPECT_EQ(Utils::GetPlattformCursorType(static_cast<CursorTypes>(type)), cursor) << type;
+}
+
 TEST(UtilsTest, SystemVersions)
 {
     const OsInfo system = Utils::GetOsInfo();
@@ -160,6 +170,16 @@ TEST_F(WindowUtilsTest, ReadingStyleChangesOnlyRightToLeft)
     EXPECT_TRUE(HasExStyle(host, WS_EX_RTLREADING));
     EXPECT_TRUE(Utils::RemoveRTLReading(window, true));
     EXPECT_FALSE(HasExStyle(host, WS_EX_RTLREADING));
+}
+
+TEST_F(WindowUtilsTest, ClassNamesAreThoseTheWindowsWereMadeWith)
+{
+    const HostWindow host;
+    const HWND button = CreateWindowExW(0, WC_BUTTONW, L"", WS_CHILD, 0, 0, 10, 10, host, nullptr, nullptr, nullptr);
+    EXPECT_EQ(Utils::GetWindowClassName(button), WC_BUTTONW);
+    DestroyWindow(button);
+    EXPECT_EQ(Utils::GetWindowClassName(button), L"");
+    EXPECT_EQ(Utils::GetWindowClassName(nullptr), L"");
 }
 
 TEST_F(WindowUtilsTest, FrameSizeIsWhatAWindowAddsToItsClientArea)

@@ -335,6 +335,17 @@ TEST_F(LayoutEngineTest, AWidgetLeavesTheTreeWhenItMovesOrEitherEndDies)
     EXPECT_EQ(child.State().GetParentObject(), nullptr);
 }
 
+TEST_F(LayoutEngineTest, MarginsAreTakenFromTheClientAreaOrFromThatOfAnEmptyWindow)
+{
+    Probe& probe = Make();
+    probe.State().SetContentsMargins(1, 2, 3, 4);
+    EXPECT_EQ(probe.State().GetContentsRect(), Rect(Point(1, 2), Point(637, 476)));
+    probe.MoveWindow(0, 0, 200, 100);
+    EXPECT_EQ(probe.State().GetContentsRect(), Rect(Point(1, 2), Point(197, 96)));
+    probe.State().SetContentsMargins(0x10001, 2, 3, -0x10004);
+    EXPECT_EQ(probe.State().GetContentsRect(), Rect(Point(1, 2), Point(197, 100 + 4)));
+}
+
 TEST_F(LayoutEngineTest, LimitsClampMovesButNotAResizeWhichNeedsTheWindow)
 {
     Probe& probe = Make();

@@ -45,6 +45,24 @@ TEST(SkinManagerTest, EachSkinLoadsItsOwnEntriesAndLeavesTheOthers)
     EXPECT_FALSE(skin.GetColorChangeFlag());
 }
 
+TEST(SkinManagerTest, ARefusedModeChangesOnlyTheLock)
+{
+    SkinManager parent(SkinMode::Dark);
+    SkinManager skin;
+    skin.InitSkinManager(&parent, SkinMode::Default);
+    EXPECT_FALSE(skin.LoadSkin(SkinMode::Custom, true, true));
+    EXPECT_EQ(skin.GetSkinMode(), SkinMode::Default);
+    EXPECT_EQ(&skin.GetParentSkinManager(), &parent);
+    EXPECT_EQ(skin.GetColor(Palette::DialogBackground), kDarkBackground);
+
+    // The loaders lock what they load as the last LoadSkin said.
+    skin.LoadDefaultSkin(true);
+    skin[Palette::DialogBackground] = SkinManagerColor(kRed);
+    EXPECT_EQ(skin.GetColor(Palette::DialogBackground), 0xFFFFFFU);
+    skin[Palette::DialogBackground] = kRed;
+    EXPECT_EQ(skin.GetColor(Palette::DialogBackground), kRed);
+}
+
 TEST(SkinManagerTest, AnEntryFollowsItsParentUntilItIsAssigned)
 {
     SkinManager parent(SkinMode::Dark);
