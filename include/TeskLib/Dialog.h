@@ -83,10 +83,11 @@ public:
     /// mouse-wheel message as handled and is not laid out again when its size changes.
     virtual void CreateTabWindow(Platform::CWnd* parent, bool tabWindow);
 
-    /// Creates this dialog's widgets inside the running dialog that holds placeholder, in its place in the layout and
-    /// the tab order, and destroys the placeholder's window. This dialog never has a window after that: showing,
-    /// enabling and updating it act on its widgets. Does nothing when the placeholder is in no dialog, or while
-    /// this dialog is running.
+    /// Creates this dialog's widgets inside the running dialog that holds placeholder, in its place in the layout, the
+    /// tab order and its group box, if any, and destroys the placeholder's window. This dialog never has a window
+    /// after that: showing, enabling and updating it act on its widgets. Does nothing when the placeholder is in no
+    /// dialog, or while this dialog is running. A placeholder that stands neither in a dialog nor in a child dialog
+    /// itself, such as a view of a splitter, is only destroyed, and the widgets get no windows.
     virtual void CreateTabWindowEx(BaseGUIObject* placeholder, bool tabWindow);
 
     /// Ends the dialog, unless FilterDone refuses: DoModal returns state, a modeless window is destroyed. Throws when

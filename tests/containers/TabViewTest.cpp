@@ -84,6 +84,20 @@ TEST_F(TabViewTest, SwitchesByKeyboardAndMouse)
     EXPECT_EQ(GetFocus(), HandleOf(TheDialog().Find(L"button0")));
 }
 
+TEST_F(TabViewTest, WithoutTabsThereIsNothingToSwitch)
+{
+    auto tabs = OpenWidget<TabView>("QTabWidget");
+    const Recorder changes(tabs->currentChanged);
+    tabs->ActivateNextTab();
+    tabs->ActivatePreviousTab();
+    tabs->SetCurrentIndex(0);
+    Focus(tabs);
+    Press({VK_CONTROL, VK_TAB});
+    EXPECT_EQ(changes.Count(), 0);
+    EXPECT_EQ(tabs->GetCurrentIndex(), -1);
+    EXPECT_EQ(tabs->IdealSize(), Size());
+}
+
 TEST_F(TabViewTest, ABadInitialIndexOrNoSelectionStillLeadsToOnePage)
 {
     auto tabs = OpenTabs(9);

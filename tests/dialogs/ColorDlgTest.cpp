@@ -2,6 +2,7 @@
 
 #include <TeskLib/ColorDlg.h>
 #include <TeskLib/Config.h>
+#include <TeskLib/platform/Wnd.h>
 
 #include <colordlg.h>
 
@@ -49,6 +50,21 @@ TEST_F(ColorDlgTest, EachRunStartsFromTheLastConfirmedColour)
     });
     EXPECT_EQ(cancelled, ColorDlgReturnVal::Cancel);
     EXPECT_EQ(dialog.GetColor(), RGB(12, 255, 0));
+}
+
+TEST_F(ColorDlgTest, HostMayDestroyItWhileItRuns)
+{
+    auto dialog = std::make_unique<ColorDlg>(RGB(1, 2, 3), Platform::CWnd::FromHandle(host_));
+    ColorDlgReturnVal result{};
+    Drive([&] { result = dialog->DoModal(); },
+          [&] {
+              const HWND window = AwaitSystemDialog();
+              EXPECT_EQ(GetWindow(window, GW_OWNER), host_);
+              dialog.reset();
+              Click(GetDlgItem(window, IDOK));
+          });
+    EXPECT_EQ(result, ColorDlgReturnVal::OK);
+    EXPECT_TRUE(IsWindowEnabled(host_));
 }
 
 TEST_F(ColorDlgTest, ArabicDialogIsMirroredAndStillReadsItsNumbers)

@@ -154,6 +154,40 @@ TEST_F(DialogEmbeddingTest, EitherDialogMayGoFirstAndThePlaceholderNeverComesBac
     }
 }
 
+TEST_F(DialogEmbeddingTest, WidgetsMergedIntoAGroupBoxHideAndDisableWithIt)
+{
+    TestDialog& owner = Open(
+        Ui::VBox({Ui::Widget("QGroupBox", "group", Ui::VBox({Panel("placeholder"), Edit("after")}))}), Resizable());
+    Merge(Load(kPage), owner);
+    auto group = owner.Find(L"group");
+    ResizeClient(owner, 400, 300);
+    EXPECT_EQ(RectOf(owner.Find(L"one")).Width(), RectOf(owner.Find(L"after")).Width() - 2 * kMargin);
+
+    group->Show(false, true);
+    group->Enable(false);
+    for (const wchar_t* name : {L"after", L"one", L"three"}) {
+        EXPECT_FALSE(IsWindowVisible(HandleOf(owner.Find(name)))) << testing::PrintToString(name);
+        EXPECT_FALSE(owner.Find(name)->IsEnabled()) << testing::PrintToString(name);
+    }
+}
+
+TEST_F(DialogEmbeddingTest, PlaceholderInASplitterPaneIsOnlyRemoved)
+{
+    TestDialog& owner =
+        Open(Ui::VBox({Ui::Widget("QSplitter", "splitter", Panel("placeholder") + Edit("beside"))}), Resizable());
+    TestDialog& page = Load(kPage);
+    Merge(page, owner);
+    EXPECT_EQ(owner.GetElementByName(L"one"), nullptr);
+    EXPECT_EQ(page.Find(L"one")->GetPlatformHandle(), nullptr);
+    EXPECT_EQ(owner.Find(L"placeholder")->GetPlatformHandle(), nullptr);
+    EXPECT_EQ(page.GetWndPtr(), nullptr);
+
+    page.Show(true);
+    owner.Find(L"splitter")->Enable(false);
+    ResizeClient(owner, 400, 300);
+    EXPECT_FALSE(owner.Find(L"beside")->IsEnabled());
+}
+
 TEST_F(DialogEmbeddingTest, PlaceholderOutsideARunningDialogChangesNothing)
 {
     TestDialog& owner = Load(kOwner);

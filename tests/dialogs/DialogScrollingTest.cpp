@@ -58,6 +58,22 @@ TEST_F(DialogScrollingTest, PagesAndThumbStopAtTheEndOfTheContent)
     EXPECT_EQ(Scrolled().cy, 0);
 }
 
+TEST_F(DialogScrollingTest, WheelScrollsByTheSystemsLinesOrByPages)
+{
+    TestDialog& dialog = OpenScrolling(400, 2000);
+    ResizeClient(dialog, 400, 300);
+    UINT standard = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &standard, 0);
+    for (const auto& [lines, step] : {std::pair(1U, 60), std::pair(3U, 60), std::pair(6U, 120), std::pair(9U, 180),
+                                      std::pair(UINT{WHEEL_PAGESCROLL}, 300)}) {
+        SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0);
+        const int before = Scrolled().cy;
+        Wheel(dialog, -1);
+        EXPECT_EQ(Scrolled().cy - before, step) << lines;
+    }
+    SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, standard, nullptr, 0);
+}
+
 TEST_F(DialogScrollingTest, ContentComesBackWhenItFitsAgain)
 {
     // The marker is placed once by its geometry, the other bar by the layout at every change of size.

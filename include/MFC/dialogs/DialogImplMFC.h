@@ -109,7 +109,8 @@ private:
     void ShowEmbeddedWidgets(bool show, bool keepHidden);
     void MergeInto(impl& host, BaseGUIObject& container, BaseGUIObject& placeholder);
     void TakePlaceInLayout(BaseGUIObject& placeholder);
-    void MoveTopWidgetsUnder(BaseGUIObject& container, const std::wstring& containerName);
+    /// Their windows go into the container's, and they belong to belongsTo, which may be a group box in it.
+    void MoveTopWidgetsUnder(BaseGUIObject& container, BaseGUIObject& belongsTo, const std::wstring& containerName);
     void RetirePlaceholder(BaseGUIObject& placeholder);
 
     void PropagateSkin(SkinMode mode, SkinSource source);

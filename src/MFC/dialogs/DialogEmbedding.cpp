@@ -101,8 +101,13 @@ void Dialog::impl::MergeInto(impl& host, BaseGUIObject& container, BaseGUIObject
     const SkinMode mode = ModeUnder(container.GetSkinManager());
     HWND previous = placeholder.GetPlatformHandle();
 
+    // In a group box the placeholder's window lies beside the box's, but it belongs to the box, and so do the widgets
+    // that take its place.
+    BaseGUIObject* placeholderParent = BaseImplMFC::Of(&placeholder)->GetParentObject();
+    BaseGUIObject& belongsTo = placeholderParent ? *placeholderParent : container;
+
     TakePlaceInLayout(placeholder);
-    MoveTopWidgetsUnder(container, containerElement ? containerElement->name : std::wstring());
+    MoveTopWidgetsUnder(container, belongsTo, containerElement ? containerElement->name : std::wstring());
     host.contents_.elements.insert(host.contents_.elements.end(), contents_.elements.begin(), contents_.elements.end());
 
     for (const HWND window :
@@ -133,7 +138,8 @@ void Dialog::impl::TakePlaceInLayout(BaseGUIObject& placeholder)
     outer->Invalidate(true);
 }
 
-void Dialog::impl::MoveTopWidgetsUnder(BaseGUIObject& container, const std::wstring& containerName)
+void Dialog::impl::MoveTopWidgetsUnder(BaseGUIObject& container, BaseGUIObject& belongsTo,
+                                       const std::wstring& containerName)
 {
     const ElementIndex index(contents_.elements);
     for (const DialogElement& element : contents_.elements) {
@@ -146,8 +152,8 @@ void Dialog::impl::MoveTopWidgetsUnder(BaseGUIObject& container, const std::wstr
         widget.SetParentWindow(container.GetPlatformHandle());
         // What lies in a group box or a tab view has its window beside theirs, and still belongs to them.
         if (!index.Find(widgetImpl.GetParentObject())) {
-            widgetImpl.SetParentObject(&container);
-            widget.SetParent(&container);
+            widgetImpl.SetParentObject(&belongsTo);
+            widget.SetParent(&belongsTo);
         }
     }
 }
