@@ -208,6 +208,29 @@ TEST_F(EventDeliveryTest, EachMessageGivesItsEventOrNone)
     area->SetEventProcedure({});
 }
 
+using KeyKindTest = DialogTest;
+
+TEST_F(KeyKindTest, SpaceIsAKeyElsewhereAndACharacterInATextInput)
+{
+    const std::pair<const char*, std::vector<EventType>> cases[] = {
+        {"QPushButton", {EventType::KeyPress, EventType::KeyRelease}},
+        {"QLineEdit", {EventType::KeyPress}},
+        {"QListWidget", {EventType::KeyPress}},
+    };
+    for (const auto& [uiClass, expected] : cases) {
+        const auto widget = OpenWidget<BaseGUIObject>(uiClass);
+        const EventRecorder<KeyEvent> keys(*widget, {EventType::KeyPress, EventType::KeyRelease});
+        Focus(widget);
+        Press(VK_SPACE);
+        std::vector<EventType> seen;
+        for (const KeyEvent& key : keys.All()) {
+            seen.push_back(key.GetType());
+            EXPECT_EQ(std::tuple(key.GetKey(), key.GetText()), std::tuple(Key::SPACE, std::wstring(L" "))) << uiClass;
+        }
+        EXPECT_EQ(seen, expected) << uiClass;
+    }
+}
+
 using DialogDragTest = DialogTest;
 
 TEST_F(DialogDragTest, OnlyABorderlessDialogFollowsItsBackground)
