@@ -94,6 +94,13 @@ TEST_F(EventDeliveryTest, OldSizeIsTheWindowsOwn)
     EXPECT_EQ(areaSizes.All().at(0).OldSize(), Size(0, 0));
     EXPECT_EQ(areaSizes.Last().OldSize(), Size(58, 68));
     EXPECT_EQ(areaSizes.Last().NewSize(), Size(78, 88));  // Within the border.
+
+    // A size that no procedure heard of is no one's old size.
+    area->SetEventProcedure({});
+    area->MoveWindow(0, 50, 100, 110);
+    const EventRecorder<ResizeEvent> later(*area, {EventType::Resize});
+    area->MoveWindow(0, 50, 120, 130);
+    EXPECT_EQ(later.Last().OldSize(), Size(78, 88));
 }
 
 TEST_F(EventDeliveryTest, PostPaintClimbsToTheDialog)
@@ -229,6 +236,27 @@ TEST_F(KeyKindTest, SpaceIsAKeyElsewhereAndACharacterInATextInput)
         }
         EXPECT_EQ(seen, expected) << uiClass;
     }
+}
+
+using LayoutRequestTest = DialogTest;
+
+TEST_F(LayoutRequestTest, AHiddenWindowIsNotLaidOutButHearsOfTheRequest)
+{
+    TestDialog& dialog = Open(Ui::VBox({Ui::Widget("QPushButton", "a"), Ui::Widget("QPushButton", "b")}));
+    const auto a = dialog.Find(L"a"), b = dialog.Find(L"b");
+    const CRect placed = RectOf(b);
+    const EventRecorder passes(dialog, {EventType::LayoutsUpdated});
+
+    ShowWindow(dialog.GetHandle(), SW_HIDE);
+    a->Show(false);
+    Settle();
+    EXPECT_EQ(passes.Count(), 1);
+    EXPECT_EQ(RectOf(b), placed);
+    EXPECT_TRUE(b->IsVisible());
+
+    dialog.Show(true);
+    Settle();
+    EXPECT_NE(RectOf(b), placed);
 }
 
 using DialogDragTest = DialogTest;
