@@ -43,6 +43,8 @@ TEST_F(EventDeliveryTest, EachKeystrokeReachesTheWidgetAndThenItsDialogOnce)
     EXPECT_EQ(dialogKeys.Count(), 1);
     Press(VK_TAB);
     EXPECT_EQ(summary(keys.Last()), std::tuple(Key::TAB, 0u, std::wstring(), VK_TAB));
+    SendMessageW(HandleOf(edit), WM_KEYDOWN, VK_NUMPAD5, 0);
+    EXPECT_EQ(summary(keys.Last()), std::tuple(Key::NUMPAD5, 0u, std::wstring(L"5"), VK_NUMPAD5));
 }
 
 TEST_F(EventDeliveryTest, ConsumedPasteKeyStopsThatPasteAlone)
@@ -83,6 +85,20 @@ TEST_F(EventDeliveryTest, MouseEventsCarryPlaceButtonsAndModifiers)
         MoveMouseAway();
         EXPECT_TRUE(WaitFor([&] { return leaves.Count() == expected; }));
     }
+}
+
+TEST_F(EventDeliveryTest, WheelCarriesItsTurnAndTheScreenPlace)
+{
+    EventRecorder<MouseWheelEvent> wheels(*area, {EventType::MouseWheel});
+    Focus(area);
+    {
+        const HeldKey control(VK_CONTROL);
+        Wheel({area, 10, 7}, -1);
+    }
+    ASSERT_EQ(wheels.Count(), 1);
+    const MouseWheelEvent turn = wheels.Last();
+    EXPECT_EQ(std::tuple(turn.GetDelta(), turn.GetPos(), turn.GetButtons(), turn.GetModifiers()),
+              std::tuple(short{-WHEEL_DELTA}, Point(Spot(area, 10, 7).screen), 0u, 0x4000000u));
 }
 
 TEST_F(EventDeliveryTest, OldSizeIsTheWindowsOwn)
