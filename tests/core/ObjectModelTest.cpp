@@ -1,6 +1,7 @@
 #include "support/DialogTest.h"
 
 #include <TeskLib/Button.h>
+#include <TeskLib/ComboBox.h>
 #include <TeskLib/ContextMenu.h>
 #include <TeskLib/Edit.h>
 #include <TeskLib/Exception.h>
@@ -173,6 +174,27 @@ TEST_F(ObjectModelTest, WidgetOutlivesItsDialogAndWorksUnderAPlainWindow)
     Type(L"a");
     EXPECT_EQ(edited.Count(), 1);
     EXPECT_EQ(PixelAt(edit), kGreen);
+}
+
+TEST_F(ObjectModelTest, EachWidgetReportsTheEndOfItsOwnWindowOnce)
+{
+    TestDialog& dialog = Open(Ui::VBox({Ui::Widget("QComboBox", "combo"), Ui::Widget("QSpinBox", "spin")}));
+    dialog.Find<ComboBox>(L"combo")->SetEditable(true);
+    Recorder dialogEnd(dialog.destroyed), comboEnd(dialog.Find(L"combo")->destroyed),
+        spinEnd(dialog.Find(L"spin")->destroyed);
+    {
+        // A menu's window is subclassed for the dialog, but it is not the dialog's.
+        const auto menu = std::make_shared<ContextMenu>();
+        menu->Create(dialog.GetHandle());
+        menu->AddItem(L"Item", [] {});
+        dialog.InsertContextMenu(menu);
+        dialog.RemoveContextMenu();
+    }
+    Settle();
+    EXPECT_EQ(dialogEnd.Count(), 0);
+
+    dialog.Done(Dialog::DoneState::Cancel);
+    EXPECT_EQ(std::tuple(dialogEnd.Count(), comboEnd.Count(), spinEnd.Count()), std::tuple(1, 1, 1));
 }
 
 TEST_F(ObjectModelTest, SlotMayDestroyItsWidget)
