@@ -87,6 +87,24 @@ TEST_F(EventDeliveryTest, MouseEventsCarryPlaceButtonsAndModifiers)
     }
 }
 
+TEST_F(EventDeliveryTest, HoverAndLeaveWaitForTheHostWhereTheWindowTracksTheMouseItself)
+{
+    EventRecorder edges(*edit, {EventType::MouseHover, EventType::MouseLeave});
+    const auto passOver = [&] {
+        MoveMouse({edit, 20, 10});
+        MoveMouse({edit, 25, 12});
+        std::ignore = WaitFor([&] { return edges.Count(EventType::MouseHover) > 0; }, std::chrono::milliseconds(500));
+        MoveMouseAway();
+        std::ignore = WaitFor([&] { return edges.Count(EventType::MouseLeave) > 0; }, std::chrono::milliseconds(500));
+        const bool hovered = edges.Count(EventType::MouseHover) > 0, left = edges.Count(EventType::MouseLeave) > 0;
+        edges.Take();
+        return std::pair(hovered, left);
+    };
+    EXPECT_EQ(passOver(), std::pair(false, false));
+    edit->SetTrackMouseEvent();
+    EXPECT_EQ(passOver(), std::pair(true, true));
+}
+
 TEST_F(EventDeliveryTest, WheelCarriesItsTurnAndTheScreenPlace)
 {
     EventRecorder<MouseWheelEvent> wheels(*area, {EventType::MouseWheel});
@@ -218,6 +236,7 @@ TEST_F(EventDeliveryTest, EachMessageGivesItsEventOrNone)
     };
     // Default processing of WM_ACTIVATE would take the focus otherwise, and so cause an event.
     Focus(area);
+    area->SetTrackMouseEvent();
     std::optional<EventType> seen;
     area->SetEventProcedure([&seen](BaseGUIObject*, Event* event) {
         seen = event->GetType();
