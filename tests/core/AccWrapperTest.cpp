@@ -104,9 +104,21 @@ TEST_F(AccWrapperTest, DatePickerIsEditableText)
     EXPECT_EQ(object->get_accRole(Child(1), &role), E_INVALIDARG);
     EXPECT_EQ(object->get_accValue(Child(), nullptr), E_POINTER);
 
+    static int valueChanges = 0;
+    const auto countChange = [](HWINEVENTHOOK, DWORD, HWND, LONG object, LONG child, DWORD, DWORD) {
+        valueChanges += object == OBJID_CLIENT && child == CHILDID_SELF;
+    };
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, countChange,
+                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_TRUE(hook);
     EXPECT_EQ(object->put_accValue(Child(), UniqueBstr(SysAllocString(L"2021-03-25"))), S_OK);
+    EXPECT_TRUE(WaitFor([] { return valueChanges > 0; }));
+    const int changesOfTheDate = valueChanges;
     for (const wchar_t* refused : {L"no date", L"1999-03-25"})
         EXPECT_EQ(object->put_accValue(Child(), UniqueBstr(SysAllocString(refused))), E_INVALIDARG) << refused;
+    Settle();
+    EXPECT_EQ(valueChanges, changesOfTheDate);
+    UnhookWinEvent(hook);
     UniqueBstr value;
     ASSERT_EQ(object->get_accValue(Child(), value.Put()), S_OK);
     EXPECT_EQ(value.Get(), picker.GetText());

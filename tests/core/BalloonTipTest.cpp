@@ -10,15 +10,16 @@ using enum BalloonTipIconType;
 
 constexpr UINT_PTR kHideTimer = 103;
 
-/// A red icon image, 16 pixels square.
-Bytes RedIcon()
+/// A red icon image, side pixels square.
+Bytes RedIcon(int side = 16)
 {
-    const BITMAPINFOHEADER header{sizeof header, 16, 32, 1, 32};
+    const BITMAPINFOHEADER header{sizeof header, side, 2 * side, 1, 32};
     const auto* first = reinterpret_cast<const unsigned char*>(&header);
     Bytes bytes(first, first + sizeof header);
-    for (int pixel = 0; pixel < 16 * 16; ++pixel)
+    for (int pixel = 0; pixel < side * side; ++pixel)
         bytes.insert(bytes.end(), {0, 0, 255, 255});
-    bytes.resize(bytes.size() + 16 * 4);
+    // The mask, whose rows are whole 32-bit words.
+    bytes.resize(bytes.size() + side * ((side + 31) / 32 * 4));
     return bytes;
 }
 
@@ -80,6 +81,8 @@ TEST_F(BalloonTipTest, ATitleAddsALineAndAnIconItsWidth)
 
     widget->ShowBalloonTipEx(L"text", TempDir() + L"missing.ico", true, true);
     EXPECT_EQ(WaitForTip(), plain);
+    widget->ShowBalloonTipEx(L"text", WriteTempFile(L"large.ico", RedIcon(256)), true, true);
+    EXPECT_EQ(WaitForTip().Width(), plain.Width() + 5 + 256);
 
     EXPECT_TRUE(widget->HideBalloonTipEx());
     EXPECT_FALSE(widget->ShowBalloonTipEx(L"text", static_cast<BalloonTipIconType>(9), true, true));

@@ -43,6 +43,8 @@ TEST_F(EventDeliveryTest, EachKeystrokeReachesTheWidgetAndThenItsDialogOnce)
     EXPECT_EQ(dialogKeys.Count(), 1);
     Press(VK_TAB);
     EXPECT_EQ(summary(keys.Last()), std::tuple(Key::TAB, 0u, std::wstring(), VK_TAB));
+    SendMessageW(HandleOf(edit), WM_KEYDOWN, VK_NUMPAD5, 0);
+    EXPECT_EQ(summary(keys.Last()), std::tuple(Key::NUMPAD5, 0u, std::wstring(L"5"), VK_NUMPAD5));
 }
 
 TEST_F(EventDeliveryTest, ConsumedPasteKeyStopsThatPasteAlone)
@@ -85,6 +87,38 @@ TEST_F(EventDeliveryTest, MouseEventsCarryPlaceButtonsAndModifiers)
     }
 }
 
+TEST_F(EventDeliveryTest, HoverAndLeaveWaitForTheHostWhereTheWindowTracksTheMouseItself)
+{
+    EventRecorder edges(*edit, {EventType::MouseHover, EventType::MouseLeave});
+    const auto passOver = [&] {
+        MoveMouse({edit, 20, 10});
+        MoveMouse({edit, 25, 12});
+        std::ignore = WaitFor([&] { return edges.Count(EventType::MouseHover) > 0; }, std::chrono::milliseconds(500));
+        MoveMouseAway();
+        std::ignore = WaitFor([&] { return edges.Count(EventType::MouseLeave) > 0; }, std::chrono::milliseconds(500));
+        const bool hovered = edges.Count(EventType::MouseHover) > 0, left = edges.Count(EventType::MouseLeave) > 0;
+        edges.Take();
+        return std::pair(hovered, left);
+    };
+    EXPECT_EQ(passOver(), std::pair(false, false));
+    edit->SetTrackMouseEvent();
+    EXPECT_EQ(passOver(), std::pair(true, true));
+}
+
+TEST_F(EventDeliveryTest, WheelCarriesItsTurnAndTheScreenPlace)
+{
+    EventRecorder<MouseWheelEvent> wheels(*area, {EventType::MouseWheel});
+    Focus(area);
+    {
+        const HeldKey control(VK_CONTROL);
+        Wheel({area, 10, 7}, -1);
+    }
+    ASSERT_EQ(wheels.Count(), 1);
+    const MouseWheelEvent turn = wheels.Last();
+    EXPECT_EQ(std::tuple(turn.GetDelta(), turn.GetPos(), turn.GetButtons(), turn.GetModifiers()),
+              std::tuple(short{-WHEEL_DELTA}, Point(Spot(area, 10, 7).screen), 0u, 0x4000000u));
+}
+
 TEST_F(EventDeliveryTest, OldSizeIsTheWindowsOwn)
 {
     EventRecorder<ResizeEvent> areaSizes(*area, {EventType::Resize}), editSizes(*edit, {EventType::Resize});
@@ -94,6 +128,13 @@ TEST_F(EventDeliveryTest, OldSizeIsTheWindowsOwn)
     EXPECT_EQ(areaSizes.All().at(0).OldSize(), Size(0, 0));
     EXPECT_EQ(areaSizes.Last().OldSize(), Size(58, 68));
     EXPECT_EQ(areaSizes.Last().NewSize(), Size(78, 88));  // Within the border.
+
+    // A size that no procedure heard of is no one's old size.
+    area->SetEventProcedure({});
+    area->MoveWindow(0, 50, 100, 110);
+    const EventRecorder<ResizeEvent> later(*area, {EventType::Resize});
+    area->MoveWindow(0, 50, 120, 130);
+    EXPECT_EQ(later.Last().OldSize(), Size(78, 88));
 }
 
 TEST_F(EventDeliveryTest, PostPaintClimbsToTheDialog)
@@ -195,6 +236,7 @@ TEST_F(EventDeliveryTest, EachMessageGivesItsEventOrNone)
     };
     // Default processing of WM_ACTIVATE would take the focus otherwise, and so cause an event.
     Focus(area);
+    area->SetTrackMouseEvent();
     std::optional<EventType> seen;
     area->SetEventProcedure([&seen](BaseGUIObject*, Event* event) {
         seen = event->GetType();
@@ -206,6 +248,50 @@ TEST_F(EventDeliveryTest, EachMessageGivesItsEventOrNone)
         EXPECT_EQ(seen, c.event) << "message " << c.message << " with " << c.wParam;
     }
     area->SetEventProcedure({});
+}
+
+using KeyKindTest = DialogTest;
+
+TEST_F(KeyKindTest, SpaceIsAKeyElsewhereAndACharacterInATextInput)
+{
+    const std::pair<const char*, std::vector<EventType>> cases[] = {
+        {"QPushButton", {EventType::KeyPress, EventType::KeyRelease}},
+        {"QLineEdit", {EventType::KeyPress}},
+        {"QListWidget", {EventType::KeyPress}},
+    };
+    for (const auto& [uiClass, expected] : cases) {
+        const auto widget = OpenWidget<BaseGUIObject>(uiClass);
+        const EventRecorder<KeyEvent> keys(*widget, {EventType::KeyPress, EventType::KeyRelease});
+        Focus(widget);
+        Press(VK_SPACE);
+        std::vector<EventType> seen;
+        for (const KeyEvent& key : keys.All()) {
+            seen.push_back(key.GetType());
+            EXPECT_EQ(std::tuple(key.GetKey(), key.GetText()), std::tuple(Key::SPACE, std::wstring(L" "))) << uiClass;
+        }
+        EXPECT_EQ(seen, expected) << uiClass;
+    }
+}
+
+using LayoutRequestTest = DialogTest;
+
+TEST_F(LayoutRequestTest, AHiddenWindowIsNotLaidOutButHearsOfTheRequest)
+{
+    TestDialog& dialog = Open(Ui::VBox({Ui::Widget("QPushButton", "a"), Ui::Widget("QPushButton", "b")}));
+    const auto a = dialog.Find(L"a"), b = dialog.Find(L"b");
+    const CRect placed = RectOf(b);
+    const EventRecorder passes(dialog, {EventType::LayoutsUpdated});
+
+    ShowWindow(dialog.GetHandle(), SW_HIDE);
+    a->Show(false);
+    Settle();
+    EXPECT_EQ(passes.Count(), 1);
+    EXPECT_EQ(RectOf(b), placed);
+    EXPECT_TRUE(b->IsVisible());
+
+    dialog.Show(true);
+    Settle();
+    EXPECT_NE(RectOf(b), placed);
 }
 
 using DialogDragTest = DialogTest;

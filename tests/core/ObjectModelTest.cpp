@@ -1,11 +1,14 @@
 #include "support/DialogTest.h"
 
 #include <TeskLib/Button.h>
+#include <TeskLib/ComboBox.h>
+#include <TeskLib/ContextMenu.h>
 #include <TeskLib/Edit.h>
 #include <TeskLib/Exception.h>
 #include <TeskLib/FontData.h>
 #include <TeskLib/Label.h>
 #include <TeskLib/ProgressBar.h>
+#include <TeskLib/PromptsPopup.h>
 #include <TeskLib/SkinManager.h>
 
 namespace TeskLib::Testing {
@@ -37,6 +40,57 @@ TEST_F(ObjectModelTest, WindowOperationsNeedAWindow)
     bar.SetAcceptDrops(true);
     EXPECT_FALSE(bar.IsAcceptDrops());
     EXPECT_EQ(bar.GetPlatformHandle(), nullptr);
+}
+
+TEST_F(ObjectModelTest, AnObjectOfNoKindHasTheGlobalSkin)
+{
+    struct HostObject : BaseGUIObject {};
+    HostObject object;
+    EXPECT_EQ(object.Type(), BaseGUIObject::GuiType::Undefined);
+    ASSERT_TRUE(SetGlobalSkinMode(SkinMode::Dark));
+    EXPECT_EQ(object.GetSkinManager().GetSkinMode(), SkinMode::Dark);
+    EXPECT_EQ(object.GetPlatformHandle(), nullptr);
+    EXPECT_THROW(object.IsVisible(), OrlaneUIException);
+}
+
+TEST_F(ObjectModelTest, ANewPromptReplacesTheOneBefore)
+{
+    ProgressBar bar;
+    std::weak_ptr<PromptsPopup> first = bar.InsertPromptsPopup(L"First", 0, 0, false);
+    EXPECT_FALSE(first.expired());
+    const auto second = bar.InsertPromptsPopup(L"Second", 0, 0, false);
+    EXPECT_TRUE(first.expired());
+    EXPECT_NE(second, nullptr);
+}
+
+TEST_F(ObjectModelTest, ARightClickOpensTheAttachedMenuUnlessTheProcedureTakesIt)
+{
+    auto area = OpenWidget<BaseGUIObject>("DrawElement");
+    const auto opensMenu = [&] {
+        bool opened = false;
+        Drive([&] {
+            RightClick(area);
+            opened = FindPopup(L"#32768") != nullptr;
+            if (opened)
+                Press(VK_ESCAPE);
+        });
+        return opened;
+    };
+    const auto menu = std::make_shared<ContextMenu>();
+    menu->Create(HandleOf(area));
+    menu->AddItem(L"Item", [] {});
+    area->InsertContextMenu(menu);
+    EXPECT_EQ(area->GetContextMenu(), menu);
+    EXPECT_TRUE(opensMenu());
+
+    area->SetEventProcedure([](BaseGUIObject*, Event* event) { return event->GetType() == Event::Type::ContextMenu; });
+    EXPECT_FALSE(opensMenu());
+    area->SetEventProcedure({});
+    EXPECT_TRUE(opensMenu());
+
+    area->RemoveContextMenu();
+    EXPECT_EQ(area->GetContextMenu(), nullptr);
+    EXPECT_FALSE(opensMenu());
 }
 
 TEST_F(ObjectModelTest, RememberedDisablingOutlastsTheParents)
@@ -120,6 +174,27 @@ TEST_F(ObjectModelTest, WidgetOutlivesItsDialogAndWorksUnderAPlainWindow)
     Type(L"a");
     EXPECT_EQ(edited.Count(), 1);
     EXPECT_EQ(PixelAt(edit), kGreen);
+}
+
+TEST_F(ObjectModelTest, EachWidgetReportsTheEndOfItsOwnWindowOnce)
+{
+    TestDialog& dialog = Open(Ui::VBox({Ui::Widget("QComboBox", "combo"), Ui::Widget("QSpinBox", "spin")}));
+    dialog.Find<ComboBox>(L"combo")->SetEditable(true);
+    Recorder dialogEnd(dialog.destroyed), comboEnd(dialog.Find(L"combo")->destroyed),
+        spinEnd(dialog.Find(L"spin")->destroyed);
+    {
+        // A menu's window is subclassed for the dialog, but it is not the dialog's.
+        const auto menu = std::make_shared<ContextMenu>();
+        menu->Create(dialog.GetHandle());
+        menu->AddItem(L"Item", [] {});
+        dialog.InsertContextMenu(menu);
+        dialog.RemoveContextMenu();
+    }
+    Settle();
+    EXPECT_EQ(dialogEnd.Count(), 0);
+
+    dialog.Done(Dialog::DoneState::Cancel);
+    EXPECT_EQ(std::tuple(dialogEnd.Count(), comboEnd.Count(), spinEnd.Count()), std::tuple(1, 1, 1));
 }
 
 TEST_F(ObjectModelTest, SlotMayDestroyItsWidget)

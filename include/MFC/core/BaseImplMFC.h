@@ -93,6 +93,8 @@ public:
     void SetTrackMouseEvent() override;
     bool IsMouseTracked() override { return mouseTracked_; }
     void SetMouseTracked(bool tracked) override { mouseTracked_ = tracked; }
+    /// Whether the host has asked for hover and leave events. Many windows track the mouse for their own look.
+    bool WantsHoverEvents() const { return wantsHoverEvents_; }
 
     /// The extent of one line of text in the window's font; 0 x 0 without a window.
     CSize MeasureText(std::wstring_view text);
@@ -251,6 +253,7 @@ private:
     WidgetCreateInfo createInfo_;
     SkinManager skin_;
     bool mouseTracked_ = true;
+    bool wantsHoverEvents_ = false;
     bool acceptDrops_ = false;
     bool enabledState_ = true;
     std::shared_ptr<EditBalloonTip> balloonTip_;

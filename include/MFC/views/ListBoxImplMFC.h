@@ -41,6 +41,8 @@ public:
     Size MinimumIdealSize() override;
     CWnd* OuterWindow() override;
     void OnColorChanged() override { Window().Invalidate(); }
+    /// Typing finds a row by its text, so the space bar types a character here as well.
+    bool IsTextInput() const override { return true; }
     void UpdateColors() override;
 
     const Look& GetLook() const { return look_; }

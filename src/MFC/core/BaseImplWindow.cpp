@@ -194,6 +194,7 @@ void BaseImplMFC::SetTrackMouseEvent()
         return;
     GetPlatformWindow()->TrackMouseEvent(TME_HOVER | TME_LEAVE, kHoverAtOnce);
     mouseTracked_ = true;
+    wantsHoverEvents_ = true;
 }
 
 bool BaseImplMFC::RecreateWindow(const std::function<bool(const OldWindow&)>& create)

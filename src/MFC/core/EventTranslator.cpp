@@ -107,6 +107,8 @@ bool EventTranslator::Translate(Size& previousSize)
     case WM_MOUSEWHEEL:
         return OnMouseWheel();
     case WM_MOUSELEAVE:
+        if (!impl_.WantsHoverEvents())
+            return false;
         if (HasProcedure())
             impl_.SetMouseTracked(false);
         return Deliver(MouseLeaveEvent());

@@ -141,7 +141,7 @@ bool EventTranslator::OnMouse()
             dialog->RelayToDisabledButtonTips({window_, message_, wParam_, lParam_, 0, CursorPosition()});
     }
 
-    if (!HasProcedure())
+    if (!HasProcedure() || (message_ == WM_MOUSEHOVER && !impl_.WantsHoverEvents()))
         return false;
     if (message_ == WM_MOUSEMOVE && !impl_.IsMouseTracked())
         impl_.SetTrackMouseEvent();
