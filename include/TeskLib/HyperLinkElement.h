@@ -16,11 +16,14 @@ public:
     HyperLinkElement();
     ~HyperLinkElement() override;
 
-    /// What a click opens. It goes to the shell as it is, so it may name a program: pass nothing that you distrust.
+    /// What a click and Enter open. It goes to the shell as it is, so it may name a program: pass nothing that you
+    /// distrust.
     void SetURL(const std::wstring& url);
     std::wstring GetURL() const;
 
-    /// Every '&' is left out when the text is drawn. A link without text shows its URL.
+    /// Every '&' is left out when the text is drawn. A link without text shows its URL. A link that was given none
+    /// takes the first text that SetText replaces in its place, to show and to open on Enter; a click opens only the
+    /// URL.
     void SetText(const std::wstring& text);
     /// The text last given to SetText.
     std::wstring GetText() const;

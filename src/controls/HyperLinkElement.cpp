@@ -13,7 +13,7 @@ HyperLinkElement::~HyperLinkElement()
 
 void HyperLinkElement::SetURL(const std::wstring& url)
 {
-    Impl<HyperLinkElementImpl>()->url = url;
+    Impl<HyperLinkElementImpl>()->SetURL(url);
 }
 
 std::wstring HyperLinkElement::GetURL() const

@@ -104,6 +104,31 @@ TEST_F(HyperLinkTest, EnterOpensTheUrlOfALinkThatDoesNotEmit)
     EXPECT_EQ(clicks.Count(), 0);
 }
 
+TEST_F(HyperLinkTest, WithoutAUrlItsControlKeepsTheFormerCaptionToShowAndOpen)
+{
+    const auto link = OpenWidget<HyperLinkElement>("HyperLinkElement");
+    const std::wstring marker = MarkerUrl();
+    link->SetText(marker);
+    link->SetText(L"Open");
+    link->SetText(L"");
+    link->MoveWindow(0, 10, 600, 40);
+    link->SetColors(RGBColor(255, 0, 0), RGBColor(0, 255, 0), RGBColor(0, 0, 255));
+    SetFocus(nullptr);
+    EXPECT_EQ(link->GetText() + link->GetURL(), L"");
+    EXPECT_EQ(link->IdealSize().width, link->GetWidthForText(marker));
+    EXPECT_GT(Picture::Of(link).Count(kRed), 0);
+
+    // A click opens what SetURL gave, which is nothing; Enter leaves it to the control.
+    link->SetbDefaultClickProcess(false);
+    MoveMouseAway();
+    Click(link);
+    Settle();
+    EXPECT_FALSE(WasOpened());
+    Focus(link);
+    Press(VK_RETURN);
+    EXPECT_TRUE(WaitFor(WasOpened));
+}
+
 TEST_F(HyperLinkTest, ALinkAndALabelMayDieBeforeTheirDialog)
 {
     TestDialog& dialog = Open("");

@@ -36,6 +36,29 @@ TEST_F(ButtonSystemSettingsTest, HighContrastShowsPicturesAsSilhouettes)
     EXPECT_EQ(Picture::Of(bar).Count(GetSysColor(COLOR_GRAYTEXT)), 256);
 }
 
+TEST_F(ButtonSystemSettingsTest, AHighContrastBarIsRepaintedWhenATipAsksForItsText)
+{
+    for (const bool highContrast : {false, true}) {
+        if (highContrast)
+            PretendHighContrast();
+        Open("").SetSkinMode(SkinMode::Dark);
+        ToolBar bar;
+        ASSERT_TRUE(bar.Create(TheDialog().GetHandle()));
+        bar.AddItem(L"", L"Item", [] {});
+        bar.SetItemToolTip(0, L"Tip");
+        Settle();
+        ValidateRect(HandleOf(bar), nullptr);
+
+        std::wstring text(80, L'\0');
+        TTTOOLINFOW tool{.cbSize = sizeof tool, .hwnd = HandleOf(bar), .uId = 1025, .lpszText = text.data()};
+        const auto tips = reinterpret_cast<HWND>(SendMessageW(HandleOf(bar), TB_GETTOOLTIPS, 0, 0));
+        SendMessageW(tips, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+        EXPECT_EQ(text.c_str(), std::wstring(L"Tip"));
+        EXPECT_EQ(GetUpdateRect(HandleOf(bar), nullptr, FALSE) != FALSE, highContrast);
+        DestroyDialogs();
+    }
+}
+
 TEST_F(ButtonSystemSettingsTest, WithoutAnimationsTheSystemPaintsAPlainCheckBox)
 {
     const auto box = OpenWidget<CheckBox>("QCheckBox");

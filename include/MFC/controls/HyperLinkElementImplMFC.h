@@ -15,9 +15,11 @@ public:
     void MoveWindow(int x, int y, int width, int height, bool repaint) override;
     void UpdateColors() override;
 
+    /// Gives the address to the control too.
+    void SetURL(const std::wstring& address);
     void SetText(const std::wstring& text);
     const std::wstring& GetText() const { return text_; }
-    /// The caption, or the URL when there is none.
+    /// The caption, or the control's address when there is none.
     std::wstring ShownText() const;
     void SetColors(const RGBColor& link, const RGBColor& visited, const RGBColor& hover);
 
@@ -26,8 +28,9 @@ public:
 
     /// Both may destroy the widget.
     void EmitClicked();
-    void OpenUrl() const;
+    static void Open(std::wstring address);
 
+    /// What a click opens.
     std::wstring url;
     bool emitsClicked = true;
 

@@ -5,6 +5,7 @@
 #include <TeskLib/platform/Button.h>
 
 #include <optional>
+#include <string>
 
 namespace TeskLib {
 
@@ -19,6 +20,10 @@ public:
     bool GetVisited() const { return visited_; }
     void SetUnderline(bool underline);
     bool GetUnderline() const { return underline_; }
+
+    /// The address that the control opens by itself: on Enter, while the link does not emit.
+    void SetURL(const std::wstring& url) { url_ = url; }
+    const std::wstring& GetURL() const { return url_; }
 
     bool PreTranslateMessage(MSG& message) override;
 
@@ -39,6 +44,7 @@ private:
     bool hover_ = false;
     bool underline_ = true;
     bool mouseMoved_ = false;
+    std::wstring url_;
     std::optional<CPoint> releasedAt_;
 };
 

@@ -42,10 +42,23 @@ void HyperLinkElementImpl::UpdateColors()
     Window().Invalidate();
 }
 
+void HyperLinkElementImpl::SetURL(const std::wstring& address)
+{
+    url = address;
+    Window().SetURL(address);
+}
+
 void HyperLinkElementImpl::SetText(const std::wstring& text)
 {
     text_ = text;
-    Window().SetText(text);
+    // A control without an address of its own takes its former caption for one.
+    HyperLinkElementMFC& window = Window();
+    const std::wstring caption = window.GetText();
+    if (window.GetURL().empty())
+        window.SetURL(caption);
+    if (caption.empty())
+        window.SetText(window.GetURL());
+    window.SetText(text);
     if (Handle())
         UpdateGeometry();
 }
@@ -53,7 +66,7 @@ void HyperLinkElementImpl::SetText(const std::wstring& text)
 std::wstring HyperLinkElementImpl::ShownText() const
 {
     std::wstring caption = Window().GetText();
-    return caption.empty() ? url : caption;
+    return caption.empty() ? Window().GetURL() : caption;
 }
 
 void HyperLinkElementImpl::SetColors(const RGBColor& link, const RGBColor& visited, const RGBColor& hover)
@@ -78,11 +91,12 @@ void HyperLinkElementImpl::EmitClicked()
         label->Emit(&Label::clicked);
 }
 
-void HyperLinkElementImpl::OpenUrl() const
+/// Takes a copy, since the shell may run a message loop.
+void HyperLinkElementImpl::Open(std::wstring address)
 {
-    // A copy, since the shell may run a message loop. Given nothing, it would open the current folder.
-    if (const std::wstring target = url; !target.empty())
-        ::ShellExecuteW(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOW);
+    // Given nothing, the shell would open the current folder.
+    if (!address.empty())
+        ::ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 }  // namespace TeskLib

@@ -62,7 +62,7 @@ bool HyperLinkElementMFC::PreTranslateMessage(MSG& message)
             Impl().EmitClicked();
         } else if ((HIWORD(message.lParam) & KF_REPEAT) == 0) {
             SetVisited(true);
-            Impl().OpenUrl();
+            HyperLinkElementImpl::Open(url_);
         }
     }
     return true;
@@ -112,7 +112,7 @@ void HyperLinkElementMFC::OnLButtonUp(UINT /*keys*/, CPoint point)
     if (Impl().emitsClicked)
         Impl().EmitClicked();
     else if (moved)
-        Impl().OpenUrl();
+        HyperLinkElementImpl::Open(Impl().url);
     if (alive)
         SetVisited(true);
 }

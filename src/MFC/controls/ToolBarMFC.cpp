@@ -79,6 +79,9 @@ bool ToolBarMFC::OnNotify(NMHDR& header, LRESULT&)
     request.szText[text.copy(request.szText, std::size(request.szText) - 1)] = L'\0';
     request.lpszText = request.szText;
     ::SetWindowPos(header.hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    // In high contrast the items are drawn afresh whenever a tip comes up over them.
+    if (GetSkinManager().GetSkinMode() == SkinMode::HCMDark)
+        Invalidate(false);
     return true;
 }
 
