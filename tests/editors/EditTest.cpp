@@ -128,6 +128,38 @@ TEST_F(EditTest, NewAlignmentKeepsEverythingElse)
     EXPECT_TRUE(edit->IsReadOnly());
     EXPECT_FALSE(edit->IsEnabled());
     EXPECT_FALSE(edit->IsVisible());
+
+    // Any mode but Password shows the text.
+    edit->SetPasswordMode(static_cast<Edit::PasswordMode>(2));
+    EXPECT_EQ(edit->GetPasswordMode(), Edit::PasswordMode::Normal);
+    EXPECT_EQ(SendMessageW(HandleOf(edit), EM_GETPASSWORDCHAR, 0, 0), 0);
+}
+
+TEST_F(EditTest, IdealSizeHoldsSeventeenCharacters)
+{
+    auto edit = OpenEdit();
+    const HWND window = HandleOf(edit);
+    SIZE x{};
+    {
+        const HDC dc = GetDC(window);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        GetTextExtentPoint32W(dc, L"x", 1, &x);
+        SelectObject(dc, old);
+        ReleaseDC(window, dc);
+    }
+    const Size ideal = edit->IdealSize();
+    EXPECT_EQ(ideal.width - edit->MinimumIdealSize().width, 16 * x.cx);
+    EXPECT_GE(ideal.height, x.cy + 4);
+    EXPECT_EQ(ideal.height, edit->MinimumIdealSize().height);
+    edit->SetMinimumSize(Size(500, 40));
+    EXPECT_EQ(edit->IdealSize(), Size(500, 40));
+
+    // Without a dialog there are no dialog units to measure in.
+    const HostWindow host;
+    Edit loose;
+    ASSERT_TRUE(loose.Create(host));
+    loose.SetMinimumSize(Size(33, 7));
+    EXPECT_EQ(loose.IdealSize(), Size(33, 7));
 }
 
 TEST_F(EditTest, FrameFollowsFocusHoverAndState)
@@ -191,6 +223,8 @@ TEST_F(EditTest, SuggestsFromTheLatestList)
     auto edit = OpenEdit();
     edit->SetAutoComplete({L"apricot"});
     edit->SetAutoComplete({L"apple", L"banana"});
+    // The new window of another alignment keeps the suggestions.
+    edit->SetTextAlign(TextAlign::Center);
     Type(L"ap");
     Press(VK_DOWN);
     EXPECT_TRUE(WaitFor([&] { return edit->GetText() == L"apple"; }));

@@ -38,6 +38,7 @@ TEST_F(MultiLineEditTest, AdaptiveHeightFollowsTheLines)
 
 TEST_F(MultiLineEditTest, SelectionSurvivesUnseenWithoutTheFocus)
 {
+    const_cast<SkinManager&>(edit->GetSkinManager())[Palette::EditText] = kGreen;
     edit->SetText(L"ab\r\ncd");
     edit->SetSel({4, 6});
     edit->SetSel({5, 2});
@@ -45,6 +46,12 @@ TEST_F(MultiLineEditTest, SelectionSurvivesUnseenWithoutTheFocus)
     EXPECT_GT(Picture::Of(edit).Count(highlight), 0);
     Focus(TheDialog().Find(L"other"));
     EXPECT_EQ(Picture::Of(edit).Count(highlight), 0);
+    // The selected line in the colours of the rest, whatever the skin.
+    const Picture unseen = Picture::Of(edit);
+    EXPECT_GT(unseen.Count(kGreen), 0);
+    SendMessageW(HandleOf(edit), EM_SETSEL, 0, 0);
+    EXPECT_EQ(Picture::Of(edit), unseen);
+    SendMessageW(HandleOf(edit), EM_SETSEL, 4, 6);
     Press(VK_TAB);
     ASSERT_EQ(GetFocus(), HandleOf(edit));
     EXPECT_EQ(edit->GetSel().start, 4);
@@ -132,6 +139,9 @@ TEST_F(RichEditTest, FormatsOnlyASelection)
     EXPECT_NE(edit->GetSelectionCharFormat().size, 30);
     edit->Enable(false);
     EXPECT_GT(Picture::Of(edit).Count(kRed), 0);
+
+    edit->setAcceptRichText(true);
+    EXPECT_FALSE(edit->acceptRichText());
 }
 
 TEST_F(RichEditTest, FollowsTheDarkSkinAndShowsItsSelectionAgain)
