@@ -139,6 +139,10 @@ TEST_F(RichEditTest, FormatsOnlyASelection)
     EXPECT_NE(edit->GetSelectionCharFormat().size, 30);
     edit->Enable(false);
     EXPECT_GT(Picture::Of(edit).Count(kRed), 0);
+    edit->Enable(true);
+    edit->SetText(L"HHHH");
+    EXPECT_EQ(Picture::Of(edit).Count(kRed), 0);
+    EXPECT_EQ(edited.Count(), 0);
 
     edit->setAcceptRichText(true);
     EXPECT_FALSE(edit->acceptRichText());
@@ -160,6 +164,21 @@ TEST_F(RichEditTest, FollowsTheDarkSkinAndShowsItsSelectionAgain)
     EXPECT_GT(Picture::Of(edit).Count(skin.GetColor(Palette::RichEditText)), 0);
     Focus(edit);
     EXPECT_GT(Picture::Of(edit).Count(GetSysColor(COLOR_HIGHLIGHT)), 0);
+
+    Focus(TheDialog().Find(L"other"));
+    MoveMouse(edit);
+    EXPECT_TRUE(WaitFor([&] { return Picture::Of(edit).At(50, 0) == skin.GetColor(Palette::RichEditHoverBorder); }));
+    MoveMouseAway();
+    EXPECT_TRUE(WaitFor([&] { return Picture::Of(edit).At(50, 0) == skin.GetColor(Palette::RichEditBorder); }));
+
+    // Text in one colour takes on that of a disabled field.
+    SkinManager& own = const_cast<SkinManager&>(skin);
+    own[Palette::RichEditDisabledBackground] = kBlue;
+    own[Palette::RichEditDisabledText] = kGreen;
+    edit->Enable(false);
+    EXPECT_EQ(PixelAt(edit), kBlue);
+    EXPECT_GT(Picture::Of(edit).Count(kGreen), 0);
+    EXPECT_EQ(Picture::Of(edit).Count(skin.GetColor(Palette::RichEditText)), 0);
 }
 
 }  // namespace
