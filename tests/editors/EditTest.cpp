@@ -162,6 +162,15 @@ TEST_F(EditTest, IdealSizeHoldsSeventeenCharacters)
     EXPECT_EQ(loose.IdealSize(), Size(33, 7));
 }
 
+TEST_F(EditTest, AlignmentBeforeTheWindowWaitsForIt)
+{
+    TestDialog& dialog = Load(Ui::Widget("QLineEdit", "edit", Ui::Geometry(10, 10, 200, 30)));
+    auto edit = dialog.Find<Edit>(L"edit");
+    edit->SetTextAlign(TextAlign::Right);
+    dialog.Open();
+    EXPECT_TRUE(HasStyle(edit, ES_RIGHT));
+}
+
 TEST_F(EditTest, FrameFollowsFocusHoverAndState)
 {
     auto edit = OpenEdit();

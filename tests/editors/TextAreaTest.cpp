@@ -25,7 +25,16 @@ TEST_F(MultiLineEditTest, AdaptiveHeightFollowsTheLines)
     const CSize oneLine = RectOf(edit).Size();
     Press(VK_RETURN);
     const int line = RectOf(edit).Height() - oneLine.cy;
-    EXPECT_GT(line, 10);
+    TEXTMETRICW metrics{};
+    {
+        const HWND window = HandleOf(edit);
+        const HDC dc = GetDC(window);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, old);
+        ReleaseDC(window, dc);
+    }
+    EXPECT_EQ(line, metrics.tmHeight);
     Press(VK_RETURN);
     EXPECT_EQ(RectOf(edit).Size(), CSize(200, oneLine.cy + 2 * line));
     EXPECT_EQ(SendMessageW(HandleOf(edit), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
