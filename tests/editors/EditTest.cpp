@@ -67,7 +67,8 @@ TEST_F(EditTest, KeepsItsSuffix)
     edit->SetSuffix(L" kg");
     Recorder changed(edit->textChanged), edited(edit->textEdited);
     edit->SetText(L"12 kg");
-    EXPECT_EQ(changed.Last(), L"12 kg");
+    // Once for the text that the suffix rule writes, and once for the text that was set.
+    EXPECT_EQ(changed.All(), (Texts{L"12 kg", L"12 kg"}));
     EXPECT_EQ(edited.Count(), 0);
 
     Press(VK_END);

@@ -243,6 +243,14 @@ TEST_F(SpinEditTest, Steps)
     EXPECT_EQ(values.Take(), (Wholes{11, 12, 11, 10}));
     EXPECT_EQ(steps.Take(), (std::vector<WholeStep>{{11, 0}, {12, 1}, {12, 0}, {11, 0}, {10, -1}}));
 
+    spin->SetValue(11);
+    values.Take();
+    spin->SetStep(0);
+    Click(Upper());
+    Press(VK_DOWN);
+    EXPECT_EQ(steps.Take(), (std::vector<WholeStep>{{11, 0}, {11, 0}}));
+    EXPECT_EQ(values.Count(), 0);
+
     spin->SetRange(0, LLONG_MAX);
     spin->SetValue(1LL << 32);
     spin->SetStep(LLONG_MIN);

@@ -70,7 +70,10 @@ TEST_F(MultiLineEditTest, SelectionSurvivesUnseenWithoutTheFocus)
 TEST_F(MultiLineEditTest, BarsComeAndGoAsNeeded)
 {
     edit->SetStyle(flag::None, flag::AutoVScroll | flag::AutoHScroll);
+    edit->SetScrollBarPolicy(MultiLineEdit::ScrollBarPolicy::AlwaysOn);
+    EXPECT_TRUE(HasStyle(edit, WS_HSCROLL | WS_VSCROLL));
     edit->SetScrollBarPolicy(MultiLineEdit::ScrollBarPolicy::AsNeeded);
+    EXPECT_FALSE(HasStyle(edit, WS_HSCROLL) || HasStyle(edit, WS_VSCROLL));
     const auto barsFor = [&](const std::wstring& text) {
         edit->SetText(text);
         Settle();
