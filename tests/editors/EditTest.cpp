@@ -108,9 +108,11 @@ TEST_F(EditTest, NewAlignmentKeepsEverythingElse)
     Type(L"ab");
     const CRect place = RectOf(edit);
     Recorder destroyed(edit->destroyed);
+    Recorder edited(edit->textEdited);
     EventRecorder<KeyEvent> keys(*edit, {Event::Type::KeyPress});
 
     edit->SetTextAlign(TextAlign::Right);
+    EXPECT_EQ(edited.All(), Texts{L"ab"});
     EXPECT_TRUE(HasStyle(edit, ES_RIGHT | WS_VISIBLE));
     EXPECT_EQ(edit->GetPasswordMode(), Edit::PasswordMode::Password);
     EXPECT_TRUE(edit->GetFrameMode());
@@ -189,6 +191,9 @@ TEST_F(EditTest, FrameFollowsFocusHoverAndState)
     edit->SetBackgroundColor(kGreen);
     edit->SetFrameMode(false);
     EXPECT_EQ(frame(), kGreen);
+    // Only a new window gets the frame back.
+    edit->SetFrameMode(true);
+    EXPECT_FALSE(edit->GetFrameMode());
 }
 
 TEST_F(EditTest, CentresItsTextAndPlaceholderAtEveryHeight)

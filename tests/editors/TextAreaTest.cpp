@@ -89,6 +89,12 @@ TEST_F(MultiLineEditTest, BarsComeAndGoAsNeeded)
 
 TEST_F(MultiLineEditTest, NewWindowKeepsTextLimitAndReadOnly)
 {
+    // The system's multi-line edit does not report a text that is set.
+    Recorder changed(edit->textChanged);
+    edit->SetText(L"set");
+    EXPECT_EQ(changed.Count(), 0);
+    edit->SetText(L"");
+
     edit->SetLimitText(3);
     edit->SetLimitText(0);
     Type(L"ab");
