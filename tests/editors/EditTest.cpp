@@ -210,6 +210,11 @@ TEST_F(EditTest, CentresItsTextAndPlaceholderAtEveryHeight)
     EXPECT_EQ(Picture::Of(edit).Count(kRed), 0);
     Press(VK_BACK);
     EXPECT_GT(Picture::Of(edit).Count(kRed), 0);
+    // A themed control paints its hover state over the whole field.
+    MoveMouse(edit);
+    MoveMouseAway();
+    Settle();
+    EXPECT_GT(Picture::Of(edit).Count(kRed), 0);
 }
 
 TEST_F(EditTest, ExtendedButtonLightsUpAndClicks)
