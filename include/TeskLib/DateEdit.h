@@ -20,8 +20,9 @@ public:
 
     /// False, and no change, for a value that the control refuses, and without the window.
     bool SetDateTime(const ZqDateTime& value);
-    /// Reads a numeric date in the order of the user's pattern, with a four-digit year; in the mode DateTime a blank
-    /// and a time follow it. False for any other text, and always in the mode Time.
+    /// Reads a numeric date in the order of the user's pattern, with a four-digit year, or a two-digit one where the
+    /// pattern has it; in the mode DateTime a blank and a time follow it. False for any other text, and always in the
+    /// mode Time.
     bool SetDateTime(const std::wstring& text);
 
     /// The first moment of 1900 without the window.

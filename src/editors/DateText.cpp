@@ -50,6 +50,22 @@ std::wstring DateFieldOrder(std::wstring_view pattern)
     return order;
 }
 
+/// Whether the pattern writes the year with no more than two digits.
+bool HasShortYear(std::wstring_view pattern)
+{
+    const size_t first = pattern.find(L'y');
+    return first != std::wstring_view::npos &&
+           std::min(pattern.find_first_not_of(L'y', first), pattern.size()) - first <= 2;
+}
+
+/// The latest year up to latest that ends in these two digits.
+std::uint16_t InCentury(std::uint16_t twoDigits, std::uint16_t latest)
+{
+    constexpr int kCentury = 100;
+    const int year = latest - latest % kCentury + twoDigits;
+    return static_cast<std::uint16_t>(year > latest ? year - kCentury : year);
+}
+
 bool Exists(const ZqDateTime& value)
 {
     using namespace std::chrono;
@@ -59,11 +75,14 @@ bool Exists(const ZqDateTime& value)
 
 }  // namespace
 
-std::optional<ZqDateTime> ParseDateTimeText(std::wstring_view text, std::wstring_view pattern, bool withTime)
+std::optional<ZqDateTime> ParseDateTimeText(std::wstring_view text, std::wstring_view pattern, bool withTime,
+                                            std::uint16_t latestTwoDigitYear)
 {
     const std::wstring order = DateFieldOrder(pattern);
     if (order.size() != 3)
         return std::nullopt;
+    // The control writes a year as the pattern has it, and must be able to read its own text back.
+    const bool shortYear = HasShortYear(pattern);
     const auto found = std::ranges::find_if_not(pattern, [](wchar_t character) { return std::iswalnum(character); });
     const wchar_t separator = found == pattern.end() ? L'/' : *found;
 
@@ -75,10 +94,12 @@ std::optional<ZqDateTime> ParseDateTimeText(std::wstring_view text, std::wstring
                 return std::nullopt;
             scanner.Skip(L' ');
         }
-        if (!(field == L'y' ? scanner.Read(value.year, 4, 4)
+        if (!(field == L'y' ? scanner.Read(value.year, shortYear ? 1 : 4, shortYear ? 2 : 4)
                             : scanner.Read(field == L'M' ? value.month : value.day, 1, 2)))
             return std::nullopt;
     }
+    if (shortYear)
+        value.year = InCentury(value.year, latestTwoDigitYear);
     if (pattern.ends_with(separator))
         scanner.Skip(separator);
     if (withTime && !(scanner.Skip(L' ') && scanner.Read(value.hour, 1, 2) && scanner.Skip(L':') &&

@@ -47,6 +47,16 @@ TEST_F(DateEditTest, TimeModeReplacesTheWindowAndKeepsItsState)
     date->SetMode(Mode::Date);
     EXPECT_FALSE(HasStyle(date, DTS_UPDOWN));
     EXPECT_GT(date->GetDateTime().year, 2001);
+
+    // The new window still reports to the host.
+    date->Enable(true);
+    date->Show(true);
+    EventRecorder<KeyEvent> keys(*date, {Event::Type::KeyPress});
+    Recorder changes(date->dateTimeChanged);
+    Click({date, 6, 10});
+    Press(VK_UP);
+    EXPECT_EQ(keys.Count(), 1);
+    EXPECT_EQ(changes.Count(), 1);
 }
 
 TEST_F(DateEditTest, IsMirroredOnlyWithoutATime)

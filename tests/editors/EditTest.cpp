@@ -67,7 +67,8 @@ TEST_F(EditTest, KeepsItsSuffix)
     edit->SetSuffix(L" kg");
     Recorder changed(edit->textChanged), edited(edit->textEdited);
     edit->SetText(L"12 kg");
-    EXPECT_EQ(changed.Last(), L"12 kg");
+    // Once for the text that the suffix rule writes, and once for the text that was set.
+    EXPECT_EQ(changed.All(), (Texts{L"12 kg", L"12 kg"}));
     EXPECT_EQ(edited.Count(), 0);
 
     Press(VK_END);
@@ -107,9 +108,11 @@ TEST_F(EditTest, NewAlignmentKeepsEverythingElse)
     Type(L"ab");
     const CRect place = RectOf(edit);
     Recorder destroyed(edit->destroyed);
+    Recorder edited(edit->textEdited);
     EventRecorder<KeyEvent> keys(*edit, {Event::Type::KeyPress});
 
     edit->SetTextAlign(TextAlign::Right);
+    EXPECT_EQ(edited.All(), Texts{L"ab"});
     EXPECT_TRUE(HasStyle(edit, ES_RIGHT | WS_VISIBLE));
     EXPECT_EQ(edit->GetPasswordMode(), Edit::PasswordMode::Password);
     EXPECT_TRUE(edit->GetFrameMode());
@@ -128,6 +131,47 @@ TEST_F(EditTest, NewAlignmentKeepsEverythingElse)
     EXPECT_TRUE(edit->IsReadOnly());
     EXPECT_FALSE(edit->IsEnabled());
     EXPECT_FALSE(edit->IsVisible());
+
+    // Any mode but Password shows the text.
+    edit->SetPasswordMode(static_cast<Edit::PasswordMode>(2));
+    EXPECT_EQ(edit->GetPasswordMode(), Edit::PasswordMode::Normal);
+    EXPECT_EQ(SendMessageW(HandleOf(edit), EM_GETPASSWORDCHAR, 0, 0), 0);
+}
+
+TEST_F(EditTest, IdealSizeHoldsSeventeenCharacters)
+{
+    auto edit = OpenEdit();
+    const HWND window = HandleOf(edit);
+    SIZE x{};
+    {
+        const HDC dc = GetDC(window);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        GetTextExtentPoint32W(dc, L"x", 1, &x);
+        SelectObject(dc, old);
+        ReleaseDC(window, dc);
+    }
+    const Size ideal = edit->IdealSize();
+    EXPECT_EQ(ideal.width - edit->MinimumIdealSize().width, 16 * x.cx);
+    EXPECT_GE(ideal.height, x.cy + 4);
+    EXPECT_EQ(ideal.height, edit->MinimumIdealSize().height);
+    edit->SetMinimumSize(Size(500, 40));
+    EXPECT_EQ(edit->IdealSize(), Size(500, 40));
+
+    // Without a dialog there are no dialog units to measure in.
+    const HostWindow host;
+    Edit loose;
+    ASSERT_TRUE(loose.Create(host));
+    loose.SetMinimumSize(Size(33, 7));
+    EXPECT_EQ(loose.IdealSize(), Size(33, 7));
+}
+
+TEST_F(EditTest, AlignmentBeforeTheWindowWaitsForIt)
+{
+    TestDialog& dialog = Load(Ui::Widget("QLineEdit", "edit", Ui::Geometry(10, 10, 200, 30)));
+    auto edit = dialog.Find<Edit>(L"edit");
+    edit->SetTextAlign(TextAlign::Right);
+    dialog.Open();
+    EXPECT_TRUE(HasStyle(edit, ES_RIGHT));
 }
 
 TEST_F(EditTest, FrameFollowsFocusHoverAndState)
@@ -147,6 +191,9 @@ TEST_F(EditTest, FrameFollowsFocusHoverAndState)
     edit->SetBackgroundColor(kGreen);
     edit->SetFrameMode(false);
     EXPECT_EQ(frame(), kGreen);
+    // Only a new window gets the frame back.
+    edit->SetFrameMode(true);
+    EXPECT_FALSE(edit->GetFrameMode());
 }
 
 TEST_F(EditTest, CentresItsTextAndPlaceholderAtEveryHeight)
@@ -162,6 +209,11 @@ TEST_F(EditTest, CentresItsTextAndPlaceholderAtEveryHeight)
     Type(L" ");
     EXPECT_EQ(Picture::Of(edit).Count(kRed), 0);
     Press(VK_BACK);
+    EXPECT_GT(Picture::Of(edit).Count(kRed), 0);
+    // A themed control paints its hover state over the whole field.
+    MoveMouse(edit);
+    MoveMouseAway();
+    Settle();
     EXPECT_GT(Picture::Of(edit).Count(kRed), 0);
 }
 
@@ -191,6 +243,8 @@ TEST_F(EditTest, SuggestsFromTheLatestList)
     auto edit = OpenEdit();
     edit->SetAutoComplete({L"apricot"});
     edit->SetAutoComplete({L"apple", L"banana"});
+    // The new window of another alignment keeps the suggestions.
+    edit->SetTextAlign(TextAlign::Center);
     Type(L"ap");
     Press(VK_DOWN);
     EXPECT_TRUE(WaitFor([&] { return edit->GetText() == L"apple"; }));

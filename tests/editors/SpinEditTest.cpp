@@ -243,6 +243,14 @@ TEST_F(SpinEditTest, Steps)
     EXPECT_EQ(values.Take(), (Wholes{11, 12, 11, 10}));
     EXPECT_EQ(steps.Take(), (std::vector<WholeStep>{{11, 0}, {12, 1}, {12, 0}, {11, 0}, {10, -1}}));
 
+    spin->SetValue(11);
+    values.Take();
+    spin->SetStep(0);
+    Click(Upper());
+    Press(VK_DOWN);
+    EXPECT_EQ(steps.Take(), (std::vector<WholeStep>{{11, 0}, {11, 0}}));
+    EXPECT_EQ(values.Count(), 0);
+
     spin->SetRange(0, LLONG_MAX);
     spin->SetValue(1LL << 32);
     spin->SetStep(LLONG_MIN);
@@ -321,6 +329,14 @@ TEST_F(SpinEditTest, PaintsItsStates)
     MoveMouseAway();
     EXPECT_TRUE(shows(Lower(), Palette::ButtonBackground));
 
+    // A step by key leaves its half pressed until the button next sees the left button released.
+    Press(VK_UP);
+    MoveMouse(Upper());
+    EXPECT_TRUE(shows(Upper(), Palette::ButtonPressedBackground));
+    Click(Upper());
+    EXPECT_TRUE(shows(Upper(), Palette::ButtonHoverBackground));
+    MoveMouseAway();
+
     spin->Enable(false);
     EXPECT_FALSE(IsWindowEnabled(field));
     EXPECT_TRUE(shows(Upper(), Palette::ButtonDisabledBackground));
@@ -392,6 +408,16 @@ TEST_F(DoubleSpinEditTest, WritesAndReadsItsDecimalCharacter)
     Type(L".5");
     EXPECT_EQ(Text(), L".5 in.");
     EXPECT_EQ(spin->GetValue(), 0.5);
+}
+
+TEST_F(DoubleSpinEditTest, ButtonPassesAFontToTheField)
+{
+    OpenSpin();
+    const HFONT font = CreateFontW(30, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    EXPECT_EQ(SendMessageW(field, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(font));
+    DestroyDialogs();
+    DeleteObject(font);
 }
 
 TEST_F(DoubleSpinEditTest, PrecisionKeepsDigitsAndStep)

@@ -25,7 +25,16 @@ TEST_F(MultiLineEditTest, AdaptiveHeightFollowsTheLines)
     const CSize oneLine = RectOf(edit).Size();
     Press(VK_RETURN);
     const int line = RectOf(edit).Height() - oneLine.cy;
-    EXPECT_GT(line, 10);
+    TEXTMETRICW metrics{};
+    {
+        const HWND window = HandleOf(edit);
+        const HDC dc = GetDC(window);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, old);
+        ReleaseDC(window, dc);
+    }
+    EXPECT_EQ(line, metrics.tmHeight);
     Press(VK_RETURN);
     EXPECT_EQ(RectOf(edit).Size(), CSize(200, oneLine.cy + 2 * line));
     EXPECT_EQ(SendMessageW(HandleOf(edit), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
@@ -38,6 +47,7 @@ TEST_F(MultiLineEditTest, AdaptiveHeightFollowsTheLines)
 
 TEST_F(MultiLineEditTest, SelectionSurvivesUnseenWithoutTheFocus)
 {
+    const_cast<SkinManager&>(edit->GetSkinManager())[Palette::EditText] = kGreen;
     edit->SetText(L"ab\r\ncd");
     edit->SetSel({4, 6});
     edit->SetSel({5, 2});
@@ -45,6 +55,12 @@ TEST_F(MultiLineEditTest, SelectionSurvivesUnseenWithoutTheFocus)
     EXPECT_GT(Picture::Of(edit).Count(highlight), 0);
     Focus(TheDialog().Find(L"other"));
     EXPECT_EQ(Picture::Of(edit).Count(highlight), 0);
+    // The selected line in the colours of the rest, whatever the skin.
+    const Picture unseen = Picture::Of(edit);
+    EXPECT_GT(unseen.Count(kGreen), 0);
+    SendMessageW(HandleOf(edit), EM_SETSEL, 0, 0);
+    EXPECT_EQ(Picture::Of(edit), unseen);
+    SendMessageW(HandleOf(edit), EM_SETSEL, 4, 6);
     Press(VK_TAB);
     ASSERT_EQ(GetFocus(), HandleOf(edit));
     EXPECT_EQ(edit->GetSel().start, 4);
@@ -54,7 +70,10 @@ TEST_F(MultiLineEditTest, SelectionSurvivesUnseenWithoutTheFocus)
 TEST_F(MultiLineEditTest, BarsComeAndGoAsNeeded)
 {
     edit->SetStyle(flag::None, flag::AutoVScroll | flag::AutoHScroll);
+    edit->SetScrollBarPolicy(MultiLineEdit::ScrollBarPolicy::AlwaysOn);
+    EXPECT_TRUE(HasStyle(edit, WS_HSCROLL | WS_VSCROLL));
     edit->SetScrollBarPolicy(MultiLineEdit::ScrollBarPolicy::AsNeeded);
+    EXPECT_FALSE(HasStyle(edit, WS_HSCROLL) || HasStyle(edit, WS_VSCROLL));
     const auto barsFor = [&](const std::wstring& text) {
         edit->SetText(text);
         Settle();
@@ -70,6 +89,12 @@ TEST_F(MultiLineEditTest, BarsComeAndGoAsNeeded)
 
 TEST_F(MultiLineEditTest, NewWindowKeepsTextLimitAndReadOnly)
 {
+    // The system's multi-line edit does not report a text that is set.
+    Recorder changed(edit->textChanged);
+    edit->SetText(L"set");
+    EXPECT_EQ(changed.Count(), 0);
+    edit->SetText(L"");
+
     edit->SetLimitText(3);
     edit->SetLimitText(0);
     Type(L"ab");
@@ -132,6 +157,13 @@ TEST_F(RichEditTest, FormatsOnlyASelection)
     EXPECT_NE(edit->GetSelectionCharFormat().size, 30);
     edit->Enable(false);
     EXPECT_GT(Picture::Of(edit).Count(kRed), 0);
+    edit->Enable(true);
+    edit->SetText(L"HHHH");
+    EXPECT_EQ(Picture::Of(edit).Count(kRed), 0);
+    EXPECT_EQ(edited.Count(), 0);
+
+    edit->setAcceptRichText(true);
+    EXPECT_FALSE(edit->acceptRichText());
 }
 
 TEST_F(RichEditTest, FollowsTheDarkSkinAndShowsItsSelectionAgain)
@@ -150,6 +182,21 @@ TEST_F(RichEditTest, FollowsTheDarkSkinAndShowsItsSelectionAgain)
     EXPECT_GT(Picture::Of(edit).Count(skin.GetColor(Palette::RichEditText)), 0);
     Focus(edit);
     EXPECT_GT(Picture::Of(edit).Count(GetSysColor(COLOR_HIGHLIGHT)), 0);
+
+    Focus(TheDialog().Find(L"other"));
+    MoveMouse(edit);
+    EXPECT_TRUE(WaitFor([&] { return Picture::Of(edit).At(50, 0) == skin.GetColor(Palette::RichEditHoverBorder); }));
+    MoveMouseAway();
+    EXPECT_TRUE(WaitFor([&] { return Picture::Of(edit).At(50, 0) == skin.GetColor(Palette::RichEditBorder); }));
+
+    // Text in one colour takes on that of a disabled field.
+    SkinManager& own = const_cast<SkinManager&>(skin);
+    own[Palette::RichEditDisabledBackground] = kBlue;
+    own[Palette::RichEditDisabledText] = kGreen;
+    edit->Enable(false);
+    EXPECT_EQ(PixelAt(edit), kBlue);
+    EXPECT_GT(Picture::Of(edit).Count(kGreen), 0);
+    EXPECT_EQ(Picture::Of(edit).Count(skin.GetColor(Palette::RichEditText)), 0);
 }
 
 }  // namespace

@@ -19,6 +19,18 @@ std::wstring ShortDatePattern()
     return pattern.data();
 }
 
+/// The latest year that the user lets a year of two digits stand for.
+std::uint16_t LatestTwoDigitYear()
+{
+    constexpr DWORD kLatestYear = 9999;
+    DWORD year = 0;
+    if (GetCalendarInfoW(LOCALE_USER_DEFAULT, CAL_GREGORIAN, CAL_ITWODIGITYEARMAX | CAL_RETURN_NUMBER, nullptr, 0,
+                         &year) == 0 ||
+        year < 99 || year > kLatestYear)
+        return kLatestTwoDigitYear;
+    return static_cast<std::uint16_t>(year);
+}
+
 ZqDateTime ToDateTime(const SYSTEMTIME& time)
 {
     return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
@@ -96,7 +108,8 @@ bool DateEdit::impl::SetDateTime(const std::wstring& text)
 {
     if (mode_ == DateEditMode::Time)
         return false;
-    const auto value = ParseDateTimeText(text, ShortDatePattern(), mode_ == DateEditMode::DateTime);
+    const auto value =
+        ParseDateTimeText(text, ShortDatePattern(), mode_ == DateEditMode::DateTime, LatestTwoDigitYear());
     return value && SetDateTime(*value);
 }
 
