@@ -130,7 +130,9 @@ TEST_F(ListBoxRowsTest, SortsByHeaderClicksAndKeepsPinnedRowsOnTop)
     Click(HeaderSpot(0));
     EXPECT_EQ(Joined(), L"aCB");
     EXPECT_EQ(DataOf(2), L'B');
-    EXPECT_EQ(clicks.Take(), (std::vector{0, 0, 0}));
+    RightClick(HeaderSpot(0));
+    EXPECT_EQ(Joined(), L"aCB");
+    EXPECT_EQ(clicks.Take(), (std::vector{0, 0, 0, 0}));
 
     list->SortColumn(0, SortMode::Ascending, false);
     EXPECT_EQ(Joined(), L"aBC");
