@@ -45,8 +45,6 @@ TEST_F(ListBoxLookTest, AColumnFollowsItsContentOrTheUser)
     AddRowButton(kRed);
     Drag(HeaderSpot(2, 15), HeaderSpot(2, 5));
     EXPECT_EQ(Width(2), 16);
-    MoveMouse(HeaderSpot(2, 16));
-    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
     list->MoveWindow(10, 10, 200, 200);
     Settle();
     EXPECT_EQ(Width(1), (ClientRectOf(list).Width() - 16) / 2);
@@ -55,6 +53,25 @@ TEST_F(ListBoxLookTest, AColumnFollowsItsContentOrTheUser)
     Drag(HeaderSpot(1, -1), HeaderSpot(1, -31));
     EXPECT_EQ(list->GetColumnsWidth().front(), width - 30);
     EXPECT_FALSE(list->IsSetResizeColumnToContent(0));
+}
+
+// Some headers give a column as narrow as the button's at 96 DPI no divider at all.
+TEST_F(ListBoxLookTest, TheRowButtonsColumnCannotBeResizedAt144Dpi)
+{
+    OpenList(2);
+    list->EnableColumnNames(true);
+    AddRowButton(kRed);
+    Settle();
+    const int button = Width(2);
+    ASSERT_EQ(button, 24);
+    MoveMouse(HeaderSpot(2, button - 3));
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+    Drag(HeaderSpot(2, button - 3), HeaderSpot(2, button - 13));
+    EXPECT_EQ(Width(2), button);
+
+    list->MoveWindow(10, 10, 200, 200);
+    Settle();
+    EXPECT_EQ(Width(1), (ClientRectOf(list).Width() - button) / 2);
 }
 
 TEST_F(ListBoxLookTest, WrappedRowsAreAsTallAsTheTallestText)
