@@ -125,8 +125,8 @@ public:
     /// The first row, from start on, whose first text contains text in the same letter case.
     virtual int FindString(const std::wstring& text, int start) const;
 
-    /// The host's own value for a row or a cell. What is read is a copy.
-    /// Data goes in and comes out as a copy, and moves with its row. The list's copy is destroyed with the row.
+    /// The host's own value for a row or a cell. Data goes in and comes out as a copy, and moves with its row. The
+    /// list's copy is destroyed with the row.
     virtual any GetItemData(int row) const;
     /// A cell that SetItemText writes before it has data of its own takes a copy of the row's.
     virtual any GetItemDataEx(int row, int column) const;
@@ -152,7 +152,6 @@ public:
     /// Whether typing goes to the row that begins so. Off, the list swallows all keys but those that move up and down.
     void SetAutomaticSearch(bool enable);
 
-    /// Every mode but None gives each row a check box.
     /// Any mode but None gives every row a check box.
     virtual void SetCheckMode(CheckMode mode);
     virtual CheckMode GetCheckMode() const;
@@ -207,8 +206,8 @@ public:
 
     // Tree rows. The row numbers that these operations return do not count plain rows.
 
-    /// Appends a top-level item.
-    /// Each adding operation takes a text and a data for each column, and returns null without any text.
+    /// Appends a top-level item. Each adding operation takes a text and a data for each column, and returns null
+    /// without any text.
     ListBoxTreeItem* AddRootItem(const std::list<std::wstring>& texts, std::list<any> datas = {});
     /// Inserts before the root item whose tree the row belongs to.
     ListBoxTreeItem* InsertRootItem(int row, const std::list<std::wstring>& texts, std::list<any> datas = {});
@@ -219,7 +218,6 @@ public:
     ListBoxTreeItem* InsertSubitem(ListBoxTreeItem* parent, int index, const std::list<std::wstring>& texts,
                                    std::list<any> datas = {});
 
-    /// Null for a plain row.
     /// Null for a plain row.
     ListBoxTreeItem* GetTreeItem(int row) const;
     /// The item's row; -1 while it is hidden.

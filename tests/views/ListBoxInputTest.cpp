@@ -61,6 +61,9 @@ TEST_F(ListBoxInputTest, SelectsByDragging)
         list->SetSel(row);
     EXPECT_TRUE(list->DeleteSelItems());
     EXPECT_EQ(Joined(), L"0347");
+    EXPECT_FALSE(list->DeleteItems(2, 3));
+    EXPECT_TRUE(list->DeleteItems(2, 2));
+    EXPECT_EQ(Joined(), L"03");
 }
 
 TEST_F(ListBoxInputTest, SelectAllIsOneBatchWhicheverKeyComesUpFirst)
@@ -117,6 +120,8 @@ TEST_F(ListBoxInputTest, CheckModes)
     list->SetSel(2, false);
     Click(Cell(3));
     EXPECT_EQ(list->CheckedItemsIndexes(), (Rows{1, 3}));
+    list->SetSel(0, true, false);
+    EXPECT_EQ(list->CheckedItemsIndexes(), (Rows{0, 1, 3}));
     list->SetCheckMode(CheckMode::None);
     EXPECT_EQ(list->CheckedItemsIndexes(), Rows{});
 }

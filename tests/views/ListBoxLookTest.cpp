@@ -55,6 +55,25 @@ TEST_F(ListBoxLookTest, AColumnFollowsItsContentOrTheUser)
     EXPECT_FALSE(list->IsSetResizeColumnToContent(0));
 }
 
+// Some headers give a column as narrow as the button's at 96 DPI no divider at all.
+TEST_F(ListBoxLookTest, TheRowButtonsColumnCannotBeResizedAt144Dpi)
+{
+    OpenList(2);
+    list->EnableColumnNames(true);
+    AddRowButton(kRed);
+    Settle();
+    const int button = Width(2);
+    ASSERT_EQ(button, 24);
+    MoveMouse(HeaderSpot(2, button - 3));
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+    Drag(HeaderSpot(2, button - 3), HeaderSpot(2, button - 13));
+    EXPECT_EQ(Width(2), button);
+
+    list->MoveWindow(10, 10, 200, 200);
+    Settle();
+    EXPECT_EQ(Width(1), (ClientRectOf(list).Width() - button) / 2);
+}
+
 TEST_F(ListBoxLookTest, WrappedRowsAreAsTallAsTheTallestText)
 {
     OpenList(2);
@@ -200,6 +219,11 @@ TEST_F(ListBoxLookTest, AClippedCellGetsATooltipForAWhile)
     EXPECT_NEAR(tip.Width(), list->GetWidthForText(text.substr(0, 9) + L"..."), 14);
     EXPECT_TRUE(tip.PtInRect(Cell(0, 1).screen));
     EXPECT_TRUE(WaitFor([] { return !FindPopup(TOOLTIPS_CLASSW); }));
+
+    list->EnableItemsAutoTooltip(false);
+    MoveMouse(Cell(0, 0));
+    MoveMouse(Cell(0, 1));
+    EXPECT_FALSE(WaitFor([] { return FindPopup(TOOLTIPS_CLASSW); }, std::chrono::milliseconds(800)));
 }
 
 class ListBoxSkinTest : public ListBoxFixture, public testing::WithParamInterface<SkinMode> {};
@@ -247,6 +271,28 @@ TEST_P(ListBoxSkinTest, PaintsRows)
     EXPECT_EQ(PixelAt({list, aboveMinus}), kBlue);
     list->SetExpanded(root, false);
     EXPECT_EQ(PixelAt({list, aboveMinus}), skin.GetColor(Palette::ListText));
+}
+
+TEST_P(ListBoxSkinTest, DrawsGridLinesAndGreysADisabledList)
+{
+    OpenList(2);
+    TheDialog().SetSkinMode(GetParam());
+    list->SetBackgroundColor(kBlue);
+    for (const wchar_t* text : {L"|||", L"|||"})
+        list->AddItem(text);
+    list->SetItemTextColor(1, RGBColor(255, 0, 0));
+    const CPoint edge(Width(0), CellRect(0).CenterPoint().y);
+    EXPECT_EQ(PixelAt({list, edge}), kBlue);
+    EXPECT_EQ(PixelAt({list, 100, CellRect(0).bottom - 1}), kBlue);
+    list->SetShowGridlines(true);
+    EXPECT_NE(PixelAt({list, edge}), kBlue);
+    EXPECT_NE(PixelAt({list, 100, CellRect(0).bottom - 1}), kBlue);
+
+    // The skins that draw the cells themselves keep to the list's colour of text.
+    list->Enable(false);
+    const Picture row = Picture::Of(list).Cropped(CellRect(1));
+    EXPECT_EQ(row.Count(kRed), 0);
+    EXPECT_EQ(row.Count(GetSysColor(COLOR_GRAYTEXT)) > 0, GetParam() == SkinMode::Default);
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, ListBoxSkinTest, testing::Values(SkinMode::Default, SkinMode::Dark),

@@ -86,6 +86,15 @@ TEST_F(ListBoxRowsTest, KeepsTextsAndDataForEachCell)
 
     EXPECT_TRUE(list->SetItemTextEx(1, {L"e", L"f"}));
     EXPECT_EQ(list->GetItemEx(1), (std::list<std::wstring>{L"e", L"f", L"new"}));
+
+    list->SetColumnsCount(3);
+    EXPECT_EQ(list->Count(), 2);
+    list->SetColumnsCount(2);
+    EXPECT_EQ(list->Count(), 0);
+    wchar_t title[8] = {};
+    LVCOLUMNW column{.mask = LVCF_TEXT, .pszText = title, .cchTextMax = std::size(title)};
+    Send(LVM_GETCOLUMNW, 1, &column);
+    EXPECT_STREQ(title, L"1");
 }
 
 TEST_F(ListBoxRowsTest, FreesTheDataOfRowsThatGo)
@@ -121,7 +130,9 @@ TEST_F(ListBoxRowsTest, SortsByHeaderClicksAndKeepsPinnedRowsOnTop)
     Click(HeaderSpot(0));
     EXPECT_EQ(Joined(), L"aCB");
     EXPECT_EQ(DataOf(2), L'B');
-    EXPECT_EQ(clicks.Take(), (std::vector{0, 0, 0}));
+    RightClick(HeaderSpot(0));
+    EXPECT_EQ(Joined(), L"aCB");
+    EXPECT_EQ(clicks.Take(), (std::vector{0, 0, 0, 0}));
 
     list->SortColumn(0, SortMode::Ascending, false);
     EXPECT_EQ(Joined(), L"aBC");
@@ -134,6 +145,14 @@ TEST_F(ListBoxRowsTest, SortsByHeaderClicksAndKeepsPinnedRowsOnTop)
     list->SortColumn(0, SortMode::Descending, false);
     EXPECT_EQ(Joined(), L"CBa");
     EXPECT_EQ(list->AddItem(L"z"), 0);
+
+    // Only A to Z have a case of their own here.
+    list->Clear();
+    list->SortingEnable(false);
+    for (const wchar_t* text : {L"\u00e9", L"\u00c9", L"b", L"B"})
+        list->AddItem(text);
+    list->SortColumn(0, SortMode::Ascending, false);
+    EXPECT_EQ(Joined(), L"bB\u00c9\u00e9");
 }
 
 TEST_F(ListBoxRowsTest, SurvivesAnySortFunction)

@@ -78,7 +78,8 @@ private:
     void PaintBuffered();
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw);
     void PrepareRow(NMLVCUSTOMDRAW& draw);
-    void OnHeaderClick(const NMHEADERW& click);
+    /// sorts is for the left button.
+    void OnHeaderClick(int column, bool sorts);
     bool BeginColumnTrack(int column);
     void EndColumnTrack(const NMHEADERW& track);
 

@@ -1,5 +1,6 @@
 #include "MFC/views/ListBoxMFC.h"
 
+#include "MFC/platform/InputState.h"
 #include "MFC/views/ListBoxImplMFC.h"
 #include "MFC/views/ListBoxPainter.h"
 
@@ -145,8 +146,15 @@ bool ListBoxMFC::OnNotify(NMHDR& header, LRESULT& result)
     switch (header.code) {
     case HDN_ITEMCLICKA:
     case HDN_ITEMCLICKW:
-        OnHeaderClick(notice);
+        // The other buttons are reported as NM_RCLICK, which not every header follows with this.
+        if (notice.iButton == 0)
+            OnHeaderClick(notice.iItem, true);
         return true;
+    case NM_RCLICK:
+        if (const HDHITTESTINFO hit = header_.HitTest(header_.ScreenToClient(CursorPosition()));
+            hit.iItem >= 0 && (hit.flags & (HHT_ONHEADER | HHT_ONDIVIDER | HHT_ONDIVOPEN)))
+            OnHeaderClick(hit.iItem, false);
+        return false;
     case HDN_BEGINTRACKA:
     case HDN_BEGINTRACKW:
         result = !BeginColumnTrack(notice.iItem);
@@ -164,10 +172,9 @@ bool ListBoxMFC::OnNotify(NMHDR& header, LRESULT& result)
     }
 }
 
-void ListBoxMFC::OnHeaderClick(const NMHEADERW& click)
+void ListBoxMFC::OnHeaderClick(int column, bool sorts)
 {
-    const int column = click.iItem;
-    if (click.iButton == 0 && Impl().IsSortingEnabled())
+    if (sorts && Impl().IsSortingEnabled())
         Impl().SortColumn(column, Impl().NextSortMode(), true);
     Impl().Emit(&ListBox::onHeaderClick, column);
 }
