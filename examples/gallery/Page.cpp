@@ -35,9 +35,10 @@ bool Page::InitializeControls()
 {
     // This runs inside a window procedure, which no exception leaves, so a failure is kept for the caller.
     try {
+        Fill();
+        // A widget takes a custom skin from its dialog only when it is there before the skin.
         if (CurrentSkin() == TeskLib::SkinMode::Custom)
             ApplySkin(*this);
-        Fill();
         filled_ = true;
     } catch (...) {
         error_ = std::current_exception();

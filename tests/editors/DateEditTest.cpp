@@ -95,5 +95,20 @@ TEST_F(DateEditTest, PaintsTheSkinAndItsPicture)
     EXPECT_EQ(Picture::Of(date).Count(kRed), 0);
 }
 
+TEST_F(DateEditTest, PaintsTheButtonsOfATimeInTheSkin)
+{
+    SetGlobalSkinMode(SkinMode::Dark);
+    auto date = OpenDate();
+    date->SetMode(Mode::Time);
+    const HWND spinner = FindWindowExW(HandleOf(date), nullptr, UPDOWN_CLASSW, nullptr);
+    ASSERT_TRUE(spinner);
+    date->Update();
+
+    const Picture shown = Picture::Of(spinner);
+    const COLORREF background = date->GetSkinManager().GetColor(Palette::DateBackground);
+    EXPECT_GT(shown.Count(background), shown.Width() * shown.Height() / 2);
+    EXPECT_GT(shown.Count(date->GetSkinManager().GetColor(Palette::DateText)), 0);
+}
+
 }  // namespace
 }  // namespace TeskLib::Testing

@@ -15,14 +15,20 @@ public:
     void LoadPicture(const unsigned char* data, int size, ImageTypes type);
 
 private:
+    void PreSubclassWindow() override { spinner_ = nullptr; }
     bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
     void OnPaint() override;
     void OnNcPaint() override;
 
     bool PaintsNatively() const;
     void DrawFrame();
+    void FollowSkinInSpinner();
+    void PaintSpinner(HWND spinner) const;
+    static LRESULT CALLBACK SpinnerProc(HWND spinner, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                        DWORD_PTR field);
 
     UniqueIcon pictureIcon_;
+    HWND spinner_ = nullptr;  ///< The up-down window that paints in the skin.
 };
 
 }  // namespace TeskLib

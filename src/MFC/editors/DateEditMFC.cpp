@@ -3,7 +3,30 @@
 #include "MFC/editors/DateEditImplMFC.h"
 #include "core/Dpi.h"
 
+#include <TeskLib/platform/Barrier.h>
+
+#include <utility>
+
 namespace TeskLib {
+
+namespace {
+
+constexpr UINT_PTR kSpinnerSubclass = 1;
+constexpr COLORREF kUnfocusedFrame = RGB(102, 102, 102);
+
+/// A filled triangle, pointing up or down, centred in rect.
+void DrawArrow(CDC& dc, const CRect& rect, bool up, COLORREF color)
+{
+    const int half = Scaled(3);
+    const CPoint centre = rect.CenterPoint();
+    for (int row = 0; row <= half; ++row) {
+        const int width = up ? row : half - row;
+        const int y = centre.y - half / 2 + row;
+        dc.FillSolidRect(CRect(centre.x - width, y, centre.x + width + 1, y + 1), color);
+    }
+}
+
+}  // namespace
 
 void DateEditMFC::LoadPicture(const unsigned char* data, int size, ImageTypes type)
 {
@@ -48,8 +71,6 @@ void DateEditMFC::OnNcPaint()
 /// Some versions of the control have a sunken edge outside the client area; the frame takes its place.
 void DateEditMFC::DrawFrame()
 {
-    constexpr COLORREF kUnfocusedFrame = RGB(102, 102, 102);
-
     CRect ring({}, GetWindowRect().Size());
     const int edge = (ring.Height() - GetClientRect().Height()) / 2;
     CWindowDC dc(this);
@@ -75,6 +96,7 @@ void DateEditMFC::OnPaint()
     const CRect client = GetClientRect();
     dc.FillSolidRect(client, Color(Palette::DateBackground));
     DrawFrame();
+    FollowSkinInSpinner();
 
     // The picture stands in a square at the end, where the control's button lies.
     const double spare = client.Height() - kCentredPictureSize * TeskLibUtils::GetScaleFactor();
@@ -91,6 +113,48 @@ void DateEditMFC::OnPaint()
     dc.DrawTextW(text, CRect(client.left + 2, client.top + 1, pictureLeft - 1, client.bottom),
                  DT_SINGLELINE | DT_VCENTER);
     OutputDebugStringW((L"\n paint:" + text).c_str());
+}
+
+/// In the time format the control steps with an up-down window of its own, which would keep the system's look.
+void DateEditMFC::FollowSkinInSpinner()
+{
+    const HWND spinner = FindWindowExW(GetSafeHwnd(), nullptr, UPDOWN_CLASSW, nullptr);
+    if (!spinner || std::exchange(spinner_, spinner) == spinner)
+        return;
+    SetWindowSubclass(spinner, SpinnerProc, kSpinnerSubclass, reinterpret_cast<DWORD_PTR>(GetSafeHwnd()));
+    ::InvalidateRect(spinner, nullptr, TRUE);
+}
+
+LRESULT CALLBACK DateEditMFC::SpinnerProc(HWND spinner, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR field)
+{
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(spinner, SpinnerProc, kSpinnerSubclass);
+    const auto* self = FromHandleAs<DateEditMFC>(reinterpret_cast<HWND>(field));
+    if (message == WM_ERASEBKGND && self && !self->PaintsNatively())
+        return TRUE;
+    if (message != WM_PAINT || !self || self->PaintsNatively())
+        return DefSubclassProc(spinner, message, wParam, lParam);
+    if (!Platform::Barrier([&] { self->PaintSpinner(spinner); }))
+        ::ValidateRect(spinner, nullptr);
+    return 0;
+}
+
+/// Two flat halves in the field's colours, as the spin edits have them.
+void DateEditMFC::PaintSpinner(HWND spinner) const
+{
+    CPaintDC dc(spinner);
+    CRect client;
+    ::GetClientRect(spinner, &client);
+    dc.FillSolidRect(client, Color(Palette::DateBackground));
+    dc.FrameRect(client, CBrush(kUnfocusedFrame));
+    CRect upper = client;
+    upper.bottom = client.top + client.Height() / 2;
+    dc.FillSolidRect(CRect(client.left, upper.bottom, client.right, upper.bottom + 1), kUnfocusedFrame);
+
+    const COLORREF arrow = Color(IsWindowEnabled() ? Palette::DateText : Palette::DateDisabledText);
+    DrawArrow(dc, upper, true, arrow);
+    DrawArrow(dc, CRect(client.left, upper.bottom + 1, client.right, client.bottom), false, arrow);
 }
 
 }  // namespace TeskLib

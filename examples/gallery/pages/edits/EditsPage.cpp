@@ -4,10 +4,17 @@
 #include <TeskLib/Edit.h>
 #include <TeskLib/MultiLineEdit.h>
 #include <TeskLib/RichEdit.h>
+#include <TeskLib/Translator.h>
 
 namespace {
 
 using namespace TeskLib;
+
+/// A text that is not in the .ui file comes from the module's strings file.
+std::wstring Text(const std::wstring& id, const std::wstring& english)
+{
+    return TrString(L"edits", id, english);
+}
 
 class EditsPage : public Gallery::Page {
 public:
@@ -21,12 +28,14 @@ private:
         const auto plain = Find<MultiLineEdit>(L"plain");
         plain->SetStyle(MultiLineEdit::flag::None, MultiLineEdit::flag::AutoVScroll);
         plain->SetScrollBarPolicy(MultiLineEdit::ScrollBarPolicy::AsNeeded);
-        plain->SetText(L"Plain text\r\nA scroll bar appears when the lines no longer fit into the field.");
+        plain->SetText(Text(L"plainTitle", L"Plain text") + L"\r\n" +
+                       Text(L"plain", L"A scroll bar appears when the lines no longer fit into the field."));
 
         const auto rich = Find<RichEdit>(L"rich");
         rich->SetStyle(RichEdit::flag::None, RichEdit::flag::WordWrap);
-        rich->SetText(L"Rich text\r\nEach part can have a format of its own.");
-        rich->SetSel({0, 9});
+        const std::wstring title = Text(L"richTitle", L"Rich text");
+        rich->SetText(title + L"\r\n" + Text(L"rich", L"Each part can have a format of its own."));
+        rich->SetSel({0, static_cast<int>(title.size())});
         rich->SetSelectionCharFormat({.size = 14, .effects = RichEdit::CharFormat_::kBold});
         rich->SetSel({0, 0});
     }
