@@ -42,6 +42,7 @@ std::vector<std::wstring> ToolBarMFC::AccessibleChildNames() const
 {
     const std::wstring prefix = TeskLibUtils::GetWindowClassName(GetSafeHwnd()) + L'_';
     std::vector<std::wstring> names;
+    names.reserve(GetButtonCount());
     for (int index = 0; index < GetButtonCount(); ++index)
         names.push_back(prefix + std::to_wstring(index));
     return names;

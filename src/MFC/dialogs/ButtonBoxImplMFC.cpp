@@ -95,7 +95,8 @@ std::vector<ButtonBox::impl::Entry> ButtonBox::impl::InTabOrder() const
 {
     std::vector<Entry> entries = entries_;
     if (vertical)
-        std::ranges::stable_partition(entries, [](const Entry& entry) { return entry.role != StandardButton::Reset; });
+        std::stable_partition(entries.begin(), entries.end(),
+                              [](const Entry& entry) { return entry.role != StandardButton::Reset; });
     return entries;
 }
 

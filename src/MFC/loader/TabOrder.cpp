@@ -72,7 +72,8 @@ std::vector<std::vector<Position>> GatherRadioGroups(ElementList& elements, cons
 void NumberRadioGroup(std::span<const Position> buttons)
 {
     const int first = NextControlIds(buttons.size());
-    const auto group = std::make_shared<GroupInfo>(first, first + static_cast<int>(buttons.size()) - 1);
+    const auto group =
+        std::make_shared<GroupInfo>(GroupInfo{.first = first, .last = first + static_cast<int>(buttons.size()) - 1});
     ImplOf(*buttons.front()).GetCreateInfo().style |= WS_GROUP | WS_TABSTOP;
     UINT id = first;
     for (const Position button : buttons) {

@@ -262,6 +262,7 @@ void ListBoxImpl::MoveTreeItems(const std::list<ListBoxTreeItem*>& items, ListBo
     const CWaitCursor wait;
     const BulkUpdate update(*this, true);
     std::vector<std::unique_ptr<ListBoxTreeItem>> loose;
+    loose.reserve(heads.size());
     for (ListBoxTreeItem* head : heads)
         loose.push_back(tree_.Unlink(*head));
     ListBoxTreeItem& parent = asChild ? target : tree_.ParentOrTop(target);
