@@ -59,6 +59,38 @@ TEST_F(DateEditTest, TimeModeReplacesTheWindowAndKeepsItsState)
     EXPECT_EQ(changes.Count(), 1);
 }
 
+TEST_F(DateEditTest, StepsATimeByItsButtonsAndKeysInEverySkin)
+{
+    for (const SkinMode mode : {SkinMode::Default, SkinMode::Dark}) {
+        SCOPED_TRACE(mode == SkinMode::Dark ? "dark" : "light");
+        auto date = OpenDate();
+        TheDialog().SetSkinMode(mode);
+        date->SetMode(Mode::Time);
+        ASSERT_TRUE(date->SetDateTime(ZqDateTime{2001, 2, 3, 9, 5, 0}));
+        const HWND spinner = FindWindowExW(HandleOf(date), nullptr, UPDOWN_CLASSW, nullptr);
+        ASSERT_TRUE(spinner);
+        const CRect buttons = ClientRectOf(spinner);
+        const Spot upper(spinner, buttons.Width() / 2, buttons.Height() / 4);
+        const Spot lower(spinner, buttons.Width() / 2, buttons.Height() * 3 / 4);
+        const auto hour = [&] { return date->GetDateTime().hour; };
+        Recorder changes(date->dateTimeChanged);
+
+        Click({date, 6, 10});
+        Click(upper);
+        EXPECT_EQ(changes.Take(), (std::vector{ZqDateTime{2001, 2, 3, 10, 5, 0}}));
+        Click(lower);
+        Click(lower);
+        EXPECT_EQ(hour(), 8);
+
+        MouseDown(upper);
+        EXPECT_TRUE(WaitFor([&] { return hour() >= 11; }));
+        MouseUp();
+        const int held = hour();
+        Press(VK_DOWN);
+        EXPECT_EQ(hour(), held - 1);
+    }
+}
+
 TEST_F(DateEditTest, IsMirroredOnlyWithoutATime)
 {
     SetCurrentLanguage(L"ar-SA", true);

@@ -22,6 +22,7 @@ private:
 
     bool PaintsNatively() const;
     void DrawFrame();
+    void LayOutFields(const CDC& target, const CRect& client);
     void FollowSkinInSpinner();
     void PaintSpinner(HWND spinner) const;
     static LRESULT CALLBACK SpinnerProc(HWND spinner, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

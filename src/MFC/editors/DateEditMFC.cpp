@@ -94,6 +94,7 @@ void DateEditMFC::OnPaint()
 
     CPaintDC dc(this);
     const CRect client = GetClientRect();
+    LayOutFields(dc, client);
     dc.FillSolidRect(client, Color(Palette::DateBackground));
     DrawFrame();
     FollowSkinInSpinner();
@@ -113,6 +114,18 @@ void DateEditMFC::OnPaint()
     dc.DrawTextW(text, CRect(client.left + 2, client.top + 1, pictureLeft - 1, client.bottom),
                  DT_SINGLELINE | DT_VCENTER);
     OutputDebugStringW((L"\n paint:" + text).c_str());
+}
+
+/// Some versions of the control learn where their fields lie only while they paint themselves, and a click selects by
+/// those places the field that the keys and the up-down window step. So the control paints itself where nothing shows.
+void DateEditMFC::LayOutFields(const CDC& target, const CRect& client)
+{
+    const CBitmap scratch(target, client.Size());
+    CMemoryDC memory(scratch, target);
+    if (!scratch || !memory)
+        return;
+    memory.SetLayout(target.GetLayout());
+    DefWindowProcW(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.GetSafeHdc()), PRF_CLIENT);
 }
 
 /// In the time format the control steps with an up-down window of its own, which would keep the system's look.
