@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace TeskLib {
 
@@ -81,6 +83,65 @@ void DrawMark(Gdiplus::Graphics& graphics, CSize box, CheckBoxStates state, COLO
     }
 }
 
+/// Everything that the picture of a box depends on.
+struct BoxLook {
+    CSize size;
+    COLORREF background;
+    COLORREF fill;
+    COLORREF border;
+    COLORREF mark;
+    CheckBoxStates state;
+    int radius;
+    double scale;
+
+    bool operator==(const BoxLook&) const = default;
+};
+
+CBitmap DrawBox(const BoxLook& look, HDC reference)
+{
+    const CRect box(CPoint(), look.size);
+    CImage bitmap;
+    bitmap.Create(box.Width(), box.Height(), 32);
+    {
+        CMemoryDC offScreen(bitmap, reference);
+        offScreen.FillSolidRect(box, look.background);
+        Gdiplus::Graphics graphics(offScreen.GetSafeHdc());
+        FillRoundRect(graphics, Gdiplus::SolidBrush(ToTranslucentArgb(look.fill)), ToGdiplusRect(box),
+                      ToTranslucentArgb(look.border), look.radius, look.radius, look.radius, look.radius);
+        DrawMark(graphics, look.size, look.state, look.mark);
+    }
+    return CBitmap(bitmap.Detach());
+}
+
+/// GDI+ takes many times longer to draw a box than GDI takes to copy one, and a window shows few looks of them, so the
+/// last ones drawn are kept. They are kept as pixels: a bitmap would be a GDI object that outlives every window.
+const Pixels* KeptBox(const BoxLook& look, HDC reference)
+{
+    constexpr size_t kKeptLooks = 32;
+    static std::vector<std::pair<BoxLook, Pixels>> kept;
+
+    const auto found = std::ranges::find(kept, look, &std::pair<BoxLook, Pixels>::first);
+    if (found != kept.end())
+        return &found->second;
+    Pixels pixels = Pixels::Of(DrawBox(look, reference));
+    if (pixels.values.empty())
+        return nullptr;
+    if (kept.size() == kKeptLooks)
+        kept.erase(kept.begin());
+    return &kept.emplace_back(look, std::move(pixels)).second;
+}
+
+/// Copies the box with its top left corner at a point of the device.
+void CopyBox(HDC dc, POINT at, const BoxLook& look)
+{
+    const Pixels* pixels = KeptBox(look, dc);
+    if (!pixels)
+        return;
+    const BITMAPINFO format{{sizeof(BITMAPINFOHEADER), pixels->width, -pixels->height, 1, 32, BI_RGB}};
+    ::SetDIBitsToDevice(dc, at.x, at.y, pixels->width, pixels->height, 0, 0, 0, pixels->height, pixels->values.data(),
+                        &format, DIB_RGB_COLORS);
+}
+
 bool HidesMnemonics(const CWnd& wnd)
 {
     const auto isOn = [](UINT setting) {
@@ -137,21 +198,18 @@ bool TeskLibUtils::DrawCheckBox(CWnd* wnd, CDC* dc, SkinManager* skin, int state
         selected && HasWindowClass(wnd->GetSafeHwnd(), WC_TREEVIEWW) && (wnd->GetStyle() & TVS_FULLROWSELECT);
     const BoxColors colors = ChooseColors(wnd->IsWindowEnabled(), mark != CheckBoxStates::Unchecked,
                                           skin->GetSkinMode() == SkinMode::Default, hovered, onSelectedRow);
-    const CRect box(CPoint(), rect.Size());
-    CImage bitmap;
-    bitmap.Create(box.Width(), box.Height(), 32);
-    CMemoryDC offScreen(bitmap, *dc);
-    offScreen.FillSolidRect(box, BackgroundColor(*wnd, *skin, onSelectedRow));
-    {
-        Gdiplus::Graphics graphics(offScreen.GetSafeHdc());
-        FillRoundRect(graphics, Gdiplus::SolidBrush(ToTranslucentArgb(skin->GetColor(colors.fill))), ToGdiplusRect(box),
-                      ToTranslucentArgb(skin->GetColor(colors.border)), radius, radius, radius, radius);
-        DrawMark(graphics, box.Size(), mark, skin->GetColor(Palette::CheckMark));
-    }
-    {
+    const BoxLook look{rect.Size(),
+                       BackgroundColor(*wnd, *skin, onSelectedRow),
+                       skin->GetColor(colors.fill),
+                       skin->GetColor(colors.border),
+                       skin->GetColor(Palette::CheckMark),
+                       mark,
+                       radius,
+                       TeskLibUtils::GetScaleFactor()};
+    if (!rect.IsRectEmpty()) {
         // A tick points the same way in every reading direction.
         const UnmirroredScope unmirrored(*dc, rect);
-        dc->BitBlt(unmirrored.Place(), offScreen);
+        CopyBox(*dc, unmirrored.Place().TopLeft(), look);
     }
 
     DrawCaption(*wnd, *dc, *skin, rect.right, isButton ? wnd->GetClientRect().Height() : 0);
