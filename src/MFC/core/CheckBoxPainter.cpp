@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,9 +27,9 @@ struct BoxColors {
     Palette border;
 };
 
-CRect ButtonBoxRect(const CWnd& button, HDC dc)
+CRect ButtonBoxRect(const CWnd& button, std::optional<CSize> themedBox)
 {
-    const CSize size = ThemedBoxSize(button.GetSafeHwnd(), dc, BP_CHECKBOX).value_or(ClassicBoxSize());
+    const CSize size = themedBox.value_or(ClassicBoxSize());
     return {CPoint(0, (button.GetClientRect().Height() - size.cy) / 2), size};
 }
 
@@ -166,19 +167,11 @@ void DrawCaption(const CWnd& wnd, CDC& dc, const SkinManager& skin, int boxRight
     dc.DrawTextW(text, rect, DT_SINGLELINE | DT_NOCLIP | (HidesMnemonics(wnd) ? DT_HIDEPREFIX : 0));
 }
 
-}  // namespace
-
-bool TeskLibUtils::DrawCheckBox(CWnd* wnd, CDC* dc, SkinManager* skin, int state, bool hovered, bool selected,
-                                CRect rect, int radius)
+/// themedBox tells the size of the box of a button from the theme.
+void Draw(CWnd* wnd, CDC* dc, SkinManager* skin, int state, bool hovered, bool selected, CRect rect, int radius,
+          const std::function<std::optional<CSize>()>& themedBox)
 {
-    if (!wnd || !skin || (!dc && !wnd->GetSafeHwnd()))
-        return false;
-    std::optional<CClientDC> own;
-    if (!dc)
-        dc = &own.emplace(wnd);
-    if (!dc->GetSafeHdc())
-        return false;
-    if (radius == 0 && IsWindows11(GetOsInfo()))
+    if (radius == 0 && TeskLibUtils::IsWindows11(TeskLibUtils::GetOsInfo()))
         radius = kWindows11Radius;
     // Making the configuration starts GDI+, and this may be a host's first call.
     TeskLibConfig::Instance();
@@ -189,11 +182,11 @@ bool TeskLibUtils::DrawCheckBox(CWnd* wnd, CDC* dc, SkinManager* skin, int state
         dc->FillSolidRect(wnd->GetClientRect(), skin->GetColor(Palette::DialogBackground));
         // The light skin draws the caption opaquely, and its dialog need not be white.
         dc->SetBkColor(skin->GetColor(Palette::DialogBackground));
-        rect = ButtonBoxRect(*wnd, *dc);
+        rect = ButtonBoxRect(*wnd, themedBox());
     }
     ::SelectClipRgn(*dc, nullptr);
 
-    const CheckBoxStates mark = MFCChBStateToChBState(state);
+    const CheckBoxStates mark = TeskLibUtils::MFCChBStateToChBState(state);
     const bool onSelectedRow =
         selected && HasWindowClass(wnd->GetSafeHwnd(), WC_TREEVIEWW) && (wnd->GetStyle() & TVS_FULLROWSELECT);
     const BoxColors colors = ChooseColors(wnd->IsWindowEnabled(), mark != CheckBoxStates::Unchecked,
@@ -213,7 +206,29 @@ bool TeskLibUtils::DrawCheckBox(CWnd* wnd, CDC* dc, SkinManager* skin, int state
     }
 
     DrawCaption(*wnd, *dc, *skin, rect.right, isButton ? wnd->GetClientRect().Height() : 0);
+}
+
+}  // namespace
+
+bool TeskLibUtils::DrawCheckBox(CWnd* wnd, CDC* dc, SkinManager* skin, int state, bool hovered, bool selected,
+                                CRect rect, int radius)
+{
+    if (!wnd || !skin || (!dc && !wnd->GetSafeHwnd()))
+        return false;
+    std::optional<CClientDC> own;
+    if (!dc)
+        dc = &own.emplace(wnd);
+    if (!dc->GetSafeHdc())
+        return false;
+    Draw(wnd, dc, skin, state, hovered, selected, rect, radius,
+         [&] { return ThemedBoxSize(wnd->GetSafeHwnd(), *dc, BP_CHECKBOX); });
     return true;
+}
+
+void DrawButtonCheckBox(CWnd& button, CDC& dc, SkinManager& skin, int state, bool hovered,
+                        std::optional<CSize> themedBox, int radius)
+{
+    Draw(&button, &dc, &skin, state, hovered, false, {}, radius, [&] { return themedBox; });
 }
 
 int TeskLibUtils::ChBStateToMFCChBState(CheckBoxStates state)
