@@ -36,4 +36,11 @@ inline CSize ClassicBoxSize()
             ::GetSystemMetrics(SM_CYMENUCHECK) - ::GetSystemMetrics(SM_CYEDGE) - ::GetSystemMetrics(SM_CYBORDER)};
 }
 
+/// The size in the theme, or else the classic one, which is worked out only then: it takes a measure of the menu font.
+inline CSize ThemedOrClassicBoxSize(HWND button, HDC dc, int part)
+{
+    const std::optional<CSize> themed = ThemedBoxSize(button, dc, part);
+    return themed ? *themed : ClassicBoxSize();
+}
+
 }  // namespace TeskLib

@@ -29,7 +29,8 @@ struct BoxColors {
 
 CRect ButtonBoxRect(const CWnd& button, std::optional<CSize> themedBox)
 {
-    const CSize size = themedBox.value_or(ClassicBoxSize());
+    // The classic size takes a measure of the menu font, and is worked out only when it is needed.
+    const CSize size = themedBox ? *themedBox : ClassicBoxSize();
     return {CPoint(0, (button.GetClientRect().Height() - size.cy) / 2), size};
 }
 
