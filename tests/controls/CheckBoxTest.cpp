@@ -2,6 +2,8 @@
 
 #include <TeskLib/CheckBox.h>
 
+#include <uxtheme.h>
+
 namespace TeskLib::Testing {
 namespace {
 
@@ -44,6 +46,16 @@ TEST_F(CheckBoxTest, IdealSizeIsTheBoxAndTheCaption)
     const Size alone = box->IdealSize();
     EXPECT_EQ(alone.width, alone.height);
     EXPECT_EQ(withCaption, alone.width + box->GetWidthForText(L"0") / 2 + box->GetWidthForText(L"Illuminate") + 5);
+}
+
+TEST_F(CheckBoxTest, IdealSizeFollowsAChangeOfTheme)
+{
+    const auto box = OpenBox();
+    box->SetText(L"");
+    const int themed = box->IdealSize().width;
+    // A window given a class that no theme has draws in the classic look, with a smaller box.
+    ASSERT_EQ(SetWindowTheme(box->GetPlatformHandle(), nullptr, L"NoSuchClass"), S_OK);
+    EXPECT_LT(box->IdealSize().width, themed);
 }
 
 TEST_F(CheckBoxTest, OwnColours)

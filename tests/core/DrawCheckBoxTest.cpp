@@ -106,6 +106,22 @@ TEST_F(DrawCheckBoxTest, ACheckedBoxShowsATickAndAnIndeterminateOneABar)
     EXPECT_EQ(TeskLibUtils::MFCChBStateToChBState(-1), CheckBoxStates::Unchecked);
 }
 
+TEST_F(DrawCheckBoxTest, ABoxDrawnAgainFollowsNewColours)
+{
+    Create(WC_LISTVIEWW);
+    const COLORREF fill = skin.GetColor(CheckFill);
+    const CImage first = Draw(1);
+    skin[CheckFill] = RGB(1, 2, 3);
+    skin[CheckMark] = RGB(4, 5, 6);
+    const CImage recoloured = Draw(1);
+    EXPECT_EQ(recoloured.GetPixel(7, 6), RGB(1, 2, 3));
+    EXPECT_TRUE(Shows(recoloured, CheckMark));
+
+    skin[CheckFill] = fill;
+    skin[CheckMark] = RGB(0, 0, 255);
+    EXPECT_EQ(Pixels::Of(Draw(1)).values, Pixels::Of(first).values);
+}
+
 TEST_F(DrawCheckBoxTest, RoundedCornersShowTheRow)
 {
     Create(WC_TREEVIEWW, TVS_FULLROWSELECT);

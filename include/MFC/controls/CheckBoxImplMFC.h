@@ -5,6 +5,8 @@
 #include <TeskLib/CheckBox.h>
 
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace TeskLib {
 
@@ -15,10 +17,19 @@ public:
     int cornerRadius = GetCheckboxRadius();
     bool customColors = false;
 
+    /// The size of the box in the theme, on dc; nothing without a theme. The theme takes long to tell, so the answer
+    /// is kept until the theme changes.
+    std::optional<CSize> ThemedBoxSize(HDC dc);
+
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool IsSkinned() const override;
     void PaintSkinned(CDC& dc) override;
     void OnClicked() override;
+
+private:
+    /// The resolution of the context that it was measured on, and the size.
+    std::optional<std::pair<int, std::optional<CSize>>> themedBox_;
 };
 
 class CheckBox::impl : public WidgetImpl<CheckBoxMFC> {

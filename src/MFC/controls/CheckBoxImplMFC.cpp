@@ -27,7 +27,23 @@ bool CheckBoxMFC::IsSkinned() const
 
 void CheckBoxMFC::PaintSkinned(CDC& dc)
 {
-    TeskLibUtils::DrawCheckBox(this, &dc, &GetSkinManager(), GetCheck(), IsHovered(), false, {}, cornerRadius);
+    DrawButtonCheckBox(*this, dc, GetSkinManager(), GetCheck(), IsHovered(), ThemedBoxSize(dc), cornerRadius);
+}
+
+std::optional<CSize> CheckBoxMFC::ThemedBoxSize(HDC dc)
+{
+    const int resolution = GetDeviceCaps(dc, LOGPIXELSY);
+    if (!themedBox_ || themedBox_->first != resolution)
+        themedBox_.emplace(resolution, TeskLib::ThemedBoxSize(GetSafeHwnd(), dc, BP_CHECKBOX));
+    return themedBox_->second;
+}
+
+LRESULT CheckBoxMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A window made anew may have another theme.
+    if (message == WM_THEMECHANGED || message == WM_NCDESTROY)
+        themedBox_.reset();
+    return ButtonMFC::WindowProc(message, wParam, lParam);
 }
 
 void CheckBoxMFC::OnClicked()
@@ -55,7 +71,7 @@ Size CheckBox::impl::IdealSize()
     const CClientDC dc(Handle());
     const SelectObjectGuard font(dc, Window().GetFont());
     const int unthemed = static_cast<int>(std::lround(kUnthemedBoxSize * TeskLibUtils::GetScaleFactor()));
-    const CSize box = ThemedBoxSize(Handle(), dc, BP_CHECKBOX).value_or(CSize(unthemed, unthemed));
+    const CSize box = Window().ThemedBoxSize(dc).value_or(CSize(unthemed, unthemed));
 
     const std::wstring caption = Window().GetText();
     if (caption.empty())

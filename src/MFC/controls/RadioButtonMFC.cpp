@@ -22,7 +22,7 @@ CSize RadioButtonMFC::BoxSize(const CDC& dc) const
 {
     if (GetSkinManager().GetSkinMode() == SkinMode::HCMDark)
         return ClassicBoxSize();
-    return ThemedBoxSize(GetSafeHwnd(), dc, BP_RADIOBUTTON).value_or(ClassicBoxSize());
+    return ThemedOrClassicBoxSize(GetSafeHwnd(), dc, BP_RADIOBUTTON);
 }
 
 void RadioButtonMFC::OnClicked()

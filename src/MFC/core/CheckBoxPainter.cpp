@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace TeskLib {
 
@@ -24,9 +27,10 @@ struct BoxColors {
     Palette border;
 };
 
-CRect ButtonBoxRect(const CWnd& button, HDC dc)
+CRect ButtonBoxRect(const CWnd& button, std::optional<CSize> themedBox)
 {
-    const CSize size = ThemedBoxSize(button.GetSafeHwnd(), dc, BP_CHECKBOX).value_or(ClassicBoxSize());
+    // The classic size takes a measure of the menu font, and is worked out only when it is needed.
+    const CSize size = themedBox ? *themedBox : ClassicBoxSize();
     return {CPoint(0, (button.GetClientRect().Height() - size.cy) / 2), size};
 }
 
@@ -81,6 +85,65 @@ void DrawMark(Gdiplus::Graphics& graphics, CSize box, CheckBoxStates state, COLO
     }
 }
 
+/// Everything that the picture of a box depends on.
+struct BoxLook {
+    CSize size;
+    COLORREF background;
+    COLORREF fill;
+    COLORREF border;
+    COLORREF mark;
+    CheckBoxStates state;
+    int radius;
+    double scale;
+
+    bool operator==(const BoxLook&) const = default;
+};
+
+CBitmap DrawBox(const BoxLook& look, HDC reference)
+{
+    const CRect box(CPoint(), look.size);
+    CImage bitmap;
+    bitmap.Create(box.Width(), box.Height(), 32);
+    {
+        CMemoryDC offScreen(bitmap, reference);
+        offScreen.FillSolidRect(box, look.background);
+        Gdiplus::Graphics graphics(offScreen.GetSafeHdc());
+        FillRoundRect(graphics, Gdiplus::SolidBrush(ToTranslucentArgb(look.fill)), ToGdiplusRect(box),
+                      ToTranslucentArgb(look.border), look.radius, look.radius, look.radius, look.radius);
+        DrawMark(graphics, look.size, look.state, look.mark);
+    }
+    return CBitmap(bitmap.Detach());
+}
+
+/// GDI+ takes many times longer to draw a box than GDI takes to copy one, and a window shows few looks of them, so the
+/// last ones drawn are kept. They are kept as pixels: a bitmap would be a GDI object that outlives every window.
+const Pixels* KeptBox(const BoxLook& look, HDC reference)
+{
+    constexpr size_t kKeptLooks = 32;
+    static std::vector<std::pair<BoxLook, Pixels>> kept;
+
+    const auto found = std::ranges::find(kept, look, &std::pair<BoxLook, Pixels>::first);
+    if (found != kept.end())
+        return &found->second;
+    Pixels pixels = Pixels::Of(DrawBox(look, reference));
+    if (pixels.values.empty())
+        return nullptr;
+    if (kept.size() == kKeptLooks)
+        kept.erase(kept.begin());
+    return &kept.emplace_back(look, std::move(pixels)).second;
+}
+
+/// Copies the box with its top left corner at a point of the device.
+void CopyBox(HDC dc, POINT at, const BoxLook& look)
+{
+    const Pixels* pixels = KeptBox(look, dc);
+    if (!pixels)
+        return;
+    const BITMAPINFO format{{sizeof(BITMAPINFOHEADER), pixels->width, -pixels->height, 1, 32, BI_RGB}};
+    ::SetDIBitsToDevice(dc, at.x, at.y, pixels->width, pixels->height, 0, 0, 0, pixels->height, pixels->values.data(),
+                        &format, DIB_RGB_COLORS);
+}
+
 bool HidesMnemonics(const CWnd& wnd)
 {
     const auto isOn = [](UINT setting) {
@@ -105,6 +168,47 @@ void DrawCaption(const CWnd& wnd, CDC& dc, const SkinManager& skin, int boxRight
     dc.DrawTextW(text, rect, DT_SINGLELINE | DT_NOCLIP | (HidesMnemonics(wnd) ? DT_HIDEPREFIX : 0));
 }
 
+/// themedBox tells the size of the box of a button from the theme.
+void Draw(CWnd* wnd, CDC* dc, SkinManager* skin, int state, bool hovered, bool selected, CRect rect, int radius,
+          const std::function<std::optional<CSize>()>& themedBox)
+{
+    if (radius == 0 && TeskLibUtils::IsWindows11(TeskLibUtils::GetOsInfo()))
+        radius = kWindows11Radius;
+    // Making the configuration starts GDI+, and this may be a host's first call.
+    TeskLibConfig::Instance();
+
+    const SaveDCGuard saved(*dc);
+    const bool isButton = HasWindowClass(wnd->GetSafeHwnd(), WC_BUTTONW);
+    if (isButton) {
+        dc->FillSolidRect(wnd->GetClientRect(), skin->GetColor(Palette::DialogBackground));
+        // The light skin draws the caption opaquely, and its dialog need not be white.
+        dc->SetBkColor(skin->GetColor(Palette::DialogBackground));
+        rect = ButtonBoxRect(*wnd, themedBox());
+    }
+    ::SelectClipRgn(*dc, nullptr);
+
+    const CheckBoxStates mark = TeskLibUtils::MFCChBStateToChBState(state);
+    const bool onSelectedRow =
+        selected && HasWindowClass(wnd->GetSafeHwnd(), WC_TREEVIEWW) && (wnd->GetStyle() & TVS_FULLROWSELECT);
+    const BoxColors colors = ChooseColors(wnd->IsWindowEnabled(), mark != CheckBoxStates::Unchecked,
+                                          skin->GetSkinMode() == SkinMode::Default, hovered, onSelectedRow);
+    const BoxLook look{rect.Size(),
+                       BackgroundColor(*wnd, *skin, onSelectedRow),
+                       skin->GetColor(colors.fill),
+                       skin->GetColor(colors.border),
+                       skin->GetColor(Palette::CheckMark),
+                       mark,
+                       radius,
+                       TeskLibUtils::GetScaleFactor()};
+    if (!rect.IsRectEmpty()) {
+        // A tick points the same way in every reading direction.
+        const UnmirroredScope unmirrored(*dc, rect);
+        CopyBox(*dc, unmirrored.Place().TopLeft(), look);
+    }
+
+    DrawCaption(*wnd, *dc, *skin, rect.right, isButton ? wnd->GetClientRect().Height() : 0);
+}
+
 }  // namespace
 
 bool TeskLibUtils::DrawCheckBox(CWnd* wnd, CDC* dc, SkinManager* skin, int state, bool hovered, bool selected,
@@ -117,45 +221,15 @@ bool TeskLibUtils::DrawCheckBox(CWnd* wnd, CDC* dc, SkinManager* skin, int state
         dc = &own.emplace(wnd);
     if (!dc->GetSafeHdc())
         return false;
-    if (radius == 0 && IsWindows11(GetOsInfo()))
-        radius = kWindows11Radius;
-    // Making the configuration starts GDI+, and this may be a host's first call.
-    TeskLibConfig::Instance();
-
-    const SaveDCGuard saved(*dc);
-    const bool isButton = HasWindowClass(wnd->GetSafeHwnd(), WC_BUTTONW);
-    if (isButton) {
-        dc->FillSolidRect(wnd->GetClientRect(), skin->GetColor(Palette::DialogBackground));
-        // The light skin draws the caption opaquely, and its dialog need not be white.
-        dc->SetBkColor(skin->GetColor(Palette::DialogBackground));
-        rect = ButtonBoxRect(*wnd, *dc);
-    }
-    ::SelectClipRgn(*dc, nullptr);
-
-    const CheckBoxStates mark = MFCChBStateToChBState(state);
-    const bool onSelectedRow =
-        selected && HasWindowClass(wnd->GetSafeHwnd(), WC_TREEVIEWW) && (wnd->GetStyle() & TVS_FULLROWSELECT);
-    const BoxColors colors = ChooseColors(wnd->IsWindowEnabled(), mark != CheckBoxStates::Unchecked,
-                                          skin->GetSkinMode() == SkinMode::Default, hovered, onSelectedRow);
-    const CRect box(CPoint(), rect.Size());
-    CImage bitmap;
-    bitmap.Create(box.Width(), box.Height(), 32);
-    CMemoryDC offScreen(bitmap, *dc);
-    offScreen.FillSolidRect(box, BackgroundColor(*wnd, *skin, onSelectedRow));
-    {
-        Gdiplus::Graphics graphics(offScreen.GetSafeHdc());
-        FillRoundRect(graphics, Gdiplus::SolidBrush(ToTranslucentArgb(skin->GetColor(colors.fill))), ToGdiplusRect(box),
-                      ToTranslucentArgb(skin->GetColor(colors.border)), radius, radius, radius, radius);
-        DrawMark(graphics, box.Size(), mark, skin->GetColor(Palette::CheckMark));
-    }
-    {
-        // A tick points the same way in every reading direction.
-        const UnmirroredScope unmirrored(*dc, rect);
-        dc->BitBlt(unmirrored.Place(), offScreen);
-    }
-
-    DrawCaption(*wnd, *dc, *skin, rect.right, isButton ? wnd->GetClientRect().Height() : 0);
+    Draw(wnd, dc, skin, state, hovered, selected, rect, radius,
+         [&] { return ThemedBoxSize(wnd->GetSafeHwnd(), *dc, BP_CHECKBOX); });
     return true;
+}
+
+void DrawButtonCheckBox(CWnd& button, CDC& dc, SkinManager& skin, int state, bool hovered,
+                        std::optional<CSize> themedBox, int radius)
+{
+    Draw(&button, &dc, &skin, state, hovered, false, {}, radius, [&] { return themedBox; });
 }
 
 int TeskLibUtils::ChBStateToMFCChBState(CheckBoxStates state)

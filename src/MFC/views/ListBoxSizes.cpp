@@ -187,7 +187,7 @@ void ListBoxImpl::ApplyRowHeight(bool force)
 
 CSize ListBoxImpl::CheckBoxSize()
 {
-    return ThemedBoxSize(Handle(), CClientDC(Handle()), BP_CHECKBOX).value_or(ClassicBoxSize());
+    return ThemedOrClassicBoxSize(Handle(), CClientDC(Handle()), BP_CHECKBOX);
 }
 
 int ListBoxImpl::WrappedHeight(CDC& dc, const std::wstring& text, int column)
