@@ -87,6 +87,9 @@ public:
     /// Asks for a pass. Without force, a layout that is waiting for one already does nothing.
     void Update(bool force = false);
 
+    /// Update (true) for the layouts around the widget of this top-level layout, but not for this one.
+    void UpdateEnclosing();
+
     static bool IsPassRunning();
 
     /// Applies the top-level layout's size constraint and lays its tree out. Returns false, and does nothing, when it

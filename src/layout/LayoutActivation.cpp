@@ -50,6 +50,12 @@ void Layout::Update(bool force)
         next->Update(force);
 }
 
+void Layout::UpdateEnclosing()
+{
+    if (Layout* next = owner_ ? EnclosingLayout() : nullptr)
+        next->Update(true);
+}
+
 void Layout::AnswerRequest()
 {
     // Cleared first, so that what the host changes during the pass gets a request of its own.

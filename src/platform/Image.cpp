@@ -7,6 +7,8 @@
 #include <shlwapi.h>
 
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace TeskLib::Platform {
@@ -18,8 +20,14 @@ BITMAPINFO DescribeDib(int width, int height, int bitsPerPixel)
     return {{sizeof(BITMAPINFOHEADER), width, height, 1, static_cast<WORD>(bitsPerPixel), BI_RGB}};
 }
 
+/// Wine makes larger sections, but faults when it draws on them.
+constexpr std::int64_t kLargestDibBytes = INT_MAX;
+
 CBitmap CreateDib(int width, int height, int bitsPerPixel)
 {
+    const std::int64_t rowBytes = (std::int64_t{width} * bitsPerPixel + 31) / 32 * 4;
+    if (rowBytes * std::abs(std::int64_t{height}) > kLargestDibBytes)
+        return {};
     const BITMAPINFO info = DescribeDib(width, height, bitsPerPixel);
     void* bits = nullptr;
     return CBitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));

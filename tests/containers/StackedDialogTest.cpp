@@ -46,6 +46,22 @@ TEST_F(StackedDialogTest, SizesItsPagesWithoutALayoutAroundIt)
     EXPECT_TRUE(TheDialog().Find(L"bar")->IsVisible());
 }
 
+// A layout of its own gets the requests, and the answer tells the layouts around. Where the parent has no layout,
+// the answer must not ask for one of the stack's own again.
+TEST_F(StackedDialogTest, ALayoutOfItsOwnSettlesWhereItsParentHasNone)
+{
+    auto& split = Open("stacked_layout_in_splitter.ui", Resizable());
+    ResizeClient(split, 500, 400);
+    Settle();
+    const HWND stack = HandleOf(split.Find(L"stack"));
+    EXPECT_EQ(ClientRectOf(stack), ClientRectOf(GetParent(stack)));
+
+    const std::string boxedStack = Ui::Widget("QStackedWidget", "stack", Ui::VBox({}));
+    auto& boxed = Open(Ui::Widget("QGroupBox", "box", Ui::Geometry(10, 10, 200, 100) + boxedStack), Resizable());
+    ResizeClient(boxed, 500, 400);
+    Settle();
+}
+
 TEST_F(StackedDialogTest, BearsPagesThatAreNullWindowlessOrGone)
 {
     const HostWindow host;

@@ -44,6 +44,17 @@ TEST_F(DrawElementTest, StrokesAreCapturedRecolouredAndKept)
     EXPECT_EQ(PixelAt({surface, 30, 20}), kWhite);
 }
 
+// No bitmap can hold the whole of so large a window: it paints without one, and keeps no image of the strokes.
+TEST_F(DrawElementTest, ASurfaceTooLargeForABitmapStillPaintsAndDraws)
+{
+    surface = Open("huge_draw_element.ui").Find<DrawElement>(L"surface");
+    ASSERT_GT(ClientRectOf(surface).Width(), 30000);
+    EXPECT_EQ(PixelAt({surface, 30, 50}), kWhite);
+    Stroke(20);
+    EXPECT_EQ(PixelAt({surface, 30, 20}), kBlack);
+    EXPECT_TRUE(surface->GetImage()->IsNull());
+}
+
 TEST_F(DrawElementTest, OnlyAPressOnTheSurfaceDraws)
 {
     OpenSurface();

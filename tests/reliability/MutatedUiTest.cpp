@@ -1,4 +1,5 @@
 // Opens damaged copies of the examples' .ui files. The run is seeded; TESKLIB_FUZZ_SECONDS makes it go on for longer.
+// TESKLIB_FUZZ_SEED=N starts at seed N; without a time it opens only that file, and prints it.
 
 #include "support/DialogTest.h"
 
@@ -138,14 +139,19 @@ TEST_F(MutatedUiTest, DamagedFilesFailOrOpenAndClose)
     const std::vector<std::string> examples = ExampleDialogs();
     ASSERT_FALSE(examples.empty());
 
-    unsigned seed = 0;
+    const char* const replay = std::getenv("TESKLIB_FUZZ_SEED");
+    unsigned seed = replay ? static_cast<unsigned>(std::strtoul(replay, nullptr, 10)) : 0;
+    const unsigned first = seed;
+    const unsigned least = replay ? seed + 1 : kLeastFiles;
     int opened = 0;
-    for (; seed < kLeastFiles || std::chrono::steady_clock::now() < deadline; ++seed) {
+    for (; seed < least || std::chrono::steady_clock::now() < deadline; ++seed) {
         // Printed first, since a crash would take it along.
         std::printf("seed %u\n", seed);
         std::fflush(stdout);
         Mutator mutator(seed);
         const std::string text = mutator.Mutate(examples[mutator.Below(examples.size())]);
+        if (replay && !seconds)
+            std::printf("%s\n", text.c_str());
         Dialog dialog(WriteTempFile(L"mutated.ui.zq", Protect(text)), nullptr, Resizable());
         dialog.DoModeless();
         if (dialog.GetHandle()) {
@@ -154,8 +160,8 @@ TEST_F(MutatedUiTest, DamagedFilesFailOrOpenAndClose)
             ResizeClient(dialog, 500, 400);
         }
     }
-    std::printf("%u mutated files, %d of them opened\n", seed, opened);
-    EXPECT_GT(opened, 0);
+    std::printf("%u mutated files, %d of them opened\n", seed - first, opened);
+    EXPECT_TRUE(replay || opened > 0);
 }
 
 }  // namespace

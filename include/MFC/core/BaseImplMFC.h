@@ -151,8 +151,9 @@ public:
     virtual bool HasHeightForWidth();
     virtual int HeightForWidth(int width);
     void UpdateLayout();
-    /// Tells the layouts that the widget's size hints, policy or visibility have changed.
-    void UpdateGeometry();
+    /// Tells the layouts that the widget's size hints, policy or visibility have changed. After a pass of the widget's
+    /// own layout, only the layouts around it are asked for one.
+    void UpdateGeometry(bool afterOwnPass = false);
 
     /// The layout of the widgets inside this one, or null.
     Layout* TopLayout() const { return topLayout_.get(); }

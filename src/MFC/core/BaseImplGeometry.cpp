@@ -186,7 +186,7 @@ void BaseImplMFC::UpdateLayout()
     topLayout_->Update();
 }
 
-void BaseImplMFC::UpdateGeometry()
+void BaseImplMFC::UpdateGeometry(bool afterOwnPass)
 {
     changedSincePlaced_ = true;
     if (layoutItem_)
@@ -198,7 +198,7 @@ void BaseImplMFC::UpdateGeometry()
     if (parent->topLayout_)
         parent->topLayout_->Invalidate(true);
     else if (topLayout_ && parent->Handle() && parent->IsVisible())
-        topLayout_->Update(true);
+        afterOwnPass ? topLayout_->UpdateEnclosing() : topLayout_->Update(true);
 }
 
 void BaseImplMFC::LayOutForSize(const Size& size)

@@ -18,7 +18,8 @@ LRESULT StackedDialogMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_LAYOUT_REQUEST)
         return CDialog::WindowProc(message, wParam, lParam);
-    Impl().UpdateGeometry();
+    // The request was for the stack's own layout, which has had its pass. Asking for another would end up here again.
+    Impl().UpdateGeometry(true);
     return 0;
 }
 
