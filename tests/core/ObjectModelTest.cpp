@@ -66,16 +66,7 @@ TEST_F(ObjectModelTest, ANewPromptReplacesTheOneBefore)
 TEST_F(ObjectModelTest, ARightClickOpensTheAttachedMenuUnlessTheProcedureTakesIt)
 {
     auto area = OpenWidget<BaseGUIObject>("DrawElement");
-    const auto opensMenu = [&] {
-        bool opened = false;
-        Drive([&] {
-            RightClick(area);
-            opened = FindPopup(L"#32768") != nullptr;
-            if (opened)
-                Press(VK_ESCAPE);
-        });
-        return opened;
-    };
+    const auto opensMenu = [&] { return RightClickOpensMenu(area); };
     const auto menu = std::make_shared<ContextMenu>();
     menu->Create(HandleOf(area));
     menu->AddItem(L"Item", [] {});

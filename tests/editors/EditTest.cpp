@@ -280,16 +280,7 @@ TEST_F(EditTest, AttachedMenuFollowsReadOnlyAndClipboard)
 {
     auto edit = OpenEdit();
     Recorder requested(edit->contextMenuRequested);
-    const auto opensMenu = [&] {
-        bool opened = false;
-        Drive([&] {
-            RightClick(edit);
-            opened = FindPopup(L"#32768") != nullptr;
-            if (opened)
-                Press(VK_ESCAPE);
-        });
-        return opened;
-    };
+    const auto opensMenu = [&] { return RightClickOpensMenu(edit); };
     const auto menu = std::make_shared<ContextMenu>();
     menu->Create(HandleOf(edit));
     edit->InsertContextMenu(menu);

@@ -175,6 +175,18 @@ void RightClick(Spot at)
     Click(at, MouseButton::Right);
 }
 
+bool RightClickOpensMenu(Spot at)
+{
+    bool opened = false;
+    Drive([&] {
+        RightClick(at);
+        opened = FindPopup(L"#32768") != nullptr;
+        if (opened)
+            Press(VK_ESCAPE);
+    });
+    return opened;
+}
+
 void DoubleClick(Spot at)
 {
     Drive([&] {

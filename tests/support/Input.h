@@ -23,6 +23,8 @@ void MouseUp(MouseButton button = MouseButton::Left);
 /// However soon one click follows another, the two never make a double click.
 void Click(Spot at, MouseButton button = MouseButton::Left);
 void RightClick(Spot at);
+/// Right-clicks and says whether that opened a menu, which it then closes with Escape.
+bool RightClickOpensMenu(Spot at);
 void DoubleClick(Spot at);
 /// Presses, moves in several steps, and releases.
 void Drag(Spot from, Spot to, MouseButton button = MouseButton::Left);
