@@ -5,14 +5,13 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <span>
 
 namespace {
 
 constexpr UINT kCrashExitCode = 3;
+
+// What runs after a fault touches neither the heap nor the C++ runtime, which the fault may have left broken.
 
 HMODULE ModuleOf(const void* address)
 {
@@ -24,20 +23,85 @@ HMODULE ModuleOf(const void* address)
     return module;
 }
 
-std::filesystem::path PathOf(HMODULE module)
-{
-    std::array<wchar_t, MAX_PATH> path{};
-    GetModuleFileNameW(module, path.data(), MAX_PATH);
-    return path.data();
-}
+/// A module's full path, and where its file name starts in it.
+struct ModulePath {
+    std::array<wchar_t, MAX_PATH> text{};
+    size_t name = 0;
+
+    explicit ModulePath(HMODULE module)
+    {
+        const DWORD length = GetModuleFileNameW(module, text.data(), MAX_PATH - 1);
+        for (DWORD i = 0; i < length; ++i)
+            if (text[i] == L'\\' || text[i] == L'/')
+                name = i + 1;
+    }
+
+    const wchar_t* FileName() const { return text.data() + name; }
+
+    bool SameFolderAs(const ModulePath& other) const
+    {
+        return name == other.name && CompareStringOrdinal(text.data(), static_cast<int>(name), other.text.data(),
+                                                          static_cast<int>(name), TRUE) == CSTR_EQUAL;
+    }
+};
+
+/// Text gathered on the stack and written with one call.
+class Line {
+public:
+    Line& operator<<(const char* text)
+    {
+        while (*text)
+            Put(*text++);
+        return *this;
+    }
+
+    /// File names of modules are plain ASCII.
+    Line& operator<<(const wchar_t* text)
+    {
+        while (*text)
+            Put(static_cast<char>(*text++ & 0x7F));
+        return *this;
+    }
+
+    Line& Hex(ULONG_PTR value, int digits = 1)
+    {
+        std::array<char, 16> reversed{};
+        int count = 0;
+        do {
+            reversed[count++] = "0123456789ABCDEF"[value & 0xF];
+            value >>= 4;
+        } while (value || count < digits);
+        while (count)
+            Put(reversed[--count]);
+        return *this;
+    }
+
+    void WriteTo(HANDLE file) const
+    {
+        DWORD written = 0;
+        WriteFile(file, text_.data(), static_cast<DWORD>(length_), &written, nullptr);
+    }
+
+private:
+    void Put(char c)
+    {
+        if (length_ < text_.size())
+            text_[length_++] = c;
+    }
+
+    std::array<char, 512> text_{};
+    size_t length_ = 0;
+};
 
 /// Leaves the call stack where scripts/lib/run-test turns it into functions and lines.
 void SaveCallStack(const char* path, const void* faultAddress)
 {
     constexpr ULONG_PTR kCodeStart = 0x1000;
+    const HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
     std::array<void*, 48> frames{};
     const WORD count = CaptureStackBackTrace(0, frames.size(), frames.data(), nullptr);
-    std::ofstream file(path, std::ios::binary);
     bool reached = !ModuleOf(faultAddress);
     for (void* frame : std::span(frames).first(count)) {
         reached = reached || frame == faultAddress;
@@ -46,29 +110,36 @@ void SaveCallStack(const char* path, const void* faultAddress)
             continue;
         // A return address lies just behind its call, which may already be the next line.
         const ULONG_PTR code = reinterpret_cast<ULONG_PTR>(frame) - (frame == faultAddress ? 0 : 1);
-        file << PathOf(module).filename().string() << ' ' << std::hex
-             << code - reinterpret_cast<ULONG_PTR>(module) - kCodeStart << '\n';
+        Line line;
+        line << ModulePath(module).FileName() << " ";
+        line.Hex(code - reinterpret_cast<ULONG_PTR>(module) - kCodeStart) << "\n";
+        line.WriteTo(file);
     }
+    CloseHandle(file);
 }
 
 [[noreturn]] void Die(const void* faultAddress)
 {
-    std::fflush(stdout);
-    if (const char* path = std::getenv("TESKLIB_CRASH_FILE"))
-        SaveCallStack(path, faultAddress);
+    std::array<char, MAX_PATH> path{};
+    const DWORD length = GetEnvironmentVariableA("TESKLIB_CRASH_FILE", path.data(), path.size());
+    if (length > 0 && length < path.size())
+        SaveCallStack(path.data(), faultAddress);
     TerminateProcess(GetCurrentProcess(), kCrashExitCode);
-    std::_Exit(kCrashExitCode);
+    ExitProcess(kCrashExitCode);
 }
 
 LONG WINAPI OnUnhandled(EXCEPTION_POINTERS* crash)
 {
     const DWORD code = crash->ExceptionRecord->ExceptionCode;
-    std::printf("Crashed with exception 0x%08lX%s\n", code,
-                code == EXCEPTION_ILLEGAL_INSTRUCTION ? " (a trap for undefined behaviour)" : "");
-    if (code == EXCEPTION_STACK_OVERFLOW) {
+    // What the test printed comes first; a fault inside the runtime's own output is not waited for.
+    if (code != EXCEPTION_STACK_OVERFLOW)
         std::fflush(stdout);
+    Line line;
+    line << "Crashed with exception 0x";
+    line.Hex(code, 8) << (code == EXCEPTION_ILLEGAL_INSTRUCTION ? " (a trap for undefined behaviour)" : "") << "\n";
+    line.WriteTo(GetStdHandle(STD_OUTPUT_HANDLE));
+    if (code == EXCEPTION_STACK_OVERFLOW)
         TerminateProcess(GetCurrentProcess(), kCrashExitCode);
-    }
     Die(crash->ExceptionRecord->ExceptionAddress);
 }
 
@@ -85,10 +156,12 @@ LONG WINAPI OnFirstChance(EXCEPTION_POINTERS* crash)
         return EXCEPTION_CONTINUE_SEARCH;
 
     const HMODULE module = ModuleOf(crash->ExceptionRecord->ExceptionAddress);
-    const std::filesystem::path path = PathOf(module);
-    const bool ours = !module || path.parent_path() == PathOf(nullptr).parent_path() ||
-                      path.filename() == L"msvcrt.dll" || path.filename() == L"comctl32.dll" ||
-                      path.filename() == L"riched20.dll";
+    if (!module)
+        return OnUnhandled(crash);
+    const ModulePath path(module);
+    bool ours = path.SameFolderAs(ModulePath(nullptr));
+    for (const wchar_t* watched : {L"msvcrt.dll", L"comctl32.dll", L"riched20.dll"})
+        ours = ours || CompareStringOrdinal(path.FileName(), -1, watched, -1, TRUE) == CSTR_EQUAL;
     return ours ? OnUnhandled(crash) : EXCEPTION_CONTINUE_SEARCH;
 }
 
