@@ -93,27 +93,37 @@ private:
     size_t length_ = 0;
 };
 
-/// Leaves the call stack where scripts/lib/run-test turns it into functions and lines.
-void SaveCallStack(const char* path, const void* faultAddress)
+/// Writes where CODE lies: its module's file name, and its offset into the module's code.
+void WriteCodeAddress(HANDLE file, HMODULE module, ULONG_PTR code)
 {
     constexpr ULONG_PTR kCodeStart = 0x1000;
+    Line line;
+    line << ModulePath(module).FileName() << " ";
+    line.Hex(code - reinterpret_cast<ULONG_PTR>(module) - kCodeStart) << "\n";
+    line.WriteTo(file);
+}
+
+/// Leaves the call stack where scripts/lib/run-test turns it into functions and lines. The faulting instruction is
+/// written first, in case the walk of a broken stack faults too.
+void SaveCallStack(const char* path, const void* faultAddress)
+{
     const HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return;
+    const HMODULE faultModule = ModuleOf(faultAddress);
+    if (faultModule)
+        WriteCodeAddress(file, faultModule, reinterpret_cast<ULONG_PTR>(faultAddress));
+
     std::array<void*, 48> frames{};
     const WORD count = CaptureStackBackTrace(0, frames.size(), frames.data(), nullptr);
-    bool reached = !ModuleOf(faultAddress);
+    bool reached = !faultModule;
     for (void* frame : std::span(frames).first(count)) {
-        reached = reached || frame == faultAddress;
         const HMODULE module = ModuleOf(frame);
-        if (!reached || !module)
-            continue;
-        // A return address lies just behind its call, which may already be the next line.
-        const ULONG_PTR code = reinterpret_cast<ULONG_PTR>(frame) - (frame == faultAddress ? 0 : 1);
-        Line line;
-        line << ModulePath(module).FileName() << " ";
-        line.Hex(code - reinterpret_cast<ULONG_PTR>(module) - kCodeStart) << "\n";
-        line.WriteTo(file);
+        if (frame == faultAddress)
+            reached = true;
+        else if (reached && module)
+            // A return address lies just behind its call, which may already be the next line.
+            WriteCodeAddress(file, module, reinterpret_cast<ULONG_PTR>(frame) - 1);
     }
     CloseHandle(file);
 }
