@@ -144,13 +144,20 @@ LONG WINAPI OnUnhandled(EXCEPTION_POINTERS* crash)
     // What the test printed comes first; a fault inside the runtime's own output is not waited for.
     if (code != EXCEPTION_STACK_OVERFLOW)
         std::fflush(stdout);
+    const void* const address = crash->ExceptionRecord->ExceptionAddress;
+    const HMODULE module = ModuleOf(address);
     Line line;
     line << "Crashed with exception 0x";
-    line.Hex(code, 8) << (code == EXCEPTION_ILLEGAL_INSTRUCTION ? " (a trap for undefined behaviour)" : "") << "\n";
+    line.Hex(code, 8) << (code == EXCEPTION_ILLEGAL_INSTRUCTION ? " (a trap for undefined behaviour)" : "") << " at 0x";
+    line.Hex(reinterpret_cast<ULONG_PTR>(address), 16);
+    if (module)
+        line << " in " << ModulePath(module).FileName() << "\n";
+    else
+        line << ", outside every module\n";
     line.WriteTo(GetStdHandle(STD_OUTPUT_HANDLE));
     if (code == EXCEPTION_STACK_OVERFLOW)
         TerminateProcess(GetCurrentProcess(), kCrashExitCode);
-    Die(crash->ExceptionRecord->ExceptionAddress);
+    Die(address);
 }
 
 /// The system may swallow a fault inside a window procedure, so faults are caught before it sees them. Its own
