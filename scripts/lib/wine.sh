@@ -12,14 +12,17 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe=d"
 # Wine takes the user's language, and the encoding of file names, from here.
 export LC_ALL=C.UTF-8
+# Wine maps a page of shared system data at a fixed address. Under address randomisation the host now and then has put
+# something there first, and the program ends with 1 before it starts ("failed to map the shared user data").
+unrandomised=(setarch "$(uname -m)" --addr-no-randomize)
 
 make_template() {
     local -x WINEPREFIX=$template.new DISPLAY=
     rm -rf "$WINEPREFIX"
-    wine wineboot --init || return
+    "${unrandomised[@]}" wine wineboot --init || return
     # Without these fonts Tahoma and Marlett are substituted, and there are no Arabic glyphs.
     cp /usr/share/wine/fonts/*.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$WINEPREFIX/drive_c/windows/Fonts" &&
-        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /f \
+        "${unrandomised[@]}" wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /f \
             /v Tahoma /t REG_MULTI_SZ /d 'DejaVuSans.ttf,DejaVu Sans' &&
         wineserver -w &&
         mv "$WINEPREFIX" "$template"
@@ -96,8 +99,8 @@ start_worker() {
     wineserver -p || return
     # Wine's desktop ends a second after its last program, and is slow to start. An idle shell keeps it.
     mkfifo "$1/idle.pipe"
-    setsid -f wine cmd <>"$1/idle.pipe"
-    wine rundll32
+    setsid -f "${unrandomised[@]}" wine cmd <>"$1/idle.pipe"
+    "${unrandomised[@]}" wine rundll32
 }
 
 # run_program DPI DISPLAY PROGRAM [ARGUMENT...]: on the first free worker; an empty DISPLAY means a virtual one.
@@ -117,7 +120,7 @@ run_program() {
 
     # A program that crashes or is killed may leave keys down or children running: its worker is not used again.
     rm -f "$worker/ready"
-    DISPLAY=$(<"$worker/display") wine "$@" 9>&- || status=$?
+    DISPLAY=$(<"$worker/display") "${unrandomised[@]}" wine "$@" 9>&- || status=$?
     ((status > 1)) || : >"$worker/ready"
     return $status
 }
