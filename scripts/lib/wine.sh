@@ -12,8 +12,10 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe=d"
 # Wine takes the user's language, and the encoding of file names, from here.
 export LC_ALL=C.UTF-8
-# Wine maps a page of shared system data at a fixed address. Under address randomisation the host now and then has put
-# something there first, and the program ends with 1 before it starts ("failed to map the shared user data").
+# Wine's loader lies at a fixed address, and address randomisation starts the heap of its Linux side anywhere in the
+# gigabyte behind it. Now and then that heap takes the page of shared system data that Wine must map 48 MB behind the
+# loader, and the program ends with 1 before it starts ("failed to map the shared user data"). Without randomisation
+# the heap starts right behind the loader.
 unrandomised=(setarch "$(uname -m)" --addr-no-randomize)
 
 make_template() {
