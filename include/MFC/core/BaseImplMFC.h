@@ -155,6 +155,8 @@ public:
     /// own layout, only the layouts around it are asked for one.
     void UpdateGeometry(bool afterOwnPass = false);
 
+    /// Whether a layout places the widget.
+    bool IsInLayout() const { return layoutItem_ != nullptr; }
     /// The layout of the widgets inside this one, or null.
     Layout* TopLayout() const { return topLayout_.get(); }
     void SetTopLayout(std::unique_ptr<Layout> layout);
