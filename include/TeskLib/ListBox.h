@@ -258,7 +258,8 @@ public:
 
     // Editing and dragging
 
-    /// Return, a click, scrolling and loss of the focus save an edit; Escape cancels it.
+    /// The text editor opens with its text selected, in a dialog or not, so that typing replaces it. Return, a click,
+    /// scrolling and loss of the focus save an edit; Escape cancels it.
     void SetEditItems(Editable value);
     Editable IsSetEditItems() const;
     /// These choose the editor only; SetEditItems turns editing on. Where neither is set, it is a text editor. A
