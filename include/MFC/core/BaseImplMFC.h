@@ -262,6 +262,7 @@ private:
 
     std::unique_ptr<Layout> topLayout_;
     WeakLink<WidgetItemV2> layoutItem_;
+    WeakLink<Layout> menuBarOf_;  ///< The layout that places this widget above its items, which is no item of it.
     LayoutMargins contentsMargins_{0, 0, 0, 0};
     Size minimumSize_;
     Size maximumSize_{UnlimitedWidgetSize(), UnlimitedWidgetSize()};

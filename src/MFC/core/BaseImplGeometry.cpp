@@ -192,6 +192,8 @@ void BaseImplMFC::UpdateGeometry(bool afterOwnPass)
     changedSincePlaced_ = true;
     if (layoutItem_)
         layoutItem_->ResetCache();
+    if (menuBarOf_)
+        menuBarOf_->Invalidate(true);
 
     BaseImplMFC* parent = Of(parentObject_);
     if (!created || !parent || !owner_ || owner_->Type() == BaseGUIObject::GuiType::Dialog)
