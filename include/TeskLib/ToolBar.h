@@ -10,8 +10,9 @@
 namespace TeskLib {
 
 /// A row of command buttons along the top of a dialog. The host constructs it, calls Create with the dialog's window
-/// and then adds the items; the dialog's layout keeps room for it from its next pass on. Items are addressed by their
-/// position, which counts from 0 and closes up when an item is removed.
+/// and then adds the items, at any time. The dialog's layout keeps room for the bar; Create, adding or removing an
+/// item, showing or hiding the bar and destroying it each ask for a pass, which runs when the thread next handles its
+/// messages. Items are addressed by their position, which counts from 0 and closes up when an item is removed.
 class TESKLIB_API ToolBar : public BaseGUIObject {
 public:
     class impl;

@@ -138,7 +138,8 @@ public:
     void SetMaximumSize(const Size& size) override;
     /// Sets a minimum that comes from the layout, which the next activation may change again.
     void ImposeMinimumSize(const Size& size);
-    /// Stores the limits as they are, a minimum of 0 included, as the widget's own. No layout hears of it.
+    /// Stores the limits as they are. A minimum other than 0 counts as the widget's own, as with SetMinimumSize; no
+    /// layout hears of it.
     void SetGivenLimits(const GivenLimits& limits);
     SizePolicy GetSizePolicy() override { return sizePolicy_; }
     void SetSizePolicy(const SizePolicy& policy) override { sizePolicy_ = policy; }
@@ -263,6 +264,7 @@ private:
 
     std::unique_ptr<Layout> topLayout_;
     WeakLink<WidgetItemV2> layoutItem_;
+    WeakLink<Layout> menuBarOf_;  ///< The layout that places this widget above its items, which is no item of it.
     LayoutMargins contentsMargins_{0, 0, 0, 0};
     Size minimumSize_;
     Size maximumSize_{UnlimitedWidgetSize(), UnlimitedWidgetSize()};

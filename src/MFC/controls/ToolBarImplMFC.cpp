@@ -103,6 +103,7 @@ int ToolBar::impl::AddItem(const unsigned char* data, int size, ImageTypes type,
 
     if (const HWND parent = Window().GetParent(); !DialogLayoutOf(parent))
         CToolBar::RepositionBars(parent);
+    UpdateGeometry();
     return index;
 }
 
@@ -136,6 +137,7 @@ bool ToolBar::impl::RemoveItem(int index)
         const int image = Window().GetButtonImage(later);
         Window().SetButtonInfo(later, kFirstCommandId + later, image > 0 && removedImage >= 0 ? image - 1 : image);
     }
+    UpdateGeometry();
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <TeskLib/Exception.h>
 #include <TeskLib/platform/Barrier.h>
 
+#include <utility>
+
 namespace TeskLib {
 
 void ThrowControlNotValid()
@@ -40,6 +42,8 @@ void BaseImplMFC::LoseOwner(BaseGUIObject& owner, bool outlivesOwner) noexcept
     LeaveParentObject(owner);
     children_.clear();
     owner_ = nullptr;
+    if (Layout* layout = std::exchange(menuBarOf_, nullptr))
+        Barrier([layout] { layout->SetMenuBar(nullptr); });
     if (outlivesOwner)
         Barrier([this] { OnOutlivingOwner(); });
 }
