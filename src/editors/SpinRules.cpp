@@ -80,9 +80,11 @@ void SpinRules::CheckText()
 
 void SpinRules::OnTextChanged()
 {
+    const bool pasted = std::exchange(pasted_, false);
     if (busy_ || std::exchange(reverted_, false))
         return;
     const ScopedValue reacting(busy_, true);
+    const ScopedValue judgingPaste(pasted_, pasted);
     previousText_ = field_.Text();
     TakeNumber(NumberInField());
 }

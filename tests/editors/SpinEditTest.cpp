@@ -185,6 +185,22 @@ TEST_F(SpinEditTest, RefusedPasteBringsBackTextAndSelection)
     EXPECT_EQ(Text(), L"12 mm");
 }
 
+TEST_F(SpinEditTest, PasteIsJudgedByItsOwnChangeOnly)
+{
+    OpenSpin(Range(10, 100, 50));
+    // Taken, refused, and one that changes nothing.
+    for (const std::wstring pasted : {L"55", L"abc", L""}) {
+        SetClipboardText(pasted);
+        Select(0, pasted.empty() ? 0 : -1);
+        Press({VK_CONTROL, 'V'});
+        TypeOver(L"2");
+        EXPECT_EQ(Text(), L"2") << pasted;
+        Type(L"0");
+        EXPECT_EQ(spin->GetValue(), 20) << pasted;
+        spin->SetValue(50);
+    }
+}
+
 TEST_F(SpinEditTest, SuffixStaysAndIsNoNumber)
 {
     OpenSpin(Range(0, 999, 4));
@@ -478,6 +494,26 @@ TEST_F(DoubleSpinEditTest, TypingStepsAndLeaving)
     Click(Upper());
     Click(Upper());
     EXPECT_EQ(steps.Take(), (std::vector<DecimalStep>{{1, 0.5}, {1, 0}}));
+}
+
+TEST_F(DoubleSpinEditTest, PasteIsJudgedByItsOwnChangeOnly)
+{
+    OpenSpin(Range(50, 99, 60));
+    PasteOver(L"abcdef");
+    EXPECT_EQ(Text(), L"60.00");
+    TypeOver(L"7");
+    Type(L"0");
+    EXPECT_EQ(Text(), L"70");
+    EXPECT_EQ(spin->GetValue(), 70);
+
+    // Without a paste, a length below the minimum is raised to it at once.
+    spin->SupportPicaPoints(true);
+    spin->SetRange(PicaPoint{2, 0}, PicaPoint{10, 0});
+    spin->SetValue(PicaPoint{5, 0});
+    PasteOver(L"6");
+    EXPECT_EQ(spin->GetPicaPointValue(), (PicaPoint{6, 0}));
+    TypeOver(L"1");
+    EXPECT_EQ(Text(), L"2p0.00");
 }
 
 TEST_F(PicaSpinEditTest, ShowsLengths)
