@@ -71,7 +71,8 @@ void SpinRules::CheckText()
         return;
     const std::wstring number = NumberInField();
     const bool isLoneSign = number.size() == 1 && IsSign(number.front());
-    if (isLoneSign || IsWellFormed(number))
+    // Whether or not the number is complete yet, since it will not become what the text shows.
+    if (isLoneSign || (!HasOtherNotation(number) && IsWellFormed(number)))
         return;
     if (!RestoreLostSuffix())
         Write(previousText_, previousSelection_);

@@ -4,6 +4,7 @@
 #include <TeskLib/DoubleSpinEdit.h>
 #include <TeskLib/SkinManager.h>
 #include <TeskLib/SpinEdit.h>
+#include <TeskLib/TeskLibUtils.h>
 #include <TeskLib/platform/ComPtr.h>
 
 #include <commctrl.h>
@@ -198,6 +199,21 @@ TEST_F(SpinEditTest, PasteIsJudgedByItsOwnChangeOnly)
         Type(L"0");
         EXPECT_EQ(spin->GetValue(), 20) << pasted;
         spin->SetValue(50);
+    }
+}
+
+TEST_F(SpinEditTest, RefusesNumbersInOtherNotations)
+{
+    for (const int maximum : {99, 100000}) {
+        OpenSpin(Range(0, maximum, 50));
+        for (const wchar_t* text : {L"1e1", L"2e-1", L"0x10", L"inf", L"NaN", L"1,5e3", L"7E2"}) {
+            PasteOver(text);
+            EXPECT_EQ(Text(), L"50") << text << " " << maximum;
+        }
+        PasteOver(L"+5");
+        EXPECT_EQ(spin->GetValue(), 5);
+        Press(VK_TAB);
+        EXPECT_EQ(Text(), L"5");
     }
 }
 
@@ -514,6 +530,36 @@ TEST_F(DoubleSpinEditTest, PasteIsJudgedByItsOwnChangeOnly)
     EXPECT_EQ(spin->GetPicaPointValue(), (PicaPoint{6, 0}));
     TypeOver(L"1");
     EXPECT_EQ(Text(), L"2p0.00");
+}
+
+TEST_F(DoubleSpinEditTest, RefusesNumbersInOtherNotations)
+{
+    const struct {
+        char decimal;
+        int maximum;
+        bool picas;
+        const wchar_t* shown;
+    } modes[] = {
+        {0, 99, false, L"50.00"}, {',', 99, false, L"50,00"}, {0, 99999, false, L"50.00"}, {0, 99, true, L"50p0.00"}};
+    for (const auto& [decimal, maximum, picas, shown] : modes) {
+        OpenSpin(Range(0, maximum, 50));
+        spin->SetDecimalChar(decimal);
+        if (picas) {
+            spin->SupportPicaPoints(true);
+            spin->SetRange(PicaPoint{0, 0}, PicaPoint{maximum, 0});
+            spin->SetValue(PicaPoint{50, 0});
+        }
+        for (const wchar_t* text : {L"1e1", L"2e-1", L"0x10", L"inf", L"NaN", L"1,5e3", L"1.5E3", L"1p1e1"}) {
+            PasteOver(text);
+            EXPECT_EQ(Text(), shown) << text << " in " << shown << " up to " << maximum;
+        }
+        const auto value = [&] {
+            return picas ? TeskLibUtils::PicaToDouble(spin->GetPicaPointValue()) : spin->GetValue();
+        };
+        EXPECT_EQ(value(), 50);
+        PasteOver(L"+5");
+        EXPECT_EQ(value(), 5) << shown;
+    }
 }
 
 TEST_F(PicaSpinEditTest, ShowsLengths)
