@@ -43,8 +43,8 @@ bool HasOtherNotation(std::wstring_view text)
         const std::wstring_view rest = text.substr(position);
         const wchar_t before = position > 0 ? text[position - 1] : L' ';
         // A mantissa ends in a digit, or in the point of a fraction that was left out: "1.e1".
-        const bool followsMantissa = IsAsciiDigit(before) || ((before == L'.' || before == L',') && position > 1 &&
-                                                              IsAsciiDigit(text[position - 2]));
+        const bool followsMantissa =
+            IsAsciiDigit(before) || (before == L'.' && position > 1 && IsAsciiDigit(text[position - 2]));
         if (followsMantissa && IsExponent(rest))
             return true;
         const bool beginsWord = !IsAsciiLetter(before) && !IsAsciiDigit(before);

@@ -31,7 +31,7 @@ bool IsOnlyNumber(std::wstring_view text)
     return ReadNumberPrefix<T>(text, Exponent::Refused).length == text.size();
 }
 
-/// Whether text writes a number as a field does not read it: with an exponent ("1e1", "2,5E-1"), in hexadecimal
+/// Whether text writes a number as a field does not read it: with an exponent ("1e1", "2.5E-1"), in hexadecimal
 /// ("0x10"), or as an infinity or a NaN. The number that a field reads from such a text is not the one it shows.
 bool HasOtherNotation(std::wstring_view text);
 

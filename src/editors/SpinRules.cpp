@@ -71,8 +71,10 @@ void SpinRules::CheckText()
         return;
     const std::wstring number = NumberInField();
     const bool isLoneSign = number.size() == 1 && IsSign(number.front());
+    const auto separator = Separator();
     // Whether or not the number is complete yet, since it will not become what the text shows.
-    if (isLoneSign || (!HasOtherNotation(number) && IsWellFormed(number)))
+    const bool isOtherNotation = HasOtherNotation(separator ? WithDecimalPoint(number, *separator) : number);
+    if (isLoneSign || (!isOtherNotation && IsWellFormed(number)))
         return;
     if (!RestoreLostSuffix())
         Write(previousText_, previousSelection_);
