@@ -1,5 +1,8 @@
 #include "support/DialogTest.h"
 
+#include <TeskLib/ButtonBox.h>
+
+#include <array>
 #include <climits>
 
 namespace TeskLib::Testing {
@@ -80,6 +83,63 @@ TEST_F(BadFilesTest, MalformedDocumentsFail)
     for (const std::string& document : documents) {
         SCOPED_TRACE(document.substr(0, 600));
         ExpectFailure(WriteTempFile(L"bad.ui", Protect(document)));
+    }
+}
+
+/// The bytes in use on all heaps of the process.
+double HeapInUse()
+{
+    std::array<HANDLE, 64> heaps{};
+    const DWORD count = std::min<DWORD>(GetProcessHeaps(heaps.size(), heaps.data()), heaps.size());
+    double bytes = 0;
+    for (DWORD index = 0; index < count; ++index) {
+        HeapLock(heaps[index]);
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heaps[index], &entry);) {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                bytes += entry.cbData + entry.cbOverhead;
+        }
+        HeapUnlock(heaps[index]);
+    }
+    return bytes;
+}
+
+/// Labels in a box and a group box, and a button box with so many standard buttons: as many widgets as the library
+/// takes in one document, and one more for each of extraButtons.
+std::string WidgetsUpToTheLimit(int extraButtons)
+{
+    constexpr int kLimit = 10'000;
+    constexpr int kBoxes = 2;
+    const int labels = kLimit - kBoxes - 1;
+    std::string inBox;
+    std::string inGroup;
+    for (int index = 0; index < labels; ++index)
+        (index % 2 ? inBox : inGroup) += "<item>" + Label({}, "label" + std::to_string(index)) + "</item>";
+    const char* buttons[] = {"QDialogButtonBox::Ok", "QDialogButtonBox::Ok|QDialogButtonBox::Cancel",
+                             "QDialogButtonBox::Ok|QDialogButtonBox::Cancel|QDialogButtonBox::Yes"};
+    return "<layout class=\"QVBoxLayout\" name=\"box\">" + inBox + "<item>" +
+           Ui::Widget("QGroupBox", "group", "<layout class=\"QVBoxLayout\" name=\"inner\">" + inGroup + "</layout>") +
+           "</item><item>" +
+           Ui::Widget("QDialogButtonBox", "buttons", Ui::Set("standardButtons", buttons[extraButtons])) +
+           "</item></layout>";
+}
+
+TEST_F(BadFilesTest, DocumentOfTooManyWidgetsFailsBeforeMakingAny)
+{
+    TestDialog& full = Load(WidgetsUpToTheLimit(0));
+    EXPECT_TRUE(full.GetElementByName(L"label9996"));
+    EXPECT_TRUE(full.Find<ButtonBox>(L"buttons")->GetButton(StandardButton::OK));
+    DestroyDialogs();
+
+    for (const int extra : {1, 2}) {
+        const std::wstring path = WriteTempFile(L"many.ui", Protect(Ui::Document(WidgetsUpToTheLimit(extra))));
+        const double before = HeapInUse();
+        {
+            Dialog dialog(path);
+            EXPECT_LT(HeapInUse() - before, 1e6);
+            EXPECT_FALSE(dialog.GetElementByName(L"label0"));
+            EXPECT_EQ(dialog.DoModal(), -1);
+        }
+        EXPECT_LT(HeapInUse() - before, 1e5);
     }
 }
 
