@@ -1,4 +1,5 @@
 #include "support/DialogTest.h"
+#include "support/Window.h"
 
 #include <TeskLib/ButtonBox.h>
 
@@ -193,6 +194,22 @@ TEST_F(OddFilesTest, DeepNestingOpensWithoutTakingExponentialTime)
     }
     for (const std::string& source : {boxes, grids, Ui::VBox({groups})})
         OpenResizeAndClose(source);
+}
+
+TEST_F(OddFilesTest, TitleOfAnyLengthOpensCutToItsLimit)
+{
+    constexpr size_t kLimit = 65'535;
+    const std::string smiley = "\xF0\x9F\x98\x80";  // Two units of UTF-16.
+    const std::pair<std::string, std::wstring> titles[] = {
+        {std::string(kLimit, 'a'), std::wstring(kLimit, L'a')},
+        {std::string(1 << 20, 'a'), std::wstring(kLimit, L'a')},
+        {std::string(kLimit - 1, 'a') + smiley, std::wstring(kLimit - 1, L'a')},
+    };
+    for (const auto& [title, shown] : titles) {
+        TestDialog& dialog = Open(Ui::String("windowTitle", title) + Label(), Resizable());
+        EXPECT_EQ(TextOf(dialog), shown);
+        DestroyDialogs();
+    }
 }
 
 class AbsurdNumberTest : public OddFilesTest, public testing::WithParamInterface<int> {};
