@@ -76,6 +76,15 @@ double HeapInUse()
     return bytes;
 }
 
+double KilobytesTaken(const std::function<void()>& work)
+{
+    Settle();
+    const double before = HeapInUse();
+    work();
+    Settle();
+    return (HeapInUse() - before) / 1024;
+}
+
 void Report(const std::string& job, Result result, double target, const char* unit)
 {
     const double ratio = result.library / result.plain;
