@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Heap.h"
+
 #include <TeskLib/Dialog.h>
 
 #include <functional>
@@ -27,8 +29,7 @@ double Timed(const std::function<void()>& work);
 /// Runs the two in turn, after one round of each that does not count.
 Result Compare(int rounds, const Round& library, const Round& plain);
 
-/// The bytes in use on all heaps of the process.
-double HeapInUse();
+using TeskLib::Testing::HeapInUse;
 
 /// By how many kilobytes the heaps grow while work runs, with all that it leaves to be painted.
 double KilobytesTaken(const std::function<void()>& work);

@@ -1,9 +1,9 @@
 #include "support/DialogTest.h"
+#include "support/Heap.h"
 #include "support/Window.h"
 
 #include <TeskLib/ButtonBox.h>
 
-#include <array>
 #include <climits>
 
 namespace TeskLib::Testing {
@@ -85,23 +85,6 @@ TEST_F(BadFilesTest, MalformedDocumentsFail)
         SCOPED_TRACE(document.substr(0, 600));
         ExpectFailure(WriteTempFile(L"bad.ui", Protect(document)));
     }
-}
-
-/// The bytes in use on all heaps of the process.
-double HeapInUse()
-{
-    std::array<HANDLE, 64> heaps{};
-    const DWORD count = std::min<DWORD>(GetProcessHeaps(heaps.size(), heaps.data()), heaps.size());
-    double bytes = 0;
-    for (DWORD index = 0; index < count; ++index) {
-        HeapLock(heaps[index]);
-        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heaps[index], &entry);) {
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
-                bytes += entry.cbData + entry.cbOverhead;
-        }
-        HeapUnlock(heaps[index]);
-    }
-    return bytes;
 }
 
 /// Labels in a box and a group box, and a button box with so many standard buttons: as many widgets as the library
