@@ -80,6 +80,7 @@ TEST_F(BadFilesTest, MalformedDocumentsFail)
         Ui::Document(LayoutWith("QGridLayout", "rowstretch", Repeated("1,", 50'001))),
         Ui::Document(Ui::Grid(Repeated(Ui::Cell(0, 0, Ui::Grid(Ui::Cell(99'999, 0, Label()))), 11))),
         Ui::Document(Repeated("<widget class=\"QWidget\">\n", 20'000) + Repeated("</widget>\n", 20'000)),
+        Ui::Document(Repeated(Ui::Widget("QFrame", "unknown"), 10'001)),
     };
     for (const std::string& document : documents) {
         SCOPED_TRACE(document.substr(0, 600));
