@@ -98,15 +98,6 @@ void FillPlainList(HWND list, int rows)
     }
 }
 
-double KilobytesTaken(const std::function<void()>& work)
-{
-    Settle();
-    const double before = HeapInUse();
-    work();
-    Settle();
-    return (HeapInUse() - before) / 1024;
-}
-
 using Meter = double (*)(const std::function<void()>&);
 
 Result FillList(int rows, Rows kind, Meter meter = Timed)
@@ -179,6 +170,7 @@ void RunListJobs()
 
     const Result memory = FillList(kRows, Rows::Plain, KilobytesTaken);
     Report("Memory of that list", memory, 2 + kAllowedBytesPerCell * kRows * kColumns / 1024 / memory.plain, "KB");
+    ReportWidgetMemory();
 }
 
 void RunTreeJobs()
