@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 
-/// A log that the host fills, kept in memory for the whole process. The library itself logs nothing. Any thread may
-/// use it; a call from inside the stream that WriteLog is writing to throws std::system_error.
+/// A log kept in memory for the whole process, which the host fills and reads. The library adds what it has no other
+/// way to report: each exception that the host's code (a slot, an event procedure, a callback, FilterDone) threw and
+/// the library dropped, at the level Exception, and each widget whose window could not be made, as an Error. Any
+/// thread may use it; a call from inside the stream that WriteLog is writing to throws std::system_error.
 class TESKLIB_API TeskLibLogger {
 public:
     enum class ErrorCode { Info = 0, Warning = 1, Error = 2, FatalError = 3, Exception = 4 };

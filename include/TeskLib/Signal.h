@@ -79,9 +79,9 @@ public:
     /// skipped while receiver has no window, and once receiver is destroyed.
     ConnectionId connect(BaseGUIObject* receiver, Slot slot) { return ConnectQueued(receiver, Erase(std::move(slot))); }
 
-    /// Calls or queues the slots in the order of their connection. An exception from a slot is dropped and ends the
-    /// emission. From inside one of this signal's direct slots the call does nothing; on another thread it waits for
-    /// the running emission.
+    /// Calls or queues the slots in the order of their connection. An exception from a slot is dropped, written to the
+    /// log (TeskLibLogger) and ends the emission. From inside one of this signal's direct slots the call does nothing;
+    /// on another thread it waits for the running emission.
     void emit(const Args&... args) noexcept { Deliver(Arguments(args...)); }
 
 private:

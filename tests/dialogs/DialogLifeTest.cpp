@@ -1,6 +1,7 @@
 // Running and ending a dialog.
 
 #include "support/DialogTest.h"
+#include "support/Log.h"
 
 #include <TeskLib/Button.h>
 #include <TeskLib/Exception.h>
@@ -88,6 +89,22 @@ TEST_F(DialogLifeTest, FilterDoneOnlyDecidesWhetherTheDialogEnds)
     EXPECT_EQ(result, 1);
 }
 
+TEST_F(DialogLifeTest, FilterDoneThatThrowsLetsTheDialogEndAndIsLogged)
+{
+    TeskLibLogger::GetInstance().Clear();
+    HookedDialog dialog(kBar);
+    dialog.filter = [](int) -> int { throw std::runtime_error("from FilterDone"); };
+    EXPECT_EQ(dialog.RunModal([] { Press(VK_ESCAPE); }), 0);
+    EXPECT_EQ(dialog.RunModal([&] { SendDone(dialog); }), 1);
+    EXPECT_EQ(dialog.RunModal([&] { SendMessageW(dialog.GetHandle(), WM_CLOSE, 0, 0); }), 0);
+    EXPECT_EQ(dialog.RunModal([&] { dialog.Done(Dialog::DoneState{7}); }), 7);
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>(4, L"Exception: from FilterDone"));
+
+    dialog.Open();
+    Press(VK_ESCAPE);
+    EXPECT_EQ(dialog.GetHandle(), nullptr);
+}
+
 TEST_F(DialogLifeTest, WithoutSystemMenuOnlyDoneEndsTheDialog)
 {
     TestDialog& dialog = Open(kBar, WS_VISIBLE | WS_CAPTION);
@@ -146,9 +163,11 @@ TEST_F(DialogLifeTest, InitializeControlsMayEndTheDialogOrThrow)
     EXPECT_EQ(dialog.GetHandle(), nullptr);
     EXPECT_EQ(shows.Count(), 0);
 
+    TeskLibLogger::GetInstance().Clear();
     dialog.initialize = [] { throw std::runtime_error("from the host"); };
     dialog.Open();
     EXPECT_FALSE(HasStyle(dialog, WS_THICKFRAME));
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>{L"Exception: from the host"});
 }
 
 TEST_F(DialogLifeTest, DialogMayBeDestroyedFromItsOwnCallbacks)

@@ -2,6 +2,7 @@
 
 #include "MFC/core/OwnerDialog.h"
 #include "MFC/core/WidgetWindow.h"
+#include "core/HostCalls.h"
 #include "core/TeskLibConfig.h"
 #include "layout/Layout.h"
 
@@ -56,7 +57,7 @@ bool BaseImplMFC::Deliver(Event& event)
         return false;
     // A copy, since the procedure may replace itself or destroy its widget.
     const BaseGUIObject::EventProcedureType procedure = owner_->EventProcedure();
-    return Barrier(false, [&] { return procedure(owner_, &event); });
+    return CallHost(false, [&] { return procedure(owner_, &event); });
 }
 
 void BaseImplMFC::SetParentObject(BaseGUIObject* parent)
