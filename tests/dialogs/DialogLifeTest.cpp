@@ -42,6 +42,17 @@ void NTAPI CountThread(void*, DWORD reason, void*)
 /// The loader calls the functions of this section in every new thread of the process.
 [[gnu::section(".CRT$XLY"), gnu::used]] const PIMAGE_TLS_CALLBACK kThreadCounter = CountThread;
 
+/// Refuses to make any window whose text is "Refused", as a hook of another program may do.
+LRESULT CALLBACK RefuseWindows(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) {
+        const wchar_t* text = reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs->lpszName;
+        if (text && !IS_INTRESOURCE(text) && std::wstring_view(text) == L"Refused")
+            return 1;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 void SendDone(const Dialog& dialog)
 {
     PostMessageW(dialog.GetHandle(), WM_DIALOG_DONE, 0, 0);
@@ -103,6 +114,19 @@ TEST_F(DialogLifeTest, FilterDoneThatThrowsLetsTheDialogEndAndIsLogged)
     dialog.Open();
     Press(VK_ESCAPE);
     EXPECT_EQ(dialog.GetHandle(), nullptr);
+}
+
+TEST_F(DialogLifeTest, AWidgetWhoseWindowIsRefusedIsLoggedAndTheDialogOpensWithoutIt)
+{
+    TeskLibLogger::GetInstance().Clear();
+    const std::unique_ptr<std::remove_pointer_t<HHOOK>, decltype(&UnhookWindowsHookEx)> hook(
+        SetWindowsHookExW(WH_CBT, RefuseWindows, nullptr, GetCurrentThreadId()), UnhookWindowsHookEx);
+    TestDialog& dialog = Open(Ui::VBox({Ui::Widget("QPushButton", "refused", Ui::Text("Refused")),
+                                        Ui::Widget("QPushButton", "made", Ui::Text("Made"))}));
+    EXPECT_EQ(dialog.Find(L"refused")->GetPlatformHandle(), nullptr);
+    EXPECT_NE(dialog.Find(L"made")->GetPlatformHandle(), nullptr);
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>{L"Error: The window of the widget \"refused\" could not be made; "
+                                                    L"the dialog opens without it."});
 }
 
 TEST_F(DialogLifeTest, WithoutSystemMenuOnlyDoneEndsTheDialog)
