@@ -143,6 +143,8 @@ public:
 
         const std::lock_guard lock(emissionMutex_);
         for (const auto& connection : Snapshot()) {
+            if (!emission.GoesOn())
+                return;
             if (!connection->connected)
                 continue;
             if (!connection->mailbox)
