@@ -166,7 +166,8 @@ public:
     void SetAcceptDrops(bool accept);
     bool IsAcceptDrops();
 
-    /// Starts the hover and leave events; once is enough. Does nothing without the window.
+    /// Starts the hover and leave events; once is enough. While the cursor is elsewhere, they start with its next move
+    /// over the window. Does nothing without the window.
     void SetTrackMouseEvent();
 
     /// Makes a prompt for the widget's window, as PromptsPopup::Create does, and keeps it in place of the last one.

@@ -91,6 +91,8 @@ public:
     void SetAcceptDrops(bool accept) override;
     bool IsAcceptDrops() override { return acceptDrops_; }
     void SetTrackMouseEvent() override;
+    /// Starts hover and leave tracking now, as the mouse has just moved over the window.
+    void TrackMouse();
     bool IsMouseTracked() override { return mouseTracked_; }
     void SetMouseTracked(bool tracked) override { mouseTracked_ = tracked; }
     /// Whether the host has asked for hover and leave events. Many windows track the mouse for their own look.
