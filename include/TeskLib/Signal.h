@@ -70,10 +70,10 @@ private:
 ///     button->clicked.connect([] { ... });          // runs inside the click's handler
 ///     button->clicked.connect(&dialog, [] { ... }); // runs later, from the message loop
 ///
-/// A slot may connect and disconnect slots. It may also destroy the signal, the widget that carries it, or the dialog
-/// that this widget lies in: the emission then ends, and the slots after that one are not called. Only destruction
-/// ends it: a slot that merely closes the dialog (Done) is followed by the others, even where the widget's window is
-/// gone with the dialog's. Destroying a signal also drops its queued calls.
+/// A slot may connect and disconnect slots. It may also destroy the signal or the widget that carries it, and, while
+/// the widget itself emits, the dialog that the widget lies in: the emission then ends, and the slots after that one
+/// are not called. Only destruction ends it: a slot that merely closes the dialog (Done) is followed by the others,
+/// even where the widget's window is gone with the dialog's. Destroying a signal also drops its queued calls.
 template <typename... Args>
 class Signal : public SignalBase {
 public:
