@@ -45,7 +45,7 @@ public:
     enum class HeaderStyle { PictureBeforeText = 0, PictureAfterText = 1 };
 
     /// Given the text and the data of two cells, tells whether the first comes before the second in ascending order.
-    /// An exception counts as false.
+    /// An exception counts as false, and is written to the log.
     using SortFunction = std::function<bool(std::wstring, any, std::wstring, any)>;
 
     /// The column widths that are no lengths.

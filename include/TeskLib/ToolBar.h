@@ -46,8 +46,9 @@ public:
     ~ToolBar() override;
 
     /// Appends an item and returns its position. callback runs on a click, and on Enter or Space while the item is
-    /// hot; an exception that it throws is dropped. The first picture fixes the size of them all; iconSize picks the
-    /// image of an icon file. Returns -1 before Create, for an empty callback, and without both picture and text.
+    /// hot; an exception that it throws is dropped and written to the log. The first picture fixes the size of them
+    /// all; iconSize picks the image of an icon file. Returns -1 before Create, for an empty callback, and without both
+    /// picture and text.
     virtual int AddItem(const unsigned char* data, int size, ImageTypes type, const std::wstring& text,
                         const std::function<void()>& callback, ScaleFlag scale = ScaleFlag::Scaled, int iconSize = 0);
 

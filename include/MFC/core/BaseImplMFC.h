@@ -91,6 +91,8 @@ public:
     void SetAcceptDrops(bool accept) override;
     bool IsAcceptDrops() override { return acceptDrops_; }
     void SetTrackMouseEvent() override;
+    /// Starts hover and leave tracking now, as the mouse has just moved over the window.
+    void TrackMouse();
     bool IsMouseTracked() override { return mouseTracked_; }
     void SetMouseTracked(bool tracked) override { mouseTracked_ = tracked; }
     /// Whether the host has asked for hover and leave events. Many windows track the mouse for their own look.
@@ -291,12 +293,29 @@ private:
     bool hadWindow_;
 };
 
+/// Tests true for as long as the widget, and the dialog that it lay in when this was made, have not been destroyed.
+/// Their windows do not count: a modeless dialog that is closed loses its window, and the objects stay.
+class WidgetLife {
+public:
+    explicit WidgetLife(const BaseImplMFC& impl);
+
+    explicit operator bool() const;
+
+private:
+    const BaseImplMFC& impl_;
+    std::weak_ptr<const BaseImplMFC> dialog_;
+    bool hadDialog_ = false;
+};
+
 template <typename Widget, typename... Args>
 bool BaseImplMFC::Emit(Signal<Args...> Widget::*signal, std::type_identity_t<Args>... args)
 {
     const KeepAlive alive(*this);
-    if (owner_)
-        (static_cast<Widget*>(owner_)->*signal).emit(std::forward<Args>(args)...);
+    if (owner_) {
+        const WidgetLife life(*this);
+        (static_cast<Widget*>(owner_)->*signal)
+            .EmitWhile([&life] { return static_cast<bool>(life); }, std::forward<Args>(args)...);
+    }
     return static_cast<bool>(alive);
 }
 

@@ -3,11 +3,11 @@
 #include "MFC/controls/ButtonPictures.h"
 #include "MFC/core/EventSubclass.h"
 #include "MFC/core/OwnerDialog.h"
+#include "core/HostCalls.h"
 #include "core/ReadingDirection.h"
 #include "layout/Layout.h"
 
 #include <TeskLib/TeskLibUtils.h>
-#include <TeskLib/platform/Barrier.h>
 #include <TeskLib/platform/Image.h>
 
 #include <algorithm>
@@ -147,7 +147,7 @@ bool ToolBar::impl::RunItem(int index)
         return false;
     // Held here, because the callback may remove its own item.
     const auto callback = items_[index].callback;
-    Barrier(*callback);
+    CallHost(*callback);
     return true;
 }
 
