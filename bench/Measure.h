@@ -61,5 +61,6 @@ RECT RectInParent(HWND window);
 void RunFormJobs();
 void RunListJobs();
 void RunTreeJobs();
+void RunComboJobs();
 
 }  // namespace Bench
