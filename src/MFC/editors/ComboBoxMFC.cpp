@@ -107,7 +107,7 @@ std::optional<LRESULT> ComboBoxMFC::OnPartMessage(HWND part, UINT message, WPARA
         break;
     case WM_SETFONT:
         // A dialog sends its font to every window in it, and this one has had it from the control.
-        if (wParam && static_cast<WPARAM>(DefSubclassProc(part, WM_GETFONT, 0, 0)) == wParam)
+        if (wParam && static_cast<WPARAM>(::SendMessageW(part, WM_GETFONT, 0, 0)) == wParam)
             return 0;
         break;
     case WM_ERASEBKGND:
