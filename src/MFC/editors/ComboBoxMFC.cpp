@@ -50,7 +50,7 @@ bool ComboBoxMFC::Create(DWORD style, const RECT& rect, HWND parent, UINT id, DW
 
     // The control has subclassed both parts itself. The edit part's event subclass must come before ours, so ours is
     // one as well. The inner combo box hears of every item that is added, and the system's subclassing looks a window
-    // property up for each message, which takes the longest part of adding an item: its procedure is replaced instead.
+    // property up for each message that it passes on, so there ours takes the window's procedure instead.
     innerProcedures[inner_] = {WindowMap::ReplaceProcedure(inner_, InnerProc), GetSafeHwnd()};
     if (const HWND edit = GetEditCtrl())
         SetWindowSubclass(edit, PartProc, kComboPartSubclass, reinterpret_cast<DWORD_PTR>(GetSafeHwnd()));
