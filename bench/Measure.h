@@ -67,5 +67,6 @@ void RunFormJobs();
 void ReportWidgetMemory();
 void RunListJobs();
 void RunTreeJobs();
+void RunComboJobs();
 
 }  // namespace Bench
