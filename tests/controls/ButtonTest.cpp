@@ -1,4 +1,5 @@
 #include "support/DialogTest.h"
+#include "support/Log.h"
 
 #include <TeskLib/Button.h>
 #include <TeskLib/ContextMenu.h>
@@ -366,6 +367,26 @@ TEST_F(ButtonTest, MenuDropsBelowTheButtonBeforeClicked)
     Click(button);
     EXPECT_EQ(order, "item clicked clicked ");
     EXPECT_EQ(Picture::Of(button).Count(kBlue), 0);
+}
+
+TEST_F(ButtonTest, AMenuItemThatThrowsIsLoggedAndTheButtonIsNotClicked)
+{
+    OpenButtons("");
+    TeskLibLogger::GetInstance().Clear();
+    int clicks = 0;
+    const auto menu = std::make_shared<ContextMenu>();
+    menu->Create(TheDialog().GetHandle());
+    menu->AddItem(L"Item", std::function<void()>([] { throw std::runtime_error("a menu item"); }));
+    button->clicked.connect([&] { ++clicks; });
+    button->InsertMenuBar(menu, true);
+
+    Drive([&] {
+        Click(button);
+        Press(VK_DOWN);
+        Press(VK_RETURN);
+    });
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>{L"Exception: a menu item"});
 }
 
 TEST_F(ButtonTest, CaptionKeepsClearOfTheMenuArrow)

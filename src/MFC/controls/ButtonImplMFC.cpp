@@ -170,12 +170,14 @@ void Button::impl::SetMenu(std::shared_ptr<ContextMenu> menu, bool showArrow)
 bool Button::impl::DropMenuDown()
 {
     const KeepAlive alive(*this);
+    bool shown = true;
     // A copy, because an item's callback may take the menu off the button.
     if (const std::shared_ptr<ContextMenu> menu = menu_) {
         const CRect rect = Window().GetWindowRect();
-        CallHost([&] { menu->Show(IsRightToLeft() ? rect.right : rect.left, rect.bottom); });
+        // An item that threw has not done what the host meant, so the button is not clicked either.
+        shown = CallHost([&] { menu->Show(IsRightToLeft() ? rect.right : rect.left, rect.bottom); });
     }
-    return static_cast<bool>(alive);
+    return shown && alive;
 }
 
 }  // namespace TeskLib
