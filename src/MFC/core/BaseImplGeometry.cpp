@@ -69,6 +69,9 @@ void BaseImplMFC::SetMinimumSize(const Size& size)
     ownMinimumWidth_ = minimum.width != 0;
     ownMinimumHeight_ = minimum.height != 0;
     ImposeMinimumSize(minimum);
+    // A dimension left to the layout takes the layout's minimum again with its next pass.
+    if (Handle() && !(ownMinimumWidth_ && ownMinimumHeight_))
+        UpdateLayout();
 }
 
 void BaseImplMFC::ImposeMinimumSize(const Size& size)
