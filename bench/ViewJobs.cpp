@@ -66,13 +66,19 @@ struct PlainView {
     HWND view;
 };
 
+std::list<std::wstring> RowTexts(int row)
+{
+    std::list<std::wstring> texts;
+    for (int column = 0; column < kColumns; ++column)
+        texts.push_back(CellText(row, column));
+    return texts;
+}
+
 void Fill(TeskLib::ListBox& list, int rows, Rows kind)
 {
     TeskLib::ListBoxTreeItem* parent = nullptr;
     for (int row = 0; row < rows; ++row) {
-        std::list<std::wstring> texts;
-        for (int column = 0; column < kColumns; ++column)
-            texts.push_back(CellText(row, column));
+        const std::list<std::wstring> texts = RowTexts(row);
         if (kind != Rows::Tree)
             list.AddRow(texts);
         else if (row % kFamily == 0)
@@ -87,16 +93,38 @@ void Fill(TeskLib::ListBox& list, int rows, Rows kind)
     }
 }
 
-void FillPlainList(HWND list, int rows)
+/// Puts a row with the texts of text at place, indented by indent.
+void InsertPlainRow(HWND list, int place, int text, int indent = 0)
 {
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            std::wstring text = CellText(row, column);
-            const LVITEMW item{.mask = LVIF_TEXT, .iItem = row, .iSubItem = column, .pszText = text.data()};
-            SendMessageW(list, column == 0 ? LVM_INSERTITEMW : LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-        }
+    for (int column = 0; column < kColumns; ++column) {
+        std::wstring cell = CellText(text, column);
+        const LVITEMW item{.mask = LVIF_TEXT | (indent > 0 && column == 0 ? LVIF_INDENT : 0u),
+                           .iItem = place,
+                           .iSubItem = column,
+                           .pszText = cell.data(),
+                           .iIndent = indent};
+        if (column == 0)
+            place = static_cast<int>(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+        else
+            SendMessageW(list, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
     }
 }
+
+void FillPlainList(HWND list, int rows)
+{
+    for (int row = 0; row < rows; ++row)
+        InsertPlainRow(list, row, row);
+}
+
+struct PlainList : PlainView {
+    PlainList() : PlainView(WC_LISTVIEWW, LVS_REPORT | LVS_NOCOLUMNHEADER)
+    {
+        for (int column = 0; column < kColumns; ++column) {
+            const LVCOLUMNW description{.mask = LVCF_WIDTH, .cx = 210};
+            ListView_InsertColumn(view, column, &description);
+        }
+    }
+};
 
 double KilobytesTaken(const std::function<void()>& work)
 {
@@ -119,12 +147,76 @@ Result FillList(int rows, Rows kind, Meter meter = Timed)
             return meter([&] { WithoutRedraw(list.view->GetPlatformHandle(), [&] { Fill(*list.view, rows, kind); }); });
         },
         [&] {
-            const PlainView list(WC_LISTVIEWW, LVS_REPORT | LVS_NOCOLUMNHEADER);
-            for (int column = 0; column < kColumns; ++column) {
-                const LVCOLUMNW description{.mask = LVCF_WIDTH, .cx = 210};
-                ListView_InsertColumn(list.view, column, &description);
-            }
+            const PlainList list;
             return meter([&] { WithoutRedraw(list.view, [&] { FillPlainList(list.view, rows); }); });
+        });
+}
+
+/// Each new row goes first under one parent: a sub-item at index 0, or the control's row after the parent's.
+Result InsertAtFront(int rows)
+{
+    return Compare(
+        kRounds,
+        [&] {
+            const LibraryView<TeskLib::ListBox> list(L"list");
+            list.view->SetColumnsCount(kColumns);
+            return Timed([&] {
+                WithoutRedraw(list.view->GetPlatformHandle(), [&] {
+                    TeskLib::ListBoxTreeItem* parent = list.view->AddRootItem(RowTexts(0));
+                    for (int row = 1; row < rows; ++row)
+                        list.view->InsertSubitem(parent, 0, RowTexts(row));
+                });
+            });
+        },
+        [&] {
+            const PlainList list;
+            return Timed([&] {
+                WithoutRedraw(list.view, [&] {
+                    InsertPlainRow(list.view, 0, 0);
+                    for (int row = 1; row < rows; ++row)
+                        InsertPlainRow(list.view, 1, row, 1);
+                });
+            });
+        });
+}
+
+void SelectEverySecondRow(HWND list, int rows)
+{
+    for (int row = 1; row < rows; row += 2)
+        ListView_SetItemState(list, row, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+/// Deleting the selected rows of a full list, every second row being selected. The list draws itself afterwards
+/// without being asked; the host of the plain control asks.
+Result DeleteEverySecondRow(int rows)
+{
+    return Compare(
+        kRounds,
+        [&] {
+            const LibraryView<TeskLib::ListBox> list(L"list");
+            list.view->SetSingleSelection(false);
+            list.view->SetColumnsCount(kColumns);
+            WithoutRedraw(list.view->GetPlatformHandle(), [&] {
+                Fill(*list.view, rows, Rows::Plain);
+                SelectEverySecondRow(list.view->GetPlatformHandle(), rows);
+            });
+            return Timed([&] { list.view->DeleteSelItems(); });
+        },
+        [&] {
+            const PlainList list;
+            WithoutRedraw(list.view, [&] {
+                FillPlainList(list.view, rows);
+                SelectEverySecondRow(list.view, rows);
+            });
+            return Timed([&] {
+                WithoutRedraw(list.view, [&] {
+                    std::vector<int> selected;
+                    for (int row = -1; (row = ListView_GetNextItem(list.view, row, LVNI_SELECTED)) >= 0;)
+                        selected.push_back(row);
+                    for (auto row = selected.rbegin(); row != selected.rend(); ++row)
+                        ListView_DeleteItem(list.view, *row);
+                });
+            });
         });
 }
 
@@ -179,6 +271,14 @@ void RunListJobs()
 
     const Result memory = FillList(kRows, Rows::Plain, KilobytesTaken);
     Report("Memory of that list", memory, 2 + kAllowedBytesPerCell * kRows * kColumns / 1024 / memory.plain, "KB");
+
+    const Result front = InsertAtFront(kRows);
+    Report("Insert at the front of a parent, 10,000 rows", front, 1.5);
+    ReportGrowth("rows inserted at the front", front, InsertAtFront(4 * kRows), kPlainGrowth);
+
+    const Result deletion = DeleteEverySecondRow(kRows);
+    Report("Delete every second row of 10,000", deletion, 1.5);
+    ReportGrowth("rows, every second deleted", deletion, DeleteEverySecondRow(4 * kRows), kPlainGrowth);
 }
 
 void RunTreeJobs()
