@@ -168,7 +168,10 @@ std::vector<int> ListBoxImpl::ReleaseRows(std::vector<int> rows)
 
 void ListBoxImpl::DeleteWithDescendants(const std::vector<int>& rows)
 {
-    const std::vector<int> doomed = WithDescendants(ReleaseRows(WithDescendants(rows)));
+    std::vector<int> doomed = WithDescendants(rows);
+    // Each row that the control deselects it would draw at once.
+    const RedrawPause pause(Window(), doomed.size() > 1);
+    doomed = WithDescendants(ReleaseRows(std::move(doomed)));
     const BulkUpdate update(*this, doomed.size() > 1);
     for (auto row = doomed.rbegin(); row != doomed.rend(); ++row) {
         ListBoxTreeItem* const item = GetTreeItem(*row);
