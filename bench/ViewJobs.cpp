@@ -23,12 +23,14 @@ std::wstring CellText(int row, int column)
     return L"Cell " + std::to_wstring(row) + L", " + std::to_wstring(column);
 }
 
+/// As a host does that shows the rows at once: what the view leaves for later is timed too, when the queue comes to it.
 void WithoutRedraw(HWND window, const std::function<void()>& fill)
 {
     SendMessageW(window, WM_SETREDRAW, FALSE, 0);
     fill();
     SendMessageW(window, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(window, nullptr, TRUE);
+    RedrawWindow(GetAncestor(window, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 /// The file of a bitmap in one shade of grey.
