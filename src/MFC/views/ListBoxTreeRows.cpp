@@ -45,6 +45,12 @@ int ListBoxImpl::LastRowOf(ListBoxTreeItem& item)
 std::vector<int> ListBoxImpl::WithDescendants(const std::vector<int>& rows)
 {
     std::vector<int> all;
+    // Plain rows have none, and no row need be looked at when there are no others.
+    if (tree_.Top().ChildCount() == 0) {
+        all = rows;
+        std::ranges::sort(all);
+        return all;
+    }
     int coveredUpTo = -1;
     for (const int row : rows) {
         const ListBoxTreeItem* item = GetTreeItem(row);
