@@ -118,6 +118,15 @@ void FillPlainList(HWND list, int rows)
         InsertPlainRow(list, row, row);
 }
 
+struct LibraryList : LibraryView<TeskLib::ListBox> {
+    explicit LibraryList(bool multipleSelection = false) : LibraryView(L"list")
+    {
+        if (multipleSelection)
+            view->SetSingleSelection(false);
+        view->SetColumnsCount(kColumns);
+    }
+};
+
 struct PlainList : PlainView {
     PlainList() : PlainView(WC_LISTVIEWW, LVS_REPORT | LVS_NOCOLUMNHEADER)
     {
@@ -144,8 +153,7 @@ Result FillList(int rows, Rows kind, Meter meter = Timed)
     return Compare(
         meter == Timed ? kRounds : 1,
         [&] {
-            const LibraryView<TeskLib::ListBox> list(L"list");
-            list.view->SetColumnsCount(kColumns);
+            const LibraryList list;
             return meter([&] { WithoutRedraw(list.view->GetPlatformHandle(), [&] { Fill(*list.view, rows, kind); }); });
         },
         [&] {
@@ -160,8 +168,7 @@ Result InsertAtFront(int rows)
     return Compare(
         kRounds,
         [&] {
-            const LibraryView<TeskLib::ListBox> list(L"list");
-            list.view->SetColumnsCount(kColumns);
+            const LibraryList list;
             return Timed([&] {
                 WithoutRedraw(list.view->GetPlatformHandle(), [&] {
                     TeskLib::ListBoxTreeItem* parent = list.view->AddRootItem(RowTexts(0));
@@ -195,9 +202,7 @@ Result DeleteEverySecondRow(int rows)
     return Compare(
         kRounds,
         [&] {
-            const LibraryView<TeskLib::ListBox> list(L"list");
-            list.view->SetSingleSelection(false);
-            list.view->SetColumnsCount(kColumns);
+            const LibraryList list(true);
             WithoutRedraw(list.view->GetPlatformHandle(), [&] {
                 Fill(*list.view, rows, Rows::Plain);
                 SelectEverySecondRow(list.view->GetPlatformHandle(), rows);
