@@ -127,6 +127,24 @@ public:
             });
     }
 
+    /// What one control takes, with its window.
+    Result Memory() const
+    {
+        const auto perControl = [&](const std::function<void()>& open) {
+            return KilobytesTaken(open) / static_cast<double>(narrow_.controls.size());
+        };
+        return Compare(
+            1,
+            [&] {
+                std::unique_ptr<TeskLib::Dialog> dialog;
+                return perControl([&] { dialog = OpenDialog(file_); });
+            },
+            [&] {
+                std::unique_ptr<PlainForm> form;
+                return perControl([&] { form = std::make_unique<PlainForm>(narrow_); });
+            });
+    }
+
     /// How often an open dialog that nobody touches wakes its thread in a second.
     int CountIdleMessages() const
     {
@@ -150,6 +168,14 @@ private:
 };
 
 }  // namespace
+
+void ReportWidgetMemory()
+{
+    constexpr double kAllowedKilobytesPerControl = 12;
+
+    const Result memory = Form(20).Memory();
+    Report("Memory of a control of the dialog of 100", memory, 1 + kAllowedKilobytesPerControl / memory.plain, "KB");
+}
 
 void RunFormJobs()
 {

@@ -60,20 +60,13 @@ Result Compare(int rounds, const Round& library, const Round& plain)
     return {Median(libraryTimes), Median(plainTimes)};
 }
 
-double HeapInUse()
+double KilobytesTaken(const std::function<void()>& work)
 {
-    std::array<HANDLE, 64> heaps{};
-    const DWORD count = std::min<DWORD>(GetProcessHeaps(heaps.size(), heaps.data()), heaps.size());
-    double bytes = 0;
-    for (DWORD index = 0; index < count; ++index) {
-        HeapLock(heaps[index]);
-        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heaps[index], &entry);) {
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
-                bytes += entry.cbData + entry.cbOverhead;
-        }
-        HeapUnlock(heaps[index]);
-    }
-    return bytes;
+    Settle();
+    const double before = HeapInUse();
+    work();
+    Settle();
+    return (HeapInUse() - before) / 1024;
 }
 
 void Report(const std::string& job, Result result, double target, const char* unit)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Heap.h"
+
 #include <TeskLib/Dialog.h>
 
 #include <functional>
@@ -27,8 +29,10 @@ double Timed(const std::function<void()>& work);
 /// Runs the two in turn, after one round of each that does not count.
 Result Compare(int rounds, const Round& library, const Round& plain);
 
-/// The bytes in use on all heaps of the process.
-double HeapInUse();
+using TeskLib::Testing::HeapInUse;
+
+/// By how many kilobytes the heaps grow while work runs, with all that it leaves to be painted.
+double KilobytesTaken(const std::function<void()>& work);
 
 /// Prints a row of the table. target is the ratio that should not be exceeded; 0 for none.
 void Report(const std::string& job, Result result, double target, const char* unit = "ms");
@@ -64,7 +68,10 @@ RECT ScreenRect(HWND window);
 RECT RectInParent(HWND window);
 
 void RunFormJobs();
+/// Reports what a widget of the form takes, with its window; the list jobs show what a cell takes.
+void ReportWidgetMemory();
 void RunListJobs();
 void RunTreeJobs();
+void RunComboJobs();
 
 }  // namespace Bench

@@ -137,15 +137,6 @@ struct PlainList : PlainView {
     }
 };
 
-double KilobytesTaken(const std::function<void()>& work)
-{
-    Settle();
-    const double before = HeapInUse();
-    work();
-    Settle();
-    return (HeapInUse() - before) / 1024;
-}
-
 using Meter = double (*)(const std::function<void()>&);
 
 Result FillList(int rows, Rows kind, Meter meter = Timed)
@@ -278,6 +269,7 @@ void RunListJobs()
 
     const Result memory = FillList(kRows, Rows::Plain, KilobytesTaken);
     Report("Memory of that list", memory, 2 + kAllowedBytesPerCell * kRows * kColumns / 1024 / memory.plain, "KB");
+    ReportWidgetMemory();
 
     const Result front = InsertAtFront(kRows);
     Report("Insert at the front of a parent, 10,000 rows", front, 1.5);

@@ -153,11 +153,12 @@ public:
     /// Loads a skin into this widget alone; false when that skin cannot be loaded.
     virtual bool SetSkinMode(SkinMode mode, bool redraw = true);
 
-    /// An empty function removes the procedure. An exception from it counts as false.
+    /// An empty function removes the procedure. An exception from it counts as false, and is written to the log.
     void SetEventProcedure(const EventProcedureType& procedure);
     const EventProcedureType& EventProcedure() const;
 
-    /// Only a Dialog asks its function.
+    /// Only a Dialog asks its function. An exception from it leaves the message to its window, and is written to the
+    /// log.
     void SetPreTranslateMessage(const PreTranslateFunction& function);
     const PreTranslateFunction& PreTranslateMessage() const;
 
@@ -165,7 +166,8 @@ public:
     void SetAcceptDrops(bool accept);
     bool IsAcceptDrops();
 
-    /// Starts the hover and leave events; once is enough. Does nothing without the window.
+    /// Starts the hover and leave events; once is enough. While the cursor is elsewhere, they start with its next move
+    /// over the window. Does nothing without the window.
     void SetTrackMouseEvent();
 
     /// Makes a prompt for the widget's window, as PromptsPopup::Create does, and keeps it in place of the last one.

@@ -94,7 +94,8 @@ public:
     void SetAddToListOnEnterKey(bool add);
     /// Lets only an integer stand in the edit part, by the rules of Edit::OnlyNumbers.
     virtual void OnlyNumbers(bool enable, int minimum, int maximum);
-    /// Completes what the user types to an item that begins with it, which becomes current.
+    /// Completes what the user types to an item that begins with it, which becomes current. The text signals report
+    /// what was typed, and not the completed text.
     virtual void SetAutoComplete(bool enable);
     virtual bool IsAutoComplete();
 

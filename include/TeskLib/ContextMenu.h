@@ -37,8 +37,9 @@ public:
     virtual bool Create(HWND parent);
 
     /// Opens the menu at a point of the screen and returns when it has closed and the chosen item's callback has run.
-    /// The callback may destroy the menu; its exception reaches the caller. Separators at either end or after another
-    /// are removed for good. Does nothing once the menu's window is gone.
+    /// The callback may destroy the menu; its exception reaches the caller, and where the library shows the menu (a
+    /// right click on its widget, a button's arrow, an edit's menu) it is written to the log. Separators at either end
+    /// or after another are removed for good. Does nothing once the menu's window is gone.
     virtual void Show(int x, int y);
     /// With true, opens the menu at the cursor.
     virtual void Show(bool show);

@@ -95,9 +95,11 @@ public:
     void Done(DoneState state);
 
     /// Asked before the dialog ends. Return -1 to keep it open; any other result lets it end with the state requested.
+    /// An exception lets it end too, as if state had been returned, and is written to the log.
     virtual int FilterDone(int state);
 
-    /// Called once in each run, when the widgets have their windows and their skin: the place to fill them.
+    /// Called once in each run, when the widgets have their windows and their skin: the place to fill them. An
+    /// exception is written to the log, and the dialog opens.
     virtual bool InitializeControls();
 
     /// Whether the dialog was last started by DoModal.

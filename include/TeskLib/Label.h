@@ -72,7 +72,7 @@ public:
     /// Paints text at once, in the label's style. It stays until the label is next painted.
     virtual void DrawTxt(const std::wstring& text);
 
-    /// Gives the window a thin frame.
+    /// Gives the window a thin frame, as "QFrame::Box" does, inside which the text keeps its room.
     void SetBorder();
 
     /// Word wrap and the ellipsis exclude each other: turning one on turns the other off.

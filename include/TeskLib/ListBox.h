@@ -45,7 +45,7 @@ public:
     enum class HeaderStyle { PictureBeforeText = 0, PictureAfterText = 1 };
 
     /// Given the text and the data of two cells, tells whether the first comes before the second in ascending order.
-    /// An exception counts as false.
+    /// An exception counts as false, and is written to the log.
     using SortFunction = std::function<bool(std::wstring, any, std::wstring, any)>;
 
     /// The column widths that are no lengths.
@@ -211,7 +211,8 @@ public:
     ListBoxTreeItem* AddRootItem(const std::list<std::wstring>& texts, std::list<any> datas = {});
     /// Inserts before the root item whose tree the row belongs to.
     ListBoxTreeItem* InsertRootItem(int row, const std::list<std::wstring>& texts, std::list<any> datas = {});
-    /// Both expand the parent and its ancestors. An index that no child has appends. Null under a parent
+    /// Both expand a collapsed parent, and its ancestors with it. Under a parent that is hidden but not collapsed, the
+    /// item gets no row until the branch above is expanded. An index that no child has appends. Null under a parent
     /// whose children are disabled.
     ListBoxTreeItem* AddSubitem(ListBoxTreeItem* parent, const std::list<std::wstring>& texts,
                                 std::list<any> datas = {});
@@ -257,7 +258,8 @@ public:
 
     // Editing and dragging
 
-    /// Return, a click, scrolling and loss of the focus save an edit; Escape cancels it.
+    /// The text editor opens with its text selected, in a dialog or not, so that typing replaces it. Return, a click,
+    /// scrolling and loss of the focus save an edit; Escape cancels it.
     void SetEditItems(Editable value);
     Editable IsSetEditItems() const;
     /// These choose the editor only; SetEditItems turns editing on. Where neither is set, it is a text editor. A

@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 
-/// A log that the host fills, kept in memory for the whole process. The library itself logs nothing. Any thread may
-/// use it; a call from inside the stream that WriteLog is writing to throws std::system_error.
+/// A log kept in memory for the whole process, which the host fills and reads. The library adds what it has no other
+/// way to report: each exception that the host's code (a slot, an event procedure, a callback, FilterDone) threw and
+/// the library dropped, at the level Exception, and each widget whose window could not be made, as an Error. Any
+/// thread may use it.
 class TESKLIB_API TeskLibLogger {
 public:
     enum class ErrorCode { Info = 0, Warning = 1, Error = 2, FatalError = 3, Exception = 4 };
@@ -28,7 +30,9 @@ public:
     /// Logs exception.what(), each byte as one character.
     void LogException(const std::exception& exception);
 
-    /// Writes one line for each entry, such as "Warning: text", by level and then in the order of logging.
+    /// Writes one line for each entry, such as "Warning: text", by level and then in the order of logging. A failure is
+    /// the stream's own: it sets its bad bit, and throws only where its exceptions() ask for that. So does a call to
+    /// the logger from inside the stream, which fails with std::system_error in place of hanging.
     void WriteLog(std::wostream& out);
     void Clear();
     std::uint64_t GetLogCount();

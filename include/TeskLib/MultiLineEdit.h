@@ -58,7 +58,9 @@ public:
     /// An end of -1 is the end of the text. Any other negative position, or a start after the end, changes nothing.
     void SetSel(Selection selection);
 
-    /// Makes the field as tall as its lines after each change. Sets or clears AutoVScroll.
+    /// Makes the field as tall as its lines after each change. Sets or clears AutoVScroll. In a layout, the height of
+    /// the lines is then the field's minimum and maximum height, and the layout follows it; the width stays the
+    /// layout's.
     void SetAdaptiveHeight(bool adaptive);
 
     /// The most characters that the user can enter; less than 1 is ignored.

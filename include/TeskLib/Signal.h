@@ -34,15 +34,22 @@ protected:
     /// A slot whose type only the Signal knows.
     using ErasedSlot = std::shared_ptr<const void>;
 
-    /// The arguments of one emission.
+    /// The arguments of one emission, and what ends it early.
     class Emission {
     public:
         virtual void Call(const ErasedSlot& slot) const = 0;
         /// A call of slot with copies of the arguments.
         virtual std::function<void()> Bind(const ErasedSlot& slot) const = 0;
 
+        /// Asked before each slot; false ends the emission.
+        bool GoesOn() const { return !goesOn_ || (*goesOn_)(); }
+
     protected:
+        explicit Emission(const std::function<bool()>* goesOn) : goesOn_(goesOn) {}
         ~Emission() = default;
+
+    private:
+        const std::function<bool()>* goesOn_;
     };
 
     SignalBase();
@@ -63,8 +70,10 @@ private:
 ///     button->clicked.connect([] { ... });          // runs inside the click's handler
 ///     button->clicked.connect(&dialog, [] { ... }); // runs later, from the message loop
 ///
-/// A slot may connect and disconnect slots, and may destroy the signal's owner, which ends the emission. Destroying
-/// a signal also drops its queued calls.
+/// A slot may connect and disconnect slots. It may also destroy the signal or the widget that carries it, and, while
+/// the widget itself emits, the dialog that the widget lies in: the emission then ends, and the slots after that one
+/// are not called. Only destruction ends it: a slot that merely closes the dialog (Done) is followed by the others,
+/// even where the widget's window is gone with the dialog's. Destroying a signal also drops its queued calls.
 template <typename... Args>
 class Signal : public SignalBase {
 public:
@@ -79,15 +88,25 @@ public:
     /// skipped while receiver has no window, and once receiver is destroyed.
     ConnectionId connect(BaseGUIObject* receiver, Slot slot) { return ConnectQueued(receiver, Erase(std::move(slot))); }
 
-    /// Calls or queues the slots in the order of their connection. An exception from a slot is dropped and ends the
-    /// emission. From inside one of this signal's direct slots the call does nothing; on another thread it waits for
-    /// the running emission.
-    void emit(const Args&... args) noexcept { Deliver(Arguments(args...)); }
+    /// Calls or queues the slots in the order of their connection. An exception from a slot is dropped, written to the
+    /// log (TeskLibLogger) and ends the emission. From inside one of this signal's direct slots the call does nothing;
+    /// on another thread it waits for the running emission.
+    void emit(const Args&... args) noexcept { Deliver(Arguments(nullptr, args...)); }
 
 private:
+    friend class BaseImplMFC;
+
+    /// emit, as a widget does it: goesOn is asked before each slot, and false ends the emission.
+    void EmitWhile(const std::function<bool()>& goesOn, const Args&... args) noexcept
+    {
+        Deliver(Arguments(&goesOn, args...));
+    }
+
     class Arguments final : public Emission {
     public:
-        explicit Arguments(const Args&... args) : args_(args...) {}
+        explicit Arguments(const std::function<bool()>* goesOn, const Args&... args) : Emission(goesOn), args_(args...)
+        {
+        }
 
         void Call(const ErasedSlot& slot) const override { std::apply(Restore(slot), args_); }
 

@@ -74,17 +74,14 @@ private:
     bool LeadsTo(const SkinManagerColor& entry) const;
     void NotifyOwner();
 
-    /// An entry is too small and too numerous to be Linkable itself: a link to it watches the manager around it.
-    struct Fallback {
-        const SkinManagerColor* entry = nullptr;
-        WeakLink<const SkinManager> manager;
-        bool inManager = false;
-    };
-
+    // An entry is too small and too numerous to be Linkable itself: a link to it watches the manager around it. Every
+    // widget has a palette, so the members are laid out to leave no gaps.
     unsigned long color_ = 0;
     bool changed_ = false;
     bool locked_ = false;
-    Fallback fallback_;
+    bool fallbackInManager_ = false;
+    const SkinManagerColor* fallback_ = nullptr;
+    LifeWatch fallbackManager_;  ///< Of the manager that the fallback lies in, if it lies in one.
     WeakLink<SkinManager> owner_;
     const SkinManager* container_ = nullptr;  ///< The manager that this very object lies in; never copied.
 };

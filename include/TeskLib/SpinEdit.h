@@ -8,7 +8,8 @@ namespace TeskLib {
 ///
 /// Creating the window replaces the range and the value by those of the .ui file, 0 to 99 and 0 by default. A typed
 /// number below the minimum is left alone until it has as many digits as the maximum, a pasted one outside the range
-/// is refused, and leaving the field always shows the value that holds.
+/// is refused, and so is a number in another notation, such as "1e1", "0x10" or "inf". Leaving the field always shows
+/// the value that holds.
 class TESKLIB_API SpinEdit : public BaseGUIObject {
 public:
     class impl;

@@ -10,8 +10,9 @@
 namespace TeskLib {
 
 /// A row of command buttons along the top of a dialog. The host constructs it, calls Create with the dialog's window
-/// and then adds the items; the dialog's layout keeps room for it from its next pass on. Items are addressed by their
-/// position, which counts from 0 and closes up when an item is removed.
+/// and then adds the items, at any time. The dialog's layout keeps room for the bar; Create, adding or removing an
+/// item, showing or hiding the bar and destroying it each ask for a pass, which runs when the thread next handles its
+/// messages. Items are addressed by their position, which counts from 0 and closes up when an item is removed.
 class TESKLIB_API ToolBar : public BaseGUIObject {
 public:
     class impl;
@@ -45,8 +46,9 @@ public:
     ~ToolBar() override;
 
     /// Appends an item and returns its position. callback runs on a click, and on Enter or Space while the item is
-    /// hot; an exception that it throws is dropped. The first picture fixes the size of them all; iconSize picks the
-    /// image of an icon file. Returns -1 before Create, for an empty callback, and without both picture and text.
+    /// hot; an exception that it throws is dropped and written to the log. The first picture fixes the size of them
+    /// all; iconSize picks the image of an icon file. Returns -1 before Create, for an empty callback, and without both
+    /// picture and text.
     virtual int AddItem(const unsigned char* data, int size, ImageTypes type, const std::wstring& text,
                         const std::function<void()>& callback, ScaleFlag scale = ScaleFlag::Scaled, int iconSize = 0);
 

@@ -200,10 +200,10 @@ public:
     /// off, while there are check boxes.
     bool EnableRowsDragAndDrop(bool enable);
     bool IsEnableRowsDragAndDrop();
-    /// A drop is refused when canMove answers false or throws.
+    /// A drop is refused when canMove answers false or throws; what it throws is written to the log.
     void SetDragAndDropCanMove(const CanMoveFunction& canMove);
     /// False in virtual mode. The function is asked only about items with data; those without go first, in the order
-    /// that they had. A pair for which the function throws keeps its order.
+    /// that they had. A pair for which the function throws keeps its order, and the exception is written to the log.
     bool SetSortFunc(const SortFunction& before);
     /// TVI_ROOT sorts the top level. Does nothing without a sort function.
     void SortChildren(_TREEITEM* item, bool recursive);

@@ -6,6 +6,7 @@ namespace TeskLib {
 
 template <typename T>
 class WeakLink;
+class LifeWatch;
 
 /// The base of every object that a WeakLink can point to. A copy is a new object, with no links to it.
 class Linkable {
@@ -22,6 +23,7 @@ protected:
 private:
     template <typename T>
     friend class WeakLink;
+    friend class LifeWatch;
 
     std::shared_ptr<const void> life_ = std::make_shared<char>();
 };
@@ -44,6 +46,23 @@ public:
 
 private:
     T* target_ = nullptr;
+    std::weak_ptr<const void> life_;
+};
+
+/// Tells whether a Linkable is still there: a WeakLink without the pointer, for one who keeps that elsewhere.
+class LifeWatch {
+public:
+    LifeWatch() = default;
+    explicit LifeWatch(const Linkable* target)
+    {
+        if (target)
+            life_ = target->life_;
+    }
+
+    /// False also for a watch of nothing.
+    bool IsAlive() const { return !life_.expired(); }
+
+private:
     std::weak_ptr<const void> life_;
 };
 

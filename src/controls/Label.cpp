@@ -136,7 +136,7 @@ void Label::DrawTxt(const std::wstring& text)
 
 void Label::SetBorder()
 {
-    Impl<impl>()->Window().ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED);
+    Impl<impl>()->SetBorder();
 }
 
 void Label::SetWordWrap(bool wrap)

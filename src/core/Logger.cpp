@@ -1,5 +1,6 @@
 #include <TeskLib/Logger.h>
 
+#include "core/HostCalls.h"
 #include "core/OwnedMutex.h"
 
 #include <filesystem>
@@ -121,6 +122,21 @@ std::uint64_t TeskLibLogger::GetLogCount()
 }
 
 namespace TeskLib {
+
+void LogDroppedException() noexcept
+{
+    try {
+        try {
+            throw;
+        } catch (const std::exception& exception) {
+            TeskLibLogger::GetInstance().LogException(exception);
+        } catch (...) {
+            TeskLibLogger::GetInstance().LogException(L"An exception that is not a std::exception");
+        }
+    } catch (...) {
+        // Memory is short, or the log is being written on this thread.
+    }
+}
 
 void WriteLogToFile(const std::string& path)
 {

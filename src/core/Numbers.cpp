@@ -10,10 +10,11 @@ namespace {
 constexpr std::wstring_view kWhiteSpace = L" \t\n\v\f\r";
 
 /// The start of text, as far as it could belong to a decimal number.
-std::string NarrowNumberCharacters(std::wstring_view text)
+std::string NarrowNumberCharacters(std::wstring_view text, Exponent exponent)
 {
+    const wchar_t* const characters = exponent == Exponent::Allowed ? L"0123456789+-.eE" : L"0123456789+-.";
     std::string narrow;
-    for (const wchar_t unit : text.substr(0, text.find_first_not_of(L"0123456789+-.eE")))
+    for (const wchar_t unit : text.substr(0, text.find_first_not_of(characters)))
         narrow += static_cast<char>(unit);
     return narrow;
 }
@@ -42,14 +43,14 @@ T NearestValue(std::wstring_view number)
 }  // namespace
 
 template <typename T>
-NumberPrefix<T> ReadNumberPrefix(std::wstring_view text)
+NumberPrefix<T> ReadNumberPrefix(std::wstring_view text, Exponent exponent)
 {
     std::size_t start = std::min(text.find_first_not_of(kWhiteSpace), text.size());
     // from_chars knows no plus sign.
     if (text.substr(start).starts_with(L'+') && !text.substr(start).starts_with(L"+-"))
         ++start;
 
-    const std::string narrow = NarrowNumberCharacters(text.substr(start));
+    const std::string narrow = NarrowNumberCharacters(text.substr(start), exponent);
     T value{};
     const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
     if (error == std::errc::invalid_argument)
@@ -61,8 +62,8 @@ NumberPrefix<T> ReadNumberPrefix(std::wstring_view text)
     return {value, start + length, false};
 }
 
-template NumberPrefix<int> ReadNumberPrefix(std::wstring_view);
-template NumberPrefix<long long> ReadNumberPrefix(std::wstring_view);
-template NumberPrefix<double> ReadNumberPrefix(std::wstring_view);
+template NumberPrefix<int> ReadNumberPrefix(std::wstring_view, Exponent);
+template NumberPrefix<long long> ReadNumberPrefix(std::wstring_view, Exponent);
+template NumberPrefix<double> ReadNumberPrefix(std::wstring_view, Exponent);
 
 }  // namespace TeskLib

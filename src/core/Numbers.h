@@ -18,17 +18,20 @@ struct NumberPrefix {
     bool outOfRange = false;  ///< The number is too large for T or, for a double, too close to zero.
 };
 
+/// Whether a double may end in an exponent, as "1e3" does.
+enum class Exponent { Allowed, Refused };
+
 /// Reads leading white space, one sign and decimal digits, and stops at the first character that does not belong to
-/// the number. T is int, long long or double. A double may have a fraction after '.' and an exponent, whatever the
-/// locale; "inf", "nan" and hexadecimal forms are no numbers.
+/// the number. T is int, long long or double. A double may have a fraction after '.' and, where it is allowed, an
+/// exponent, whatever the locale; "inf", "nan" and hexadecimal forms are no numbers.
 template <typename T>
-NumberPrefix<T> ReadNumberPrefix(std::wstring_view text);
+NumberPrefix<T> ReadNumberPrefix(std::wstring_view text, Exponent exponent = Exponent::Allowed);
 
 /// The number at the start of text, whatever follows it; nothing when there is none or it is out of range.
 template <typename T>
-std::optional<T> ReadNumber(std::wstring_view text)
+std::optional<T> ReadNumber(std::wstring_view text, Exponent exponent = Exponent::Allowed)
 {
-    const auto number = ReadNumberPrefix<T>(text);
+    const auto number = ReadNumberPrefix<T>(text, exponent);
     if (number.length == 0 || number.outOfRange)
         return std::nullopt;
     return number.value;

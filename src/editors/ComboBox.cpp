@@ -16,12 +16,12 @@ ComboBox::~ComboBox()
 
 int ComboBox::AddItem(const std::wstring& text, any data)
 {
-    return ComboBox::InsertItem(Count(), text, std::move(data));
+    return Impl<impl>()->AppendItem(text, std::move(data), impl::Record::State::Ordinary);
 }
 
 int ComboBox::AddSeparator(const std::wstring& text, any data)
 {
-    return ComboBox::InsertSeparator(Count(), text, std::move(data));
+    return Impl<impl>()->AppendItem(text, std::move(data), impl::Record::State::Separator);
 }
 
 int ComboBox::InsertItem(int index, const std::wstring& text, any data)

@@ -24,12 +24,16 @@ int FindDecimalSeparator(std::wstring_view text, std::optional<wchar_t> separato
 /// The first number anywhere in text: a sign, digits and, if allowed, a fraction after '.'. Empty without one.
 std::wstring_view FindNumber(std::wstring_view text, bool allowFraction);
 
-/// Whether no character follows the number that text begins with.
+/// Whether no character follows the number that text begins with, which has no exponent.
 template <typename T>
 bool IsOnlyNumber(std::wstring_view text)
 {
-    return ReadNumberPrefix<T>(text).length == text.size();
+    return ReadNumberPrefix<T>(text, Exponent::Refused).length == text.size();
 }
+
+/// Whether text writes a number as a field does not read it: with an exponent ("1e1", "2.5E-1"), in hexadecimal
+/// ("0x10"), or as an infinity or a NaN. The number that a field reads from such a text is not the one it shows.
+bool HasOtherNotation(std::wstring_view text);
 
 /// The text with '.' for each decimal character.
 std::wstring WithDecimalPoint(std::wstring_view text, wchar_t decimal);

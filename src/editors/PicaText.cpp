@@ -22,7 +22,7 @@ PicaReading ReadPicaText(std::wstring_view text, wchar_t decimal)
     const std::wstring pointsText = WithDecimalPoint(PointsText(text), decimal);
 
     const auto picas = ReadNumberPrefix<long long>(picasText);
-    const auto points = ReadNumberPrefix<double>(pointsText);
+    const auto points = ReadNumberPrefix<double>(pointsText, Exponent::Refused);
     if (picas.outOfRange || points.outOfRange)
         return {std::nullopt, true};
     const bool hasPicas = picas.length > 0 || (isSplit && picasText.empty());

@@ -71,7 +71,10 @@ void SpinRules::CheckText()
         return;
     const std::wstring number = NumberInField();
     const bool isLoneSign = number.size() == 1 && IsSign(number.front());
-    if (isLoneSign || IsWellFormed(number))
+    const auto separator = Separator();
+    // Whether or not the number is complete yet, since it will not become what the text shows.
+    const bool isOtherNotation = HasOtherNotation(separator ? WithDecimalPoint(number, *separator) : number);
+    if (isLoneSign || (!isOtherNotation && IsWellFormed(number)))
         return;
     if (!RestoreLostSuffix())
         Write(previousText_, previousSelection_);
@@ -80,9 +83,11 @@ void SpinRules::CheckText()
 
 void SpinRules::OnTextChanged()
 {
+    const bool pasted = std::exchange(pasted_, false);
     if (busy_ || std::exchange(reverted_, false))
         return;
     const ScopedValue reacting(busy_, true);
+    const ScopedValue judgingPaste(pasted_, pasted);
     previousText_ = field_.Text();
     TakeNumber(NumberInField());
 }

@@ -69,7 +69,9 @@ public:
     KeyVerdict FilterCharacter(wchar_t character);
     /// The text may be about to change; a change that is refused comes back to this text and selection.
     void BeforeChange();
+    /// A paste is judged by the reaction to its own change only, and by no later one.
     void BeforePaste() { pasted_ = true; }
+    void AfterPaste() { pasted_ = false; }
     /// The text has changed and is not shown yet.
     void CheckText();
     void OnTextChanged();
@@ -131,7 +133,6 @@ protected:
             Impose(target, target.minimum);
         else
             return false;
-        pasted_ = false;
         return true;
     }
 
@@ -158,7 +159,7 @@ private:
 
     std::wstring previousText_;
     ISpinEdit::Span previousSelection_;
-    bool pasted_ = false;    ///< From a paste until a number is next found out of range.
+    bool pasted_ = false;    ///< The change that is reported, or about to be, comes from a paste.
     bool reverted_ = false;  ///< The change that is about to be reported has been undone.
     bool busy_ = false;
 };

@@ -228,7 +228,13 @@ void Layout::DoResize(const Size& size)
 
 void Layout::SetMenuBar(BaseGUIObject* bar)
 {
+    if (BaseImplMFC* old = BaseImplMFC::Of(menuBar_))
+        old->menuBarOf_ = nullptr;
     menuBar_ = bar;
+    if (BaseImplMFC* impl = BaseImplMFC::Of(bar))
+        impl->menuBarOf_ = this;
+    // Until the widget has a window, its first pass is still to come.
+    Invalidate(owner_ && owner_->Handle());
 }
 
 BaseGUIObject* Layout::VisibleMenuBar() const

@@ -60,7 +60,8 @@ public:
 
     void SetSizeConstraint(SizeConstraint constraint);
 
-    /// The widget to lay out above the items. It counts only while it has a visible window.
+    /// The widget to lay out above the items. It counts only while it has a visible window. Asks for a pass, and so
+    /// does the bar's UpdateGeometry, and its destruction.
     void SetMenuBar(BaseGUIObject* bar);
 
     /// The widget that owns the top of the chain, or null.

@@ -3,13 +3,12 @@
 #include "core/Xml.h"
 #include "loader/UiProperties.h"
 
+#include <bit>
+#include <stdexcept>
+
 namespace TeskLib {
 
 namespace {
-
-// These call each other once per level of the document, whose depth ParseXml has bounded.
-std::optional<UINode> ReadWidget(const XmlElement& element);
-std::optional<UINode> ReadLayout(const XmlElement& element);
 
 bool Attach(std::optional<UINode> child, UINode& parent, UiCell cell = {})
 {
@@ -54,58 +53,83 @@ bool ReadWidgetItem(const XmlElement& item, UINode& node)
     return true;
 }
 
-bool ReadLayoutItem(const XmlElement& item, UINode& layout)
+/// The widgets that a node makes by itself: a button box also makes its standard buttons.
+int WidgetsOf(const UINode& node)
 {
-    if (item.children.empty())
+    if (node.className != L"QDialogButtonBox")
+        return 1;
+    return 1 + std::popcount(static_cast<unsigned>(node.Integer(UiSlot::StandardButtons).value_or(0)));
+}
+
+/// Reads the nodes of one document, and counts the widgets that they would make.
+class ModelReader {
+public:
+    // These call each other once per level of the document, whose depth ParseXml has bounded.
+    std::optional<UINode> ReadWidget(const XmlElement& element)
+    {
+        UINode node = NamedNode(element);
+        for (const XmlElement& child : element.children) {
+            if (child.name == L"attribute")
+                ReadAttribute(child, node);
+            else if (!(child.name == L"item" ? ReadWidgetItem(child, node) : ReadCommonChild(child, node)))
+                return std::nullopt;
+        }
+        if (element.name == L"widget")
+            Count(WidgetsOf(node));
+        return node;
+    }
+
+private:
+    std::optional<UINode> ReadLayout(const XmlElement& element)
+    {
+        UINode node = NamedNode(element);
+        for (const XmlAttribute& attribute : element.attributes)
+            ReadLayoutAttribute(attribute, node);
+
+        std::span<const XmlElement> children = element.children;
+        // Existing files are laid out without a widget or layout that stands first and outside an item.
+        if (!children.empty() && children.front().name != L"property" && children.front().name != L"item")
+            children = children.subspan(1);
+        for (const XmlElement& child : children) {
+            if (!(child.name == L"item" ? ReadLayoutItem(child, node) : ReadCommonChild(child, node)))
+                return std::nullopt;
+        }
+        return node;
+    }
+
+    bool ReadLayoutItem(const XmlElement& item, UINode& layout)
+    {
+        if (item.children.empty())
+            return true;
+        const XmlElement& content = item.children.front();
+        if (content.name == L"widget" || content.name == L"spacer")
+            return Attach(ReadWidget(content), layout, ReadItemPosition(item));
+        if (content.name == L"layout")
+            return Attach(ReadLayout(content), layout, ReadItemPosition(item));
         return true;
-    const XmlElement& content = item.children.front();
-    if (content.name == L"widget" || content.name == L"spacer")
-        return Attach(ReadWidget(content), layout, ReadItemPosition(item));
-    if (content.name == L"layout")
-        return Attach(ReadLayout(content), layout, ReadItemPosition(item));
-    return true;
-}
-
-/// The children that mean the same in a widget and in a layout.
-bool ReadCommonChild(const XmlElement& child, UINode& node)
-{
-    if (child.name == L"property")
-        return ReadProperty(child, node);
-    if (child.name == L"widget")
-        return Attach(ReadWidget(child), node);
-    if (child.name == L"layout")
-        return Attach(ReadLayout(child), node);
-    return true;
-}
-
-std::optional<UINode> ReadWidget(const XmlElement& element)
-{
-    UINode node = NamedNode(element);
-    for (const XmlElement& child : element.children) {
-        if (child.name == L"attribute")
-            ReadAttribute(child, node);
-        else if (!(child.name == L"item" ? ReadWidgetItem(child, node) : ReadCommonChild(child, node)))
-            return std::nullopt;
     }
-    return node;
-}
 
-std::optional<UINode> ReadLayout(const XmlElement& element)
-{
-    UINode node = NamedNode(element);
-    for (const XmlAttribute& attribute : element.attributes)
-        ReadLayoutAttribute(attribute, node);
-
-    std::span<const XmlElement> children = element.children;
-    // Existing files are laid out without a widget or layout that stands first and outside an item.
-    if (!children.empty() && children.front().name != L"property" && children.front().name != L"item")
-        children = children.subspan(1);
-    for (const XmlElement& child : children) {
-        if (!(child.name == L"item" ? ReadLayoutItem(child, node) : ReadCommonChild(child, node)))
-            return std::nullopt;
+    /// The children that mean the same in a widget and in a layout.
+    bool ReadCommonChild(const XmlElement& child, UINode& node)
+    {
+        if (child.name == L"property")
+            return ReadProperty(child, node);
+        if (child.name == L"widget")
+            return Attach(ReadWidget(child), node);
+        if (child.name == L"layout")
+            return Attach(ReadLayout(child), node);
+        return true;
     }
-    return node;
-}
+
+    void Count(int widgets)
+    {
+        widgets_ += widgets;
+        if (widgets_ > kMaxWidgetsOfDocument)
+            throw std::length_error("The document makes too many widgets.");
+    }
+
+    int widgets_ = -1;  ///< The root makes the dialog itself.
+};
 
 }  // namespace
 
@@ -117,7 +141,7 @@ bool UILoader::Parse(std::wstring_view text)
     if (!dialog)
         return false;
 
-    root = ReadWidget(*dialog);
+    root = ModelReader().ReadWidget(*dialog);
     if (const XmlElement* list = ui->FindChild(L"tabstops")) {
         for (const XmlElement& stop : list->children) {
             if (stop.name == L"tabstop" && !stop.text.empty())

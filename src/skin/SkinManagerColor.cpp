@@ -8,7 +8,9 @@ SkinManagerColor::SkinManagerColor(const SkinManagerColor& other)
     : color_(other.color_),
       changed_(other.changed_),
       locked_(other.locked_),
+      fallbackInManager_(other.fallbackInManager_),
       fallback_(other.fallback_),
+      fallbackManager_(other.fallbackManager_),
       owner_(other.owner_)
 {
 }
@@ -73,15 +75,15 @@ void SkinManagerColor::SetDefaultColor(unsigned long color, const SkinManagerCol
 
     // That no manager is its own ancestor is not enough: an entry that a skin skips keeps its fallback in a former
     // parent, which may since have become a child.
-    if (fallback && !fallback->LeadsTo(*this))
-        fallback_ = {fallback, fallback->container_, fallback->container_ != nullptr};
-    else
-        fallback_ = {};
+    const bool linked = fallback && !fallback->LeadsTo(*this);
+    fallback_ = linked ? fallback : nullptr;
+    fallbackManager_ = LifeWatch(linked ? fallback->container_ : nullptr);
+    fallbackInManager_ = linked && fallback->container_;
 }
 
 const SkinManagerColor* SkinManagerColor::GetFallback() const
 {
-    return fallback_.inManager && !fallback_.manager ? nullptr : fallback_.entry;
+    return fallbackInManager_ && !fallbackManager_.IsAlive() ? nullptr : fallback_;
 }
 
 const SkinManagerColor& SkinManagerColor::GetShownEntry() const

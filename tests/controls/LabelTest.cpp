@@ -8,9 +8,8 @@ namespace {
 const std::string kLongText = "one two three four five six seven eight nine ten eleven twelve thirteen fourteen";
 
 /// The smallest rectangle around everything that differs from the background.
-CRect InkOf(WindowRef window, COLORREF background = kWhite)
+CRect InkOf(const Picture& picture, COLORREF background = kWhite)
 {
-    const Picture picture = Picture::Of(window);
     CRect ink;
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
@@ -19,6 +18,11 @@ CRect InkOf(WindowRef window, COLORREF background = kWhite)
         }
     }
     return ink;
+}
+
+CRect InkOf(WindowRef window, COLORREF background = kWhite)
+{
+    return InkOf(Picture::Of(window), background);
 }
 
 /// A GIF of 8 x 2 pixels: red, then green, then blue. The delay is in hundredths of a second.
@@ -38,6 +42,39 @@ Bytes ThreeFrameGif(WORD delay)
 
 class LabelTest : public DialogTest {
 protected:
+    /// Labels with a frame, one of each alignment and one that gets it at run time, are as high as they would like to
+    /// be: each shows the whole of its text inside its frame.
+    void ExpectFramedTextInside()
+    {
+        const std::string text = Ui::Text("Typography gjpqy") + Ui::Policy("Preferred", "Fixed");
+        const std::string box = Ui::Enum("frameShape", "QFrame::Box");
+        const auto aligned = [&](const std::string& name, const std::string& alignment) {
+            return Ui::Widget("QLabel", name, text + box + Ui::Set("alignment", alignment));
+        };
+        for (const auto direction : {ReadingDirection::LeftToRight, ReadingDirection::RightToLeft}) {
+            SetReadingDirection(direction);
+            TestDialog& dialog = Open(Ui::VBox(
+                {Ui::Widget("QLabel", "default", text + box), aligned("right", "Qt::AlignRight|Qt::AlignVCenter"),
+                 aligned("centre", "Qt::AlignCenter"), aligned("top", "Qt::AlignLeft|Qt::AlignTop"),
+                 Ui::Widget("QLabel", "later", text), Ui::Widget("QLabel", "plain", text)}));
+            dialog.Find<Label>(L"later")->SetBorder();
+            Settle();
+            const CSize whole = InkOf(dialog.Find(L"plain")).Size();
+            for (const wchar_t* name : {L"default", L"right", L"centre", L"top", L"later"}) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(direction) << ", " << name);
+                const Picture shown = Picture::Of(dialog.Find(name));
+                const int frame = dialog.Find(name)->GetFrarmeWidth();
+                ASSERT_GT(frame, 0);
+                const Picture inside = shown.Cropped({frame, frame, shown.Width() - frame, shown.Height() - frame});
+                const COLORREF line = shown.At(0, 0);
+                EXPECT_EQ(shown.Count(line) - inside.Count(line),
+                          shown.Width() * shown.Height() - inside.Width() * inside.Height());
+                EXPECT_EQ(InkOf(inside).Size(), whole);
+            }
+            DestroyDialogs();
+        }
+    }
+
     /// A label of 200 x 100 that keeps its height.
     Label& OpenLabel(const std::string& text, const std::string& properties = {})
     {
@@ -304,6 +341,16 @@ TEST_F(LabelTest, GifSizesAt144Dpi)
         LoadPicture(ThreeFrameGif(1), ImageTypes::Gif, mode);
         EXPECT_EQ(label.IdealSize(), size);
     }
+}
+
+TEST_F(LabelTest, AFramedLabelShowsItsWholeTextInsideTheFrame)
+{
+    ExpectFramedTextInside();
+}
+
+TEST_F(LabelTest, AFramedLabelShowsItsWholeTextInsideTheFrameAt144Dpi)
+{
+    ExpectFramedTextInside();
 }
 
 }  // namespace

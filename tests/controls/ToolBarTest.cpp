@@ -57,6 +57,34 @@ TEST_F(ToolBarTest, LayoutKeepsRoomForTheBarWhileItLives)
     EXPECT_EQ(RectOf(content).top, 0);
 }
 
+TEST_F(ToolBarTest, ABarMadeOnAShownDialogIsLaidOutAtOnce)
+{
+    OpenBar();
+    Add('a');
+    Add('b');
+    Settle();
+    const int width = ClientRectOf(TheDialog()).Width();
+    EXPECT_EQ(RectOf(bar), CRect(0, 0, width, bar->IdealSize().height));
+    EXPECT_EQ(RectOf(content).top, RectOf(bar).bottom);
+    Click(At(1));
+    EXPECT_EQ(ran, "b");
+
+    bar->RemoveItem(1);
+    bar->RemoveItem(0);
+    Settle();
+    EXPECT_EQ(RectOf(bar), CRect(0, 0, width, bar->IdealSize().height));
+    EXPECT_EQ(RectOf(content).top, RectOf(bar).bottom);
+
+    for (const bool show : {false, true}) {
+        bar->Show(show, true);
+        Settle();
+        EXPECT_EQ(RectOf(content).top, show ? RectOf(bar).bottom : 0);
+    }
+    bar.reset();
+    Settle();
+    EXPECT_EQ(RectOf(content).top, 0);
+}
+
 TEST_F(ToolBarTest, DocksItselfInAParentWithoutALayout)
 {
     const HostWindow host(400, 300);

@@ -105,6 +105,22 @@ TEST_F(EventDeliveryTest, HoverAndLeaveWaitForTheHostWhereTheWindowTracksTheMous
     EXPECT_EQ(passOver(), std::pair(true, true));
 }
 
+TEST_F(EventDeliveryTest, TrackingAskedForWhileTheCursorIsElsewhereStartsWithTheNextMove)
+{
+    EventRecorder edges(*area, {EventType::MouseHover, EventType::MouseLeave});
+    MoveMouseAway();
+    area->SetTrackMouseEvent();
+    Settle();
+    EXPECT_EQ(edges.Count(), 0);
+    for (const int passes : {1, 2}) {
+        MoveMouse({area, 20, 20});
+        MoveMouse({area, 25, 22});
+        EXPECT_TRUE(WaitFor([&] { return edges.Count(EventType::MouseHover) == passes; }));
+        MoveMouseAway();
+        EXPECT_TRUE(WaitFor([&] { return edges.Count(EventType::MouseLeave) == passes; }));
+    }
+}
+
 TEST_F(EventDeliveryTest, WheelCarriesItsTurnAndTheScreenPlace)
 {
     EventRecorder<MouseWheelEvent> wheels(*area, {EventType::MouseWheel});

@@ -59,6 +59,28 @@ TEST(LoggerTest, LoggingFromTheStreamThrowsInPlaceOfHanging)
     EXPECT_EQ(TeskLibLogger::GetInstance().GetLogCount(), 1U);
 }
 
+TEST(LoggerTest, AFailingStreamSetsItsBadBitAndThrowsNothing)
+{
+    struct FullBuffer : std::wstreambuf {
+        int_type overflow(int_type) override { return traits_type::eof(); }
+    } full;
+    struct LoggingBuffer : std::wstreambuf {
+        int_type overflow(int_type character) override
+        {
+            TeskLibLogger::GetInstance().LogInfo(L"again");
+            return character;
+        }
+    } logging;
+
+    TeskLibLogger::GetInstance().LogInfo(L"once");
+    for (std::wstreambuf* buffer : {static_cast<std::wstreambuf*>(&full), static_cast<std::wstreambuf*>(&logging)}) {
+        std::wostream stream(buffer);
+        EXPECT_NO_THROW(TeskLibLogger::GetInstance().WriteLog(stream));
+        EXPECT_TRUE(stream.bad());
+    }
+    EXPECT_EQ(LogText(), L"Info: once\n");
+}
+
 TEST(LoggerTest, FileKeepsEveryCharacter)
 {
     TeskLibLogger::GetInstance().LogInfo(L"\u00E4\u043C!");

@@ -195,5 +195,30 @@ TEST_F(ClickSignalTest, EachClickRunsTheDirectSlotsUpToOneThatThrowsAndThenTheQu
     EXPECT_EQ(order, "dtqdtq");
 }
 
+TEST_F(ClickSignalTest, DestroyingTheButtonOrItsDialogEndsTheEmissionAndClosingTheDialogDoesNot)
+{
+    enum class FirstSlot { DestroysDialogAndButton, DestroysDialog, ClosesDialog };
+    for (const FirstSlot first :
+         {FirstSlot::DestroysDialogAndButton, FirstSlot::DestroysDialog, FirstSlot::ClosesDialog}) {
+        auto dialog = std::make_unique<TestDialog>(Ui::VBox({Ui::Widget("QPushButton", "button")}));
+        std::shared_ptr<Button> button = dialog->Open().Find<Button>(L"button");
+        const std::weak_ptr<Button> clicked = button;
+        if (first == FirstSlot::DestroysDialogAndButton)
+            button.reset();
+        bool secondRan = false;
+        clicked.lock()->clicked.connect([&] {
+            if (first == FirstSlot::ClosesDialog)
+                dialog->Done(Dialog::DoneState::OK);
+            else
+                dialog.reset();
+        });
+        clicked.lock()->clicked.connect([&] { secondRan = true; });
+        const Spot middle(clicked.lock());
+        Click(middle);
+        EXPECT_EQ(secondRan, first == FirstSlot::ClosesDialog) << static_cast<int>(first);
+        EXPECT_EQ(clicked.expired(), first == FirstSlot::DestroysDialogAndButton);
+    }
+}
+
 }  // namespace
 }  // namespace TeskLib::Testing

@@ -1,6 +1,7 @@
 // Running and ending a dialog.
 
 #include "support/DialogTest.h"
+#include "support/Log.h"
 
 #include <TeskLib/Button.h>
 #include <TeskLib/Exception.h>
@@ -40,6 +41,17 @@ void NTAPI CountThread(void*, DWORD reason, void*)
 
 /// The loader calls the functions of this section in every new thread of the process.
 [[gnu::section(".CRT$XLY"), gnu::used]] const PIMAGE_TLS_CALLBACK kThreadCounter = CountThread;
+
+/// Refuses to make any window whose text is "Refused", as a hook of another program may do.
+LRESULT CALLBACK RefuseWindows(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) {
+        const wchar_t* text = reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs->lpszName;
+        if (text && !IS_INTRESOURCE(text) && std::wstring_view(text) == L"Refused")
+            return 1;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 void SendDone(const Dialog& dialog)
 {
@@ -86,6 +98,35 @@ TEST_F(DialogLifeTest, FilterDoneOnlyDecidesWhetherTheDialogEnds)
         SendDone(dialog);
     });
     EXPECT_EQ(result, 1);
+}
+
+TEST_F(DialogLifeTest, FilterDoneThatThrowsLetsTheDialogEndAndIsLogged)
+{
+    TeskLibLogger::GetInstance().Clear();
+    HookedDialog dialog(kBar);
+    dialog.filter = [](int) -> int { throw std::runtime_error("from FilterDone"); };
+    EXPECT_EQ(dialog.RunModal([] { Press(VK_ESCAPE); }), 0);
+    EXPECT_EQ(dialog.RunModal([&] { SendDone(dialog); }), 1);
+    EXPECT_EQ(dialog.RunModal([&] { SendMessageW(dialog.GetHandle(), WM_CLOSE, 0, 0); }), 0);
+    EXPECT_EQ(dialog.RunModal([&] { dialog.Done(Dialog::DoneState{7}); }), 7);
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>(4, L"Exception: from FilterDone"));
+
+    dialog.Open();
+    Press(VK_ESCAPE);
+    EXPECT_EQ(dialog.GetHandle(), nullptr);
+}
+
+TEST_F(DialogLifeTest, AWidgetWhoseWindowIsRefusedIsLoggedAndTheDialogOpensWithoutIt)
+{
+    TeskLibLogger::GetInstance().Clear();
+    const std::unique_ptr<std::remove_pointer_t<HHOOK>, decltype(&UnhookWindowsHookEx)> hook(
+        SetWindowsHookExW(WH_CBT, RefuseWindows, nullptr, GetCurrentThreadId()), UnhookWindowsHookEx);
+    TestDialog& dialog = Open(Ui::VBox({Ui::Widget("QPushButton", "refused", Ui::Text("Refused")),
+                                        Ui::Widget("QPushButton", "made", Ui::Text("Made"))}));
+    EXPECT_EQ(dialog.Find(L"refused")->GetPlatformHandle(), nullptr);
+    EXPECT_NE(dialog.Find(L"made")->GetPlatformHandle(), nullptr);
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>{L"Error: The window of the widget \"refused\" could not be made; "
+                                                    L"the dialog opens without it."});
 }
 
 TEST_F(DialogLifeTest, WithoutSystemMenuOnlyDoneEndsTheDialog)
@@ -146,9 +187,11 @@ TEST_F(DialogLifeTest, InitializeControlsMayEndTheDialogOrThrow)
     EXPECT_EQ(dialog.GetHandle(), nullptr);
     EXPECT_EQ(shows.Count(), 0);
 
+    TeskLibLogger::GetInstance().Clear();
     dialog.initialize = [] { throw std::runtime_error("from the host"); };
     dialog.Open();
     EXPECT_FALSE(HasStyle(dialog, WS_THICKFRAME));
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>{L"Exception: from the host"});
 }
 
 TEST_F(DialogLifeTest, DialogMayBeDestroyedFromItsOwnCallbacks)

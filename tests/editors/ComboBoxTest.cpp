@@ -299,6 +299,30 @@ TEST_F(ComboBoxTest, CompletesWhatIsTyped)
     EXPECT_EQ(box->CurrentText(), L"Apr");
 }
 
+TEST_F(ComboBoxTest, CompletionReportsOnlyWhatIsTyped)
+{
+    OpenBox({L"Apple", L"Banana"}, true);
+    box->SetAutoComplete(true);
+    Recorder edited(box->textEdited), changed(box->textChanged);
+    Recorder replaced(box->textReplaced);
+
+    Type(L"a");
+    EXPECT_EQ(box->CurrentText(), L"Apple");
+    Type(L"p");
+    EXPECT_EQ(box->CurrentText(), L"Apple");
+    EXPECT_EQ(edited.All(), (Texts{L"a", L"Ap"}));
+    EXPECT_EQ(changed.All(), (Texts{L"a", L"Ap"}));
+    using Replaced = std::tuple<std::wstring, std::wstring>;
+    EXPECT_EQ(replaced.All(), (std::vector<Replaced>{{L"", L"a"}, {L"a", L"Ap"}}));
+
+    // Taking the completion back leaves what was typed, which has been reported.
+    Press(VK_BACK);
+    EXPECT_EQ(box->CurrentText(), L"Ap");
+    Type(L"x");
+    EXPECT_EQ(changed.All(), (Texts{L"a", L"Ap", L"Apx"}));
+    EXPECT_EQ(replaced.Last(), Replaced(L"Ap", L"Apx"));
+}
+
 TEST_F(ComboBoxTest, EnterAddsANewTextOnce)
 {
     OpenBox({L"New"}, true);

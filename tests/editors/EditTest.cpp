@@ -61,6 +61,29 @@ TEST_F(EditTest, NumbersOnlyClampsAndPrompts)
     EXPECT_EQ(edit->GetText(), L"1");
 }
 
+TEST_F(EditTest, NumbersOnlyKeepsThePlainNumberBeforeAnotherNotation)
+{
+    auto edit = OpenEdit();
+    const struct {
+        const wchar_t* pasted;
+        const wchar_t* whole;
+        const wchar_t* decimal;
+    } cases[] = {{L"1e1", L"1", L"1"}, {L"2e-1", L"2", L"2"},  {L"0x10", L"0", L"0"},    {L"inf", L"", L""},
+                 {L"nan", L"", L""},   {L"1,5e3", L"1", L"1"}, {L"1.5e3", L"1", L"1.5"}, {L"+5", L"", L""}};
+    for (const bool decimal : {false, true}) {
+        if (decimal)
+            edit->OnlyNumbers(true, 0.0, 99.0, nullptr, 2);
+        else
+            edit->OnlyNumbers(true, 0, 100);
+        for (const auto& [pasted, whole, inDecimal] : cases) {
+            edit->SetText(L"");
+            SetClipboardText(pasted);
+            Press({VK_CONTROL, 'V'});
+            EXPECT_EQ(edit->GetText(), decimal ? inDecimal : whole) << pasted;
+        }
+    }
+}
+
 TEST_F(EditTest, KeepsItsSuffix)
 {
     auto edit = OpenEdit();

@@ -4,6 +4,7 @@
 #include <TeskLib/DoubleSpinEdit.h>
 #include <TeskLib/SkinManager.h>
 #include <TeskLib/SpinEdit.h>
+#include <TeskLib/TeskLibUtils.h>
 #include <TeskLib/platform/ComPtr.h>
 
 #include <commctrl.h>
@@ -183,6 +184,37 @@ TEST_F(SpinEditTest, RefusedPasteBringsBackTextAndSelection)
     EXPECT_EQ(spin->GetValue(), 12);
     Press(VK_TAB);
     EXPECT_EQ(Text(), L"12 mm");
+}
+
+TEST_F(SpinEditTest, PasteIsJudgedByItsOwnChangeOnly)
+{
+    OpenSpin(Range(10, 100, 50));
+    // Taken, refused, and one that changes nothing.
+    for (const std::wstring pasted : {L"55", L"abc", L""}) {
+        SetClipboardText(pasted);
+        Select(0, pasted.empty() ? 0 : -1);
+        Press({VK_CONTROL, 'V'});
+        TypeOver(L"2");
+        EXPECT_EQ(Text(), L"2") << pasted;
+        Type(L"0");
+        EXPECT_EQ(spin->GetValue(), 20) << pasted;
+        spin->SetValue(50);
+    }
+}
+
+TEST_F(SpinEditTest, RefusesNumbersInOtherNotations)
+{
+    for (const int maximum : {99, 100000}) {
+        OpenSpin(Range(0, maximum, 50));
+        for (const wchar_t* text : {L"1e1", L"2e-1", L"0x10", L"inf", L"NaN", L"1,5e3", L"7E2"}) {
+            PasteOver(text);
+            EXPECT_EQ(Text(), L"50") << text << " " << maximum;
+        }
+        PasteOver(L"+5");
+        EXPECT_EQ(spin->GetValue(), 5);
+        Press(VK_TAB);
+        EXPECT_EQ(Text(), L"5");
+    }
 }
 
 TEST_F(SpinEditTest, SuffixStaysAndIsNoNumber)
@@ -478,6 +510,56 @@ TEST_F(DoubleSpinEditTest, TypingStepsAndLeaving)
     Click(Upper());
     Click(Upper());
     EXPECT_EQ(steps.Take(), (std::vector<DecimalStep>{{1, 0.5}, {1, 0}}));
+}
+
+TEST_F(DoubleSpinEditTest, PasteIsJudgedByItsOwnChangeOnly)
+{
+    OpenSpin(Range(50, 99, 60));
+    PasteOver(L"abcdef");
+    EXPECT_EQ(Text(), L"60.00");
+    TypeOver(L"7");
+    Type(L"0");
+    EXPECT_EQ(Text(), L"70");
+    EXPECT_EQ(spin->GetValue(), 70);
+
+    // Without a paste, a length below the minimum is raised to it at once.
+    spin->SupportPicaPoints(true);
+    spin->SetRange(PicaPoint{2, 0}, PicaPoint{10, 0});
+    spin->SetValue(PicaPoint{5, 0});
+    PasteOver(L"6");
+    EXPECT_EQ(spin->GetPicaPointValue(), (PicaPoint{6, 0}));
+    TypeOver(L"1");
+    EXPECT_EQ(Text(), L"2p0.00");
+}
+
+TEST_F(DoubleSpinEditTest, RefusesNumbersInOtherNotations)
+{
+    const struct {
+        char decimal;
+        int maximum;
+        bool picas;
+        const wchar_t* shown;
+    } modes[] = {
+        {0, 99, false, L"50.00"}, {',', 99, false, L"50,00"}, {0, 99999, false, L"50.00"}, {0, 99, true, L"50p0.00"}};
+    for (const auto& [decimal, maximum, picas, shown] : modes) {
+        OpenSpin(Range(0, maximum, 50));
+        spin->SetDecimalChar(decimal);
+        if (picas) {
+            spin->SupportPicaPoints(true);
+            spin->SetRange(PicaPoint{0, 0}, PicaPoint{maximum, 0});
+            spin->SetValue(PicaPoint{50, 0});
+        }
+        for (const wchar_t* text : {L"1e1", L"2e-1", L"0x10", L"inf", L"NaN", L"1,5e3", L"1.5E3", L"1p1e1"}) {
+            PasteOver(text);
+            EXPECT_EQ(Text(), shown) << text << " in " << shown << " up to " << maximum;
+        }
+        const auto value = [&] {
+            return picas ? TeskLibUtils::PicaToDouble(spin->GetPicaPointValue()) : spin->GetValue();
+        };
+        EXPECT_EQ(value(), 50);
+        PasteOver(L"+5");
+        EXPECT_EQ(value(), 5) << shown;
+    }
 }
 
 TEST_F(PicaSpinEditTest, ShowsLengths)

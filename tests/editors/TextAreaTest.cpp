@@ -8,6 +8,19 @@
 namespace TeskLib::Testing {
 namespace {
 
+/// The height of a line in the font of the field.
+int LineHeightOf(const std::shared_ptr<MultiLineEdit>& edit)
+{
+    TEXTMETRICW metrics{};
+    const HWND window = HandleOf(edit);
+    const HDC dc = GetDC(window);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return metrics.tmHeight;
+}
+
 class MultiLineEditTest : public DialogTest {
 protected:
     using flag = MultiLineEdit::flag;
@@ -25,16 +38,7 @@ TEST_F(MultiLineEditTest, AdaptiveHeightFollowsTheLines)
     const CSize oneLine = RectOf(edit).Size();
     Press(VK_RETURN);
     const int line = RectOf(edit).Height() - oneLine.cy;
-    TEXTMETRICW metrics{};
-    {
-        const HWND window = HandleOf(edit);
-        const HDC dc = GetDC(window);
-        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
-        GetTextMetricsW(dc, &metrics);
-        SelectObject(dc, old);
-        ReleaseDC(window, dc);
-    }
-    EXPECT_EQ(line, metrics.tmHeight);
+    EXPECT_EQ(line, LineHeightOf(edit));
     Press(VK_RETURN);
     EXPECT_EQ(RectOf(edit).Size(), CSize(200, oneLine.cy + 2 * line));
     EXPECT_EQ(SendMessageW(HandleOf(edit), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
@@ -43,6 +47,59 @@ TEST_F(MultiLineEditTest, AdaptiveHeightFollowsTheLines)
     EXPECT_EQ(RectOf(edit).Size(), oneLine);
     EXPECT_EQ(edited.Count(), 4);
     EXPECT_EQ(changed.Count(), 4);
+}
+
+using AdaptiveMultiLineEditTest = DialogTest;
+
+TEST_F(AdaptiveMultiLineEditTest, LayoutFollowsTheLines)
+{
+    const std::string rest = "<spacer name=\"rest\">\n" + Ui::Enum("orientation", "Qt::Vertical") +
+                             Ui::Size("sizeHint", 20, 40) + "</spacer>\n";
+    TestDialog& dialog = Open(Ui::Geometry(0, 0, 300, 300) + Ui::VBox({Ui::Widget("QPlainTextEdit", "edit"),
+                                                                       Ui::Widget("QLineEdit", "below"), rest}),
+                              Resizable());
+    const auto edit = dialog.Find<MultiLineEdit>(L"edit");
+    const auto below = dialog.Find(L"below");
+    const CRect laidOut = RectOf(edit);
+    const int gap = RectOf(below).top - laidOut.bottom;
+
+    edit->SetAdaptiveHeight(true);
+    Focus(edit);
+    Type(L"a");
+    const CRect oneLine = RectOf(edit);
+    EXPECT_LT(oneLine.Height(), laidOut.Height());
+    const int line = LineHeightOf(edit);
+    const auto expectLines = [&](int lines) {
+        EXPECT_EQ(RectOf(edit), CRect(laidOut.TopLeft(), CSize(laidOut.Width(), oneLine.Height() + (lines - 1) * line)))
+            << lines << " lines";
+        EXPECT_EQ(RectOf(below).top, RectOf(edit).bottom + gap);
+    };
+    expectLines(1);
+    Press(VK_RETURN);
+    expectLines(2);
+    Type(L"b");
+    Press(VK_RETURN);
+    expectLines(3);
+    EXPECT_EQ(SendMessageW(HandleOf(edit), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    Press(VK_BACK);
+    Press(VK_BACK);
+    expectLines(2);
+    Press(VK_BACK);
+    expectLines(1);
+
+    // The width is the layout's, and the lines that wrap follow it.
+    for (int words = 0; SendMessageW(HandleOf(edit), EM_GETLINECOUNT, 0, 0) < 2 && words < 100; ++words)
+        Type(L" ab");
+    expectLines(2);
+    const CRect client = ClientRectOf(dialog);
+    ResizeClient(dialog, client.Width() + 100, client.Height());
+    EXPECT_EQ(RectOf(edit).Size(), CSize(laidOut.Width() + 100, oneLine.Height()));
+    ResizeClient(dialog, client.Width(), client.Height());
+    expectLines(2);
+
+    edit->SetAdaptiveHeight(false);
+    Settle();
+    EXPECT_EQ(RectOf(edit), laidOut);
 }
 
 TEST_F(MultiLineEditTest, SelectionSurvivesUnseenWithoutTheFocus)

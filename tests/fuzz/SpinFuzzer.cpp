@@ -99,7 +99,8 @@ private:
             return rules.Step(input_.PickValueInArray({1, -1, 5, -20, INT_MAX, INT_MIN}));
         case 1:
             rules.BeforePaste();
-            return field_.Put(TextOf(input_.ConsumeRandomLengthString(400)));
+            field_.Put(TextOf(input_.ConsumeRandomLengthString(400)));
+            return rules.AfterPaste();
         case 2: {
             const int start = Choice(9);
             return field_.Select({start, start + Choice(9)});

@@ -16,10 +16,11 @@ void Fuzz(std::string_view bytes)
         messages[line] = {L"OK", L"Gut"};
     TranslateUiText(text, messages);
 
-    // These two are how the loader says that a file is bad.
+    // These are how the loader says that a file is bad.
     try {
         UILoader().Parse(text);
     } catch (const XmlError&) {
     } catch (const std::invalid_argument&) {
+    } catch (const std::length_error&) {
     }
 }

@@ -42,6 +42,7 @@ TEST(NumbersTest, ReadsTheNumberAtTheStart)
     EXPECT_EQ(ReadNumber<long long>(L"2147483648"), 2147483648LL);
     EXPECT_EQ(ReadNumber<double>(L"-.5e1,7"), -5.0);
     EXPECT_EQ(ReadNumberPrefix<double>(L" 1.5e+").length, 4U);
+    EXPECT_EQ(ReadNumber<double>(L"2.5e3", Exponent::Refused), 2.5);
 
     for (const wchar_t* text : {L"", L" ", L"-", L"+-1", L"++1", L"- 1", L"x1", L"inf", L"nan", L"\u0131"}) {
         EXPECT_FALSE(ReadNumber<int>(text)) << text;

@@ -77,6 +77,31 @@ TEST_F(LayoutTest, SizeConstraintsSetTheDialogsLimits)
     }
 }
 
+TEST_F(LayoutTest, AMinimumOfZeroLeavesThatDimensionToTheLayout)
+{
+    const auto edit = [](const char* name) { return Ui::Widget("QLineEdit", name); };
+    const std::string form =
+        Ui::VBox({edit("a"), edit("b"), edit("c"), Ui::Widget("QPushButton", "ok", Ui::Text("OK"))});
+    for (const Size given : {Size(250, 0), Size(0, 150)}) {
+        Size atRunTime;
+        for (const bool inFile : {false, true}) {
+            SCOPED_TRACE(testing::Message() << given.width << " x " << given.height << (inFile ? " in the file" : ""));
+            auto& dialog = Load(inFile ? Ui::Size("minimumSize", given.width, given.height) + form : form, Resizable());
+            if (!inFile)
+                dialog.SetMinimumSize(given);
+            dialog.Open();
+            ResizeClient(dialog, 20, 20);
+            // The margin of the dialog's layout lies beyond the button.
+            EXPECT_GE(ClientRectOf(dialog).right, Place(L"ok").right + 11);
+            EXPECT_GE(ClientRectOf(dialog).bottom, Place(L"ok").bottom + 11);
+            if (!inFile)
+                atRunTime = dialog.MinimumSize();
+            EXPECT_EQ(dialog.MinimumSize(), atRunTime);
+            DestroyDialogs();
+        }
+    }
+}
+
 TEST_F(LayoutTest, AnImposedMinimumGoesDownAgain)
 {
     auto& dialog = Open(ThreeBlocks(), Resizable());

@@ -1,4 +1,8 @@
 #include "support/DialogTest.h"
+#include "support/Heap.h"
+#include "support/Window.h"
+
+#include <TeskLib/ButtonBox.h>
 
 #include <climits>
 
@@ -76,10 +80,51 @@ TEST_F(BadFilesTest, MalformedDocumentsFail)
         Ui::Document(LayoutWith("QGridLayout", "rowstretch", Repeated("1,", 50'001))),
         Ui::Document(Ui::Grid(Repeated(Ui::Cell(0, 0, Ui::Grid(Ui::Cell(99'999, 0, Label()))), 11))),
         Ui::Document(Repeated("<widget class=\"QWidget\">\n", 20'000) + Repeated("</widget>\n", 20'000)),
+        Ui::Document(Repeated(Ui::Widget("QFrame", "unknown"), 10'001)),
     };
     for (const std::string& document : documents) {
         SCOPED_TRACE(document.substr(0, 600));
         ExpectFailure(WriteTempFile(L"bad.ui", Protect(document)));
+    }
+}
+
+/// Labels in a box and a group box, and a button box with so many standard buttons: as many widgets as the library
+/// takes in one document, and one more for each of extraButtons.
+std::string WidgetsUpToTheLimit(int extraButtons)
+{
+    constexpr int kLimit = 10'000;
+    constexpr int kBoxes = 2;
+    const int labels = kLimit - kBoxes - 1;
+    std::string inBox;
+    std::string inGroup;
+    for (int index = 0; index < labels; ++index)
+        (index % 2 ? inBox : inGroup) += "<item>" + Label({}, "label" + std::to_string(index)) + "</item>";
+    const char* buttons[] = {"QDialogButtonBox::Ok", "QDialogButtonBox::Ok|QDialogButtonBox::Cancel",
+                             "QDialogButtonBox::Ok|QDialogButtonBox::Cancel|QDialogButtonBox::Yes"};
+    return "<layout class=\"QVBoxLayout\" name=\"box\">" + inBox + "<item>" +
+           Ui::Widget("QGroupBox", "group", "<layout class=\"QVBoxLayout\" name=\"inner\">" + inGroup + "</layout>") +
+           "</item><item>" +
+           Ui::Widget("QDialogButtonBox", "buttons", Ui::Set("standardButtons", buttons[extraButtons])) +
+           "</item></layout>";
+}
+
+TEST_F(BadFilesTest, DocumentOfTooManyWidgetsFailsBeforeMakingAny)
+{
+    TestDialog& full = Load(WidgetsUpToTheLimit(0));
+    EXPECT_TRUE(full.GetElementByName(L"label9996"));
+    EXPECT_TRUE(full.Find<ButtonBox>(L"buttons")->GetButton(StandardButton::OK));
+    DestroyDialogs();
+
+    for (const int extra : {1, 2}) {
+        const std::wstring path = WriteTempFile(L"many.ui", Protect(Ui::Document(WidgetsUpToTheLimit(extra))));
+        const double before = HeapInUse();
+        {
+            Dialog dialog(path);
+            EXPECT_LT(HeapInUse() - before, 1e6);
+            EXPECT_FALSE(dialog.GetElementByName(L"label0"));
+            EXPECT_EQ(dialog.DoModal(), -1);
+        }
+        EXPECT_LT(HeapInUse() - before, 1e5);
     }
 }
 
@@ -133,6 +178,22 @@ TEST_F(OddFilesTest, DeepNestingOpensWithoutTakingExponentialTime)
     }
     for (const std::string& source : {boxes, grids, Ui::VBox({groups})})
         OpenResizeAndClose(source);
+}
+
+TEST_F(OddFilesTest, TitleOfAnyLengthOpensCutToItsLimit)
+{
+    constexpr size_t kLimit = 65'535;
+    const std::string smiley = "\xF0\x9F\x98\x80";  // Two units of UTF-16.
+    const std::pair<std::string, std::wstring> titles[] = {
+        {std::string(kLimit, 'a'), std::wstring(kLimit, L'a')},
+        {std::string(1 << 20, 'a'), std::wstring(kLimit, L'a')},
+        {std::string(kLimit - 1, 'a') + smiley, std::wstring(kLimit - 1, L'a')},
+    };
+    for (const auto& [title, shown] : titles) {
+        TestDialog& dialog = Open(Ui::String("windowTitle", title) + Label(), Resizable());
+        EXPECT_EQ(TextOf(dialog), shown);
+        DestroyDialogs();
+    }
 }
 
 class AbsurdNumberTest : public OddFilesTest, public testing::WithParamInterface<int> {};

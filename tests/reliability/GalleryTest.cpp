@@ -3,6 +3,7 @@
 #include "Page.h"
 #include "Skins.h"
 #include "reliability/Reliability.h"
+#include "support/Log.h"
 
 #include <filesystem>
 #include <random>
@@ -153,6 +154,8 @@ TEST_P(GalleryTest, ReopeningLeavesNothingBehind)
     EXPECT_LE(after.runtime, before.runtime);
     constexpr int kSystemCaches = 16;
     EXPECT_LE(after.system - before.system, rounds * lostByWine + kSystemCaches);
+    // Every widget got its window, and nothing was thrown where the library had to catch it.
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>());
 }
 
 TEST_P(GalleryTest, SurvivesRandomInput)

@@ -306,6 +306,27 @@ TEST_F(ListBoxEditingTest, ASlotThatMovesTheFocusDoesNotSaveACancelledEdit)
     EXPECT_EQ(GetFocus(), HandleOf(TheDialog().Find(L"other")));
 }
 
+TEST_F(ListBoxInputTest, AnEditorInAHostsOwnListOpensAsInADialog)
+{
+    const HostWindow host;
+    ListBox own;
+    list = &own;
+    ASSERT_TRUE(list->Create(host));
+    list->MoveWindow(10, 10, 300, 200);
+    list->AddItem(L"r1");
+    // Typing replaces the text, unless the frameless editor has put its caret after it.
+    const std::pair<Editable, std::wstring> cases[] = {
+        {Editable::FirstColumn, L"h"}, {Editable::FirstColumnFrameless, L"r1h"}, {Editable::ClickedCell, L"h"}};
+    for (const auto& [editable, edited] : cases) {
+        list->SetItemText(0, L"r1");
+        list->SetEditItems(editable);
+        DoubleClick(Cell(0));
+        Type(L"h");
+        Press(VK_RETURN);
+        EXPECT_EQ(list->GetItem(0, 0), edited);
+    }
+}
+
 TEST_F(ListBoxInputTest, AHostsOwnListMayBeDestroyedAtAnyPoint)
 {
     const HostWindow host;

@@ -211,6 +211,46 @@ TEST_F(ListBoxRowsTest, CollapsesAndExpandsTreeRows)
     EXPECT_EQ(list->GetTreeItem(0), s);
 }
 
+TEST_F(ListBoxRowsTest, ASubitemUnderAHiddenParentLeavesTheBranchAboveCollapsed)
+{
+    OpenList();
+    ListBoxTreeItem* r = list->AddRootItem({L"R"});
+    ListBoxTreeItem* a = list->AddSubitem(r, {L"A"});
+    list->AddRootItem({L"S"});
+    Click(ExpandButton(0));
+    ASSERT_EQ(Joined(), L"RS");
+
+    ListBoxTreeItem* a2 = list->AddSubitem(a, {L"a2"}, {2});
+    ListBoxTreeItem* a1 = list->InsertSubitem(a, 0, {L"a1"}, {1});
+    EXPECT_EQ(Joined(), L"RS");
+    EXPECT_EQ(list->GetTreeItemIndex(a1), -1);
+    EXPECT_EQ(list->GetTreeItemIndex(a2), -1);
+    EXPECT_EQ(list->GetChildItems(a), (std::list{a1, a2}));
+    EXPECT_EQ(any_cast<int>(list->GetItemDatas(a2).front()), 2);
+
+    Click(ExpandButton(0));
+    EXPECT_EQ(Joined(), L"RAa1a2S");
+    EXPECT_EQ(list->GetTreeItemIndex(a2), 3);
+    EXPECT_EQ(DataOf(2), 1);
+    EXPECT_GT(CellRect(2).left, CellRect(1).left);
+
+    // Collapsing R collapses A, and a collapsed parent is opened with its ancestors.
+    Click(ExpandButton(0));
+    EXPECT_EQ(Joined(), L"RS");
+    list->AddSubitem(a, {L"a3"});
+    EXPECT_EQ(Joined(), L"RAa1a2a3S");
+
+    // A hidden item can be collapsed too, and stays so when the branch above is expanded.
+    Click(ExpandButton(0));
+    list->AddSubitem(a1, {L"x"});
+    list->SetExpanded(a1, false);
+    EXPECT_EQ(Joined(), L"RS");
+    list->SetExpanded(a, true);
+    EXPECT_EQ(Joined(), L"RAa1a2a3S");
+    list->SetExpanded(a1, true);
+    EXPECT_EQ(Joined(), L"RAa1xa2a3S");
+}
+
 TEST_F(ListBoxRowsTest, TheExpandButtonMakesWayForPicturesAndCheckBoxes)
 {
     OpenList();
@@ -298,7 +338,9 @@ struct ModelItem {
     }
     void Collapse()
     {
-        collapsed = collapsed || !children.empty();
+        if (collapsed || children.empty())
+            return;
+        collapsed = true;
         for (ModelItem& child : children)
             child.Collapse();
     }
@@ -326,7 +368,8 @@ protected:
     void Insert(ModelItem& parent)
     {
         const int index = Below(parent.children.size() + 1);
-        parent.Expand();
+        if (parent.collapsed)
+            parent.Expand();
         ModelItem& item =
             *parent.children.insert(std::next(parent.children.begin(), index), {.number = ++last, .parent = &parent});
         if (parent.handle)

@@ -29,6 +29,7 @@ public:
     void TruncateTextToEllipses(bool truncate);
     void SetLineSpacing(int percent);
     void SetTextAlign(TextAlign align);
+    void SetBorder();
     TextAlign GetTextAlign() const { return textAlign_; }
     void SetFont(const FontData& font);
     FontData GetFont() const;

@@ -91,6 +91,8 @@ public:
     void SetAcceptDrops(bool accept) override;
     bool IsAcceptDrops() override { return acceptDrops_; }
     void SetTrackMouseEvent() override;
+    /// Starts hover and leave tracking now, as the mouse has just moved over the window.
+    void TrackMouse();
     bool IsMouseTracked() override { return mouseTracked_; }
     void SetMouseTracked(bool tracked) override { mouseTracked_ = tracked; }
     /// Whether the host has asked for hover and leave events. Many windows track the mouse for their own look.
@@ -138,7 +140,8 @@ public:
     void SetMaximumSize(const Size& size) override;
     /// Sets a minimum that comes from the layout, which the next activation may change again.
     void ImposeMinimumSize(const Size& size);
-    /// Stores the limits as they are, a minimum of 0 included, as the widget's own. No layout hears of it.
+    /// Stores the limits as they are. A minimum other than 0 counts as the widget's own, as with SetMinimumSize; no
+    /// layout hears of it.
     void SetGivenLimits(const GivenLimits& limits);
     SizePolicy GetSizePolicy() override { return sizePolicy_; }
     void SetSizePolicy(const SizePolicy& policy) override { sizePolicy_ = policy; }
@@ -155,6 +158,8 @@ public:
     /// own layout, only the layouts around it are asked for one.
     void UpdateGeometry(bool afterOwnPass = false);
 
+    /// Whether a layout places the widget.
+    bool IsInLayout() const { return layoutItem_ != nullptr; }
     /// The layout of the widgets inside this one, or null.
     Layout* TopLayout() const { return topLayout_.get(); }
     void SetTopLayout(std::unique_ptr<Layout> layout);
@@ -261,6 +266,7 @@ private:
 
     std::unique_ptr<Layout> topLayout_;
     WeakLink<WidgetItemV2> layoutItem_;
+    WeakLink<Layout> menuBarOf_;  ///< The layout that places this widget above its items, which is no item of it.
     LayoutMargins contentsMargins_{0, 0, 0, 0};
     Size minimumSize_;
     Size maximumSize_{UnlimitedWidgetSize(), UnlimitedWidgetSize()};
@@ -287,12 +293,29 @@ private:
     bool hadWindow_;
 };
 
+/// Tests true for as long as the widget, and the dialog that it lay in when this was made, have not been destroyed.
+/// Their windows do not count: a modeless dialog that is closed loses its window, and the objects stay.
+class WidgetLife {
+public:
+    explicit WidgetLife(const BaseImplMFC& impl);
+
+    explicit operator bool() const;
+
+private:
+    const BaseImplMFC& impl_;
+    std::weak_ptr<const BaseImplMFC> dialog_;
+    bool hadDialog_ = false;
+};
+
 template <typename Widget, typename... Args>
 bool BaseImplMFC::Emit(Signal<Args...> Widget::*signal, std::type_identity_t<Args>... args)
 {
     const KeepAlive alive(*this);
-    if (owner_)
-        (static_cast<Widget*>(owner_)->*signal).emit(std::forward<Args>(args)...);
+    if (owner_) {
+        const WidgetLife life(*this);
+        (static_cast<Widget*>(owner_)->*signal)
+            .EmitWhile([&life] { return static_cast<bool>(life); }, std::forward<Args>(args)...);
+    }
     return static_cast<bool>(alive);
 }
 

@@ -36,7 +36,9 @@ public:
     void BeforeFocusOutEvent() override { NormalizeEditText(); }
     void OnPasted() override;
 
+    /// An index outside the list means its nearer end. Returns the new item's index, or a negative error.
     int InsertItem(int index, const std::wstring& text, any data, Record::State state);
+    int AppendItem(const std::wstring& text, any data, Record::State state);
     void DeleteString(int index);
     void Clear();
 
@@ -79,6 +81,7 @@ private:
     enum class ImageUse { Pictures, Buttons };
 
     bool CreateWithItemsOf(const OldWindow& old, bool editable);
+    int InsertWithRecord(int index, const std::wstring& text, any data, Record::State state);
 
     void UseImagesFor(ImageUse use);
     /// Stores the image in place of the one at index, or as a new one when that is negative. Returns its index.

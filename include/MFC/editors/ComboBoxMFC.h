@@ -71,6 +71,10 @@ private:
     enum class Direction { None, Up, Down };
 
     static LRESULT CALLBACK PartProc(HWND part, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR box);
+    static LRESULT CALLBACK InnerProc(HWND inner, UINT message, WPARAM wParam, LPARAM lParam);
+    template <typename PassOn>
+    static LRESULT HandlePartMessage(HWND box, HWND part, UINT message, WPARAM wParam, LPARAM lParam,
+                                     const PassOn& passOn);
     /// Has a value when that answers a message for the inner combo box or the edit part.
     std::optional<LRESULT> OnPartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam);
     void OnPartFocus(bool gained, HWND other);

@@ -4,6 +4,8 @@
 
 #include <TeskLib/MultiLineEdit.h>
 
+#include <optional>
+
 namespace TeskLib {
 
 class MultiLineEdit::impl : public Edit::impl {
@@ -13,6 +15,9 @@ public:
     bool Create(HWND parent) override;
     Size IdealSize() override;
     Size MinimumIdealSize() override;
+    Size MinimumSize() override;
+    Size MaximumSize() override;
+    void PlaceInLayout(const Rect& rect) override;
 
     void SetStyle(flag removed, flag added);
     void SetScrollBarPolicy(ScrollBarPolicy policy);
@@ -31,8 +36,11 @@ private:
     void ShowBar(int bar, bool show);
     bool IsAnyLineTooWide();
     void UpdateAdaptiveHeight();
+    /// In a layout, the height of the lines is both the least and the most that the field takes.
+    Size LimitInLayout(Size limit) const;
 
     bool adaptiveHeight_ = false;
+    std::optional<int> adaptedHeight_;
     ScrollBarPolicy scrollBarPolicy_ = ScrollBarPolicy::AlwaysOff;
 };
 

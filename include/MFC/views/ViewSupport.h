@@ -21,15 +21,20 @@ bool FollowSkin(SkinManager& part, const SkinManager& whole);
 /// Makes the editor's window inside the view's, in the view's skin, and the editor the view's child.
 bool CreateInPlaceEditor(BaseGUIObject& editor, BaseImplMFC& view);
 
-/// Gives a view or its editor the focus, through its dialog where it has one.
+/// Gives a view or its editor the focus, through its dialog where it has one. Outside a dialog, an edit has its text
+/// selected as a dialog would, so that typing replaces it.
 inline void FocusInDialog(BaseGUIObject* widget)
 {
-    if (!widget || !widget->GetPlatformHandle())
+    const HWND window = widget ? widget->GetPlatformHandle() : nullptr;
+    if (!window)
         return;
-    if (OwnerDialog* dialog = OwnerDialog::Of(widget))
+    if (OwnerDialog* dialog = OwnerDialog::Of(widget)) {
         dialog->SetFocusToCtrl(widget);
-    else
-        SetFocus(widget->GetPlatformHandle());
+        return;
+    }
+    if (SendMessageW(window, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessageW(window, EM_SETSEL, 0, -1);
+    SetFocus(window);
 }
 
 }  // namespace TeskLib

@@ -3,6 +3,7 @@
 #include "MFC/controls/PushButtonMFC.h"
 #include "MFC/platform/FontMetrics.h"
 #include "core/Dpi.h"
+#include "core/HostCalls.h"
 #include "core/Numbers.h"
 
 #include <TeskLib/ContextMenu.h>
@@ -172,7 +173,7 @@ bool Button::impl::DropMenuDown()
     // A copy, because an item's callback may take the menu off the button.
     if (const std::shared_ptr<ContextMenu> menu = menu_) {
         const CRect rect = Window().GetWindowRect();
-        menu->Show(IsRightToLeft() ? rect.right : rect.left, rect.bottom);
+        CallHost([&] { menu->Show(IsRightToLeft() ? rect.right : rect.left, rect.bottom); });
     }
     return static_cast<bool>(alive);
 }

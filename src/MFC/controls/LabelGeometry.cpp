@@ -13,6 +13,14 @@ constexpr int kPreferredLineLength = 80;
 constexpr int kRoomWithoutLimit = 2000;
 constexpr int kLargestWidth = 16777215;
 
+/// What the window's frame, such as the lines of "QFrame::Box", takes of its size.
+CSize FrameOf(const CWnd& window)
+{
+    CRect frame;
+    ::AdjustWindowRectEx(&frame, window.GetStyle(), FALSE, window.GetExStyle());
+    return frame.Size();
+}
+
 }  // namespace
 
 Size Label::impl::IdealSize()
@@ -77,14 +85,20 @@ Size Label::impl::SizeForWidth(int width)
     if (minimum.width > 0)
         width = std::max(width, minimum.width);
 
+    // The text is drawn in the client area, inside the frame.
+    const CSize frame = FrameOf(Window());
+    if (width >= 0)
+        width = std::max<int>(width - frame.cx, 0);
+    const auto framed = [&](CSize text) { return minimum.GetInflated({text.cx + frame.cx, text.cy + frame.cy}); };
+
     const CClientDC dc(&Window());
     const SelectObjectGuard font(dc, Window().GetFont());
     if (isTextLabel_ && (width >= 0 || !wordWrap_))
-        return minimum.GetInflated(MeasureCaption(dc, width < 0 ? kRoomWithoutLimit : width));
+        return framed(MeasureCaption(dc, width < 0 ? kRoomWithoutLimit : width));
 
     CSize character = dc.GetTextExtent(kSampleText);
     character.cx /= static_cast<int>(kSampleText.size());
-    return minimum.GetInflated(isTextLabel_ ? PreferredWrappedSize(dc, character) : character);
+    return framed(isTextLabel_ ? PreferredWrappedSize(dc, character) : character);
 }
 
 CSize Label::impl::MeasureCaption(const CDC& dc, int width) const

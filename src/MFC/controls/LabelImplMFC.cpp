@@ -51,6 +51,13 @@ void Label::impl::ApplyUiSettings(const UiSettings& settings)
         SetWordWrap(true);
 }
 
+void Label::impl::SetBorder()
+{
+    Window().ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED);
+    // The frame takes its lines from the room of the text.
+    RefreshGeometry();
+}
+
 void Label::impl::UpdateColors()
 {
     Window().Invalidate();

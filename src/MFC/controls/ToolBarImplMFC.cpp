@@ -3,11 +3,11 @@
 #include "MFC/controls/ButtonPictures.h"
 #include "MFC/core/EventSubclass.h"
 #include "MFC/core/OwnerDialog.h"
+#include "core/HostCalls.h"
 #include "core/ReadingDirection.h"
 #include "layout/Layout.h"
 
 #include <TeskLib/TeskLibUtils.h>
-#include <TeskLib/platform/Barrier.h>
 #include <TeskLib/platform/Image.h>
 
 #include <algorithm>
@@ -103,6 +103,7 @@ int ToolBar::impl::AddItem(const unsigned char* data, int size, ImageTypes type,
 
     if (const HWND parent = Window().GetParent(); !DialogLayoutOf(parent))
         CToolBar::RepositionBars(parent);
+    UpdateGeometry();
     return index;
 }
 
@@ -136,6 +137,7 @@ bool ToolBar::impl::RemoveItem(int index)
         const int image = Window().GetButtonImage(later);
         Window().SetButtonInfo(later, kFirstCommandId + later, image > 0 && removedImage >= 0 ? image - 1 : image);
     }
+    UpdateGeometry();
     return true;
 }
 
@@ -145,7 +147,7 @@ bool ToolBar::impl::RunItem(int index)
         return false;
     // Held here, because the callback may remove its own item.
     const auto callback = items_[index].callback;
-    Barrier(*callback);
+    CallHost(*callback);
     return true;
 }
 

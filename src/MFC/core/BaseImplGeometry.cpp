@@ -94,8 +94,9 @@ void BaseImplMFC::SetGivenLimits(const GivenLimits& limits)
                     limits.minimumHeight.value_or(minimumSize_.height)};
     maximumSize_ = {limits.maximumWidth.value_or(maximumSize_.width),
                     limits.maximumHeight.value_or(maximumSize_.height)};
-    ownMinimumWidth_ |= limits.minimumWidth.has_value();
-    ownMinimumHeight_ |= limits.minimumHeight.has_value();
+    // As in SetMinimumSize, 0 means that the widget has no minimum of its own in that dimension.
+    ownMinimumWidth_ |= limits.minimumWidth.value_or(0) != 0;
+    ownMinimumHeight_ |= limits.minimumHeight.value_or(0) != 0;
 }
 
 void BaseImplMFC::MoveWindow(int x, int y, int width, int height, bool /*repaint*/)
@@ -191,6 +192,8 @@ void BaseImplMFC::UpdateGeometry(bool afterOwnPass)
     changedSincePlaced_ = true;
     if (layoutItem_)
         layoutItem_->ResetCache();
+    if (menuBarOf_)
+        menuBarOf_->Invalidate(true);
 
     BaseImplMFC* parent = Of(parentObject_);
     if (!created || !parent || !owner_ || owner_->Type() == BaseGUIObject::GuiType::Dialog)

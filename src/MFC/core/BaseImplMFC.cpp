@@ -2,11 +2,14 @@
 
 #include "MFC/core/OwnerDialog.h"
 #include "MFC/core/WidgetWindow.h"
+#include "core/HostCalls.h"
 #include "core/TeskLibConfig.h"
 #include "layout/Layout.h"
 
 #include <TeskLib/Exception.h>
 #include <TeskLib/platform/Barrier.h>
+
+#include <utility>
 
 namespace TeskLib {
 
@@ -40,6 +43,8 @@ void BaseImplMFC::LoseOwner(BaseGUIObject& owner, bool outlivesOwner) noexcept
     LeaveParentObject(owner);
     children_.clear();
     owner_ = nullptr;
+    if (Layout* layout = std::exchange(menuBarOf_, nullptr))
+        Barrier([layout] { layout->SetMenuBar(nullptr); });
     if (outlivesOwner)
         Barrier([this] { OnOutlivingOwner(); });
 }
@@ -50,13 +55,31 @@ void BaseImplMFC::OnOutlivingOwner()
         window->ShowWindow(SW_HIDE);
 }
 
+WidgetLife::WidgetLife(const BaseImplMFC& impl) : impl_(impl)
+{
+    if (OwnerDialog* dialog = OwnerDialog::Of(impl.Owner()); dialog && dialog->DialogImpl().Owner()) {
+        dialog_ = dialog->DialogImpl().weak_from_this();
+        hadDialog_ = !dialog_.expired();
+    }
+}
+
+WidgetLife::operator bool() const
+{
+    if (!impl_.Owner())
+        return false;
+    if (!hadDialog_)
+        return true;
+    const auto dialog = dialog_.lock();
+    return dialog && dialog->Owner();
+}
+
 bool BaseImplMFC::Deliver(Event& event)
 {
     if (!owner_ || !owner_->EventProcedure())
         return false;
     // A copy, since the procedure may replace itself or destroy its widget.
     const BaseGUIObject::EventProcedureType procedure = owner_->EventProcedure();
-    return Barrier(false, [&] { return procedure(owner_, &event); });
+    return CallHost(false, [&] { return procedure(owner_, &event); });
 }
 
 void BaseImplMFC::SetParentObject(BaseGUIObject* parent)

@@ -20,6 +20,13 @@ namespace {
 constexpr UINT kRedrawLater = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME;
 constexpr DWORD kHoverAtOnce = 1;
 
+/// Whether the mouse's messages would go to this window now, and not to another one or a child of it.
+bool HasMouse(HWND window)
+{
+    POINT cursor{};
+    return GetCapture() == window || (GetCursorPos(&cursor) && WindowFromPoint(cursor) == window);
+}
+
 int DeviceCapability(const CWnd& window, int index)
 {
     return GetDeviceCaps(CClientDC(&window), index);
@@ -189,6 +196,19 @@ void BaseImplMFC::SetAcceptDrops(bool accept)
 }
 
 void BaseImplMFC::SetTrackMouseEvent()
+{
+    if (!Handle())
+        return;
+    wantsHoverEvents_ = true;
+    // Tracking that starts while the cursor is elsewhere would end at once with a leave on Windows, and never start
+    // under Wine; the next move over the window starts it instead.
+    if (HasMouse(Handle()))
+        TrackMouse();
+    else
+        mouseTracked_ = false;
+}
+
+void BaseImplMFC::TrackMouse()
 {
     if (!Handle())
         return;

@@ -1,6 +1,7 @@
 #include "MFC/core/EventTranslator.h"
 
 #include "MFC/core/EventSubclass.h"
+#include "core/HostCalls.h"
 #include "layout/Layout.h"
 
 #include <TeskLib/ContextMenu.h>
@@ -190,7 +191,7 @@ bool EventTranslator::OnContextMenu()
     // An edit shows its menu itself, once it has enabled the items.
     const BaseGUIObject* widget = impl_.Owner();
     if (const auto menu = widget && widget->Type() != BaseGUIObject::GuiType::Edit ? widget->GetContextMenu() : nullptr)
-        menu->Show(true);
+        CallHost([&] { menu->Show(true); });
     return false;
 }
 

@@ -144,7 +144,7 @@ bool EventTranslator::OnMouse()
     if (!HasProcedure() || (message_ == WM_MOUSEHOVER && !impl_.WantsHoverEvents()))
         return false;
     if (message_ == WM_MOUSEMOVE && !impl_.IsMouseTracked())
-        impl_.SetTrackMouseEvent();
+        impl_.TrackMouse();
     return Deliver(
         MouseEvent(MouseEventType(message_), CPoint(lParam_), MouseButtons(wParam_), MouseModifiers(wParam_)));
 }

@@ -1,10 +1,10 @@
 #include <TeskLib/Signal.h>
 
 #include "MFC/core/QueuedCalls.h"
+#include "core/HostCalls.h"
 #include "core/OwnedMutex.h"
 
 #include <TeskLib/BaseGUIObject.h>
-#include <TeskLib/platform/Barrier.h>
 
 #include <algorithm>
 #include <map>
@@ -143,6 +143,8 @@ public:
 
         const std::lock_guard lock(emissionMutex_);
         for (const auto& connection : Snapshot()) {
+            if (!emission.GoesOn())
+                return;
             if (!connection->connected)
                 continue;
             if (!connection->mailbox)
@@ -207,12 +209,12 @@ void SignalBase::setBlocked(bool blocked)
 
 void SignalBase::Deliver(const Emission& emission) noexcept
 {
-    Platform::Barrier([state = state_, &emission] { state->Deliver(emission); });
+    CallHost([state = state_, &emission] { state->Deliver(emission); });
 }
 
 void RunQueuedCall(WPARAM ticket) noexcept
 {
-    Platform::Barrier([ticket] {
+    CallHost([ticket] {
         if (const auto call = CallTable::Instance()->Take(ticket))
             call();
     });

@@ -5,6 +5,7 @@
 #include "MFC/dialogs/DialogFrame.h"
 #include "MFC/dialogs/DialogImplMFC.h"
 #include "MFC/dialogs/WidgetWindows.h"
+#include "core/HostCalls.h"
 #include "core/Numbers.h"
 #include "core/TeskLibConfig.h"
 #include "layout/Layout.h"
@@ -118,7 +119,7 @@ bool BaseDialogMFC::FillWithWidgets(const KeepAlive& alive)
     if (alive)
         Barrier([&] { dialog.SetSkinMode(TeskLibConfig::Instance().globalSkin.GetSkinMode(), false); });
     if (alive)
-        Barrier([&] { dialog.InitializeControls(); });
+        CallHost([&] { dialog.InitializeControls(); });
     if (alive)
         impl.UpdateWindow();
     if (alive)
@@ -143,7 +144,9 @@ bool BaseDialogMFC::PreTranslateMessage(MSG& message)
 {
     // A copy, as the function may replace itself.
     if (const auto function = Impl().OwningDialog()->PreTranslateMessage()) {
-        if (const int answer = function(&message); answer == 0 || answer == 1)
+        // A function that throws leaves the message to its window, as if nobody had seen it.
+        const std::optional<int> answer = CallHost(std::optional<int>(), [&] { return function(&message); });
+        if (!answer || *answer == 0 || *answer == 1)
             return answer == 1;
     }
     return CDialogEx::PreTranslateMessage(message);

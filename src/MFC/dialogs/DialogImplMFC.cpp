@@ -1,6 +1,7 @@
 #include "MFC/dialogs/DialogImplMFC.h"
 
 #include "MFC/dialogs/ButtonBoxImplMFC.h"
+#include "core/HostCalls.h"
 #include "layout/Layout.h"
 #include "platform/SafeDestruction.h"
 
@@ -78,7 +79,8 @@ void Dialog::impl::Done(int state)
         throw OrlaneUIException("include\\MFC\\DialogImplMFC", 338, "Invalid Control!");
 
     const KeepAlive alive(*this);
-    if (OwningDialog()->FilterDone(state) == kRefuseToEnd || !alive)
+    // An exception must not keep the dialog open: a modal one could never be closed then.
+    if (CallHost(state, [&] { return OwningDialog()->FilterDone(state); }) == kRefuseToEnd || !alive)
         return;
     if (OwningDialog()->IsModalMode())
         window_->EndDialog(state);

@@ -3,7 +3,9 @@
 #include "MFC/core/BaseImplMFC.h"
 #include "MFC/core/EventSubclass.h"
 #include "MFC/platform/ChildWindows.h"
+#include "core/HostCalls.h"
 
+#include <TeskLib/Logger.h>
 #include <TeskLib/platform/Barrier.h>
 
 #include <unordered_set>
@@ -64,7 +66,12 @@ public:
             return;
 
         const HWND parentWindow = parent ? WindowToHold(widget, *parent->widget) : nullptr;
-        Barrier([&] { widget.Create(parentWindow ? parentWindow : parent_); });
+        CallHost([&] { widget.Create(parentWindow ? parentWindow : parent_); });
+        // The dialog opens without it (a hook may have refused it, or the process have run out of windows), and the
+        // log is the only place where the host can learn of that.
+        if (!widget.GetPlatformHandle())
+            TeskLibLogger::GetInstance().LogError(L"The window of the widget \"" + widget.GetName() +
+                                                  L"\" could not be made; the dialog opens without it.");
     }
 
 private:

@@ -146,18 +146,33 @@ void ComboBox::impl::AssignColor(Palette entry, const SkinManagerColor& color)
 int ComboBox::impl::InsertItem(int index, const std::wstring& text, any data, Record::State state)
 {
     ComboBoxMFC& box = Window();
-    const int current = GetCurSel();
-    index = box.InsertItem(std::clamp(index, 0, box.GetCount()), text);
-    if (index < 0)
-        return index;
+    if (index >= box.GetCount())
+        return AppendItem(text, std::move(data), state);
 
-    if (state != Record::State::Ordinary || !data.empty()) {
-        if (const auto record = EnsureItemRecord(index))
-            *record = {state, std::move(data)};
-    }
-    if (index <= current)
+    const int current = GetCurSel();
+    index = InsertWithRecord(std::max(index, 0), text, std::move(data), state);
+    if (index >= 0 && index <= current)
         Emit(&ComboBox::currentIndexChanged, GetCurSel());
     return index;
+}
+
+int ComboBox::impl::AppendItem(const std::wstring& text, any data, Record::State state)
+{
+    // An item after all the others moves none of them, so whatever is current stays so.
+    return InsertWithRecord(CComboBox::kEnd, text, std::move(data), state);
+}
+
+int ComboBox::impl::InsertWithRecord(int index, const std::wstring& text, any data, Record::State state)
+{
+    // Filling a box is a message for each item: a new item is given its record along with its text.
+    if (state == Record::State::Ordinary && data.empty())
+        return Window().InsertItem(index, text);
+
+    const int id = itemData_.Add(std::make_shared<Record>(Record{state, std::move(data)}), 0);
+    const int inserted = Window().InsertItem(index, text, I_IMAGENONE, id);
+    if (inserted < 0)
+        itemData_.Remove(id);
+    return inserted;
 }
 
 void ComboBox::impl::DeleteString(int index)

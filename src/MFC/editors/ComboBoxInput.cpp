@@ -168,7 +168,11 @@ void ComboBoxMFC::CompleteText()
         return;
 
     const auto [start, end] = GetTextSelection();
-    Select(index);
+    {
+        // The rest of the item is offered, not typed: the text signals have reported what the user typed.
+        const ScopedValue silent(textSource, TextSource::Internal);
+        Select(index);
+    }
     if (!ReportSelection())
         return;
     if (const auto length = static_cast<int>(typed.size()); end < length)

@@ -4,9 +4,12 @@
 #include "MFC/platform/MapRect.h"
 #include "core/Opaque.h"
 #include "core/ScopedValue.h"
+#include "platform/WindowMap.h"
 
 #include <TeskLib/Event.h>
 #include <TeskLib/platform/Barrier.h>
+
+#include <unordered_map>
 
 namespace TeskLib {
 
@@ -14,6 +17,14 @@ namespace {
 
 constexpr UINT_PTR kComboPartSubclass = 1;
 constexpr UINT kComboResizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+
+struct InnerProcedure {
+    WNDPROC below;
+    HWND box;
+};
+
+/// The inner combo boxes, each with the procedure that ours lies on and the box around it.
+std::unordered_map<HWND, InnerProcedure> innerProcedures;
 
 }  // namespace
 
@@ -37,11 +48,12 @@ bool ComboBoxMFC::Create(DWORD style, const RECT& rect, HWND parent, UINT id, DW
     if (const LONG innerStyle = GetWindowLongW(inner_, GWL_STYLE); !(innerStyle & WS_CLIPCHILDREN))
         SetWindowLongW(inner_, GWL_STYLE, innerStyle | WS_CLIPCHILDREN);
 
-    // The control has subclassed both itself. A window object would get in front of it and of the event subclass.
-    for (const HWND part : {inner_, GetEditCtrl()}) {
-        if (part)
-            SetWindowSubclass(part, PartProc, kComboPartSubclass, reinterpret_cast<DWORD_PTR>(GetSafeHwnd()));
-    }
+    // The control has subclassed both parts itself. The edit part's event subclass must come before ours, so ours is
+    // one as well. The inner combo box hears of every item that is added, and the system's subclassing looks a window
+    // property up for each message that it passes on, so there ours takes the window's procedure instead.
+    innerProcedures[inner_] = {WindowMap::ReplaceProcedure(inner_, InnerProc), GetSafeHwnd()};
+    if (const HWND edit = GetEditCtrl())
+        SetWindowSubclass(edit, PartProc, kComboPartSubclass, reinterpret_cast<DWORD_PTR>(GetSafeHwnd()));
     return true;
 }
 
@@ -49,9 +61,29 @@ LRESULT CALLBACK ComboBoxMFC::PartProc(HWND part, UINT message, WPARAM wParam, L
 {
     if (message == WM_NCDESTROY)
         RemoveWindowSubclass(part, PartProc, kComboPartSubclass);
-    auto* self = FromHandleAs<ComboBoxMFC>(reinterpret_cast<HWND>(box));
+    return HandlePartMessage(reinterpret_cast<HWND>(box), part, message, wParam, lParam,
+                             [&] { return DefSubclassProc(part, message, wParam, lParam); });
+}
+
+LRESULT CALLBACK ComboBoxMFC::InnerProc(HWND inner, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto found = innerProcedures.find(inner);
+    if (found == innerProcedures.end())
+        return ::DefWindowProcW(inner, message, wParam, lParam);
+    const InnerProcedure procedure = found->second;
+    if (message == WM_NCDESTROY)
+        innerProcedures.erase(found);
+    return HandlePartMessage(procedure.box, inner, message, wParam, lParam,
+                             [&] { return CallWindowProcW(procedure.below, inner, message, wParam, lParam); });
+}
+
+template <typename PassOn>
+LRESULT ComboBoxMFC::HandlePartMessage(HWND box, HWND part, UINT message, WPARAM wParam, LPARAM lParam,
+                                       const PassOn& passOn)
+{
+    auto* self = FromHandleAs<ComboBoxMFC>(box);
     if (!self || !self->WantsMessage(message, lParam))
-        return DefSubclassProc(part, message, wParam, lParam);
+        return passOn();
 
     // A slot may destroy the widget; the control must outlast the message that led to it.
     const auto kept = self->Retain();
@@ -59,7 +91,7 @@ LRESULT CALLBACK ComboBoxMFC::PartProc(HWND part, UINT message, WPARAM wParam, L
         Barrier(std::optional<LRESULT>(), [&] { return self->OnPartMessage(part, message, wParam, lParam); });
     if (answer)
         return *answer;
-    const LRESULT result = DefSubclassProc(part, message, wParam, lParam);
+    const LRESULT result = passOn();
     if ((message == WM_SETFOCUS || message == WM_KILLFOCUS) && kept && self->Impl().Owner())
         Barrier([&] { self->OnPartFocus(message == WM_SETFOCUS, reinterpret_cast<HWND>(wParam)); });
     return result;
@@ -75,7 +107,7 @@ std::optional<LRESULT> ComboBoxMFC::OnPartMessage(HWND part, UINT message, WPARA
         break;
     case WM_SETFONT:
         // A dialog sends its font to every window in it, and this one has had it from the control.
-        if (wParam && static_cast<WPARAM>(DefSubclassProc(part, WM_GETFONT, 0, 0)) == wParam)
+        if (wParam && static_cast<WPARAM>(::SendMessageW(part, WM_GETFONT, 0, 0)) == wParam)
             return 0;
         break;
     case WM_ERASEBKGND:
@@ -141,8 +173,9 @@ LRESULT ComboBoxMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case CB_RESETCONTENT:
     case CBEM_INSERTITEMW: {
         const LRESULT result = DefaultFromList();
-        // Filling a box in which nothing is current costs no question for each item.
-        if (message != CBEM_INSERTITEMW || lastValidSel_ >= 0)
+        // An item that comes after the current one, or where there is none, moves nothing: filling a box costs no
+        // question for each item.
+        if (message != CBEM_INSERTITEMW || (lastValidSel_ >= 0 && result <= lastValidSel_))
             lastValidSel_ = GetCurSel();
         return result;
     }

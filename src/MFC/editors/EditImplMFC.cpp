@@ -3,6 +3,7 @@
 #include "MFC/editors/AutoCompleteSource.h"
 #include "MFC/editors/LineField.h"
 #include "MFC/editors/SystemBalloonTip.h"
+#include "core/HostCalls.h"
 #include "core/Numbers.h"
 #include "core/Opaque.h"
 #include "core/ReadingDirection.h"
@@ -280,7 +281,7 @@ bool Edit::impl::ShowOwnContextMenu()
     enable(menu->ItemsDisabledIfEmptyClipBoard(), IsClipboardFormatAvailable(CF_TEXT));
     if (Window().IsReadOnly())
         enable(needWriting, false);
-    menu->Show(true);
+    CallHost([&] { menu->Show(true); });
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "MFC/editors/TextAreaRules.h"
 #include "core/ReadingDirection.h"
 
+#include <utility>
+
 namespace TeskLib {
 
 MultiLineEdit::impl::impl()
@@ -27,6 +29,33 @@ Size MultiLineEdit::impl::IdealSize()
 Size MultiLineEdit::impl::MinimumIdealSize()
 {
     return TextArea::MinimumIdealSize().GetInflated(MinimumSize());
+}
+
+Size MultiLineEdit::impl::MinimumSize()
+{
+    return LimitInLayout(Edit::impl::MinimumSize());
+}
+
+Size MultiLineEdit::impl::MaximumSize()
+{
+    return LimitInLayout(Edit::impl::MaximumSize());
+}
+
+Size MultiLineEdit::impl::LimitInLayout(Size limit) const
+{
+    if (adaptiveHeight_ && adaptedHeight_ && IsInLayout())
+        limit.height = *adaptedHeight_;
+    return limit;
+}
+
+void MultiLineEdit::impl::PlaceInLayout(const Rect& rect)
+{
+    const KeepAlive alive(*this);
+    const int width = Window().GetWindowRect().Width();
+    Edit::impl::PlaceInLayout(rect);
+    // Lines that wrap are as many as the new width makes them.
+    if (alive && adaptiveHeight_ && Window().GetWindowRect().Width() != width)
+        Window().Post(WM_EDIT_REFRESH);
 }
 
 void MultiLineEdit::impl::SetStyle(flag removed, flag added)
@@ -109,6 +138,9 @@ void MultiLineEdit::impl::SetSel(Selection selection)
 void MultiLineEdit::impl::SetAdaptiveHeight(bool adaptive)
 {
     adaptiveHeight_ = adaptive;
+    // The next refresh measures the lines again; until then, a layout gives the field its own height.
+    if (std::exchange(adaptedHeight_, std::nullopt) && IsInLayout())
+        UpdateGeometry();
     SetFlag(flag::AutoVScroll, adaptive);
 }
 
@@ -162,6 +194,9 @@ void MultiLineEdit::impl::UpdateAdaptiveHeight()
     const CSize size = Window().GetWindowRect().Size();
     const int aroundText = size.cy - Window().GetRect().Height();
     const int height = Window().GetLineCount() * Window().GetFontMetrics().tmHeight + aroundText;
+    // Otherwise the layout would give the field back the height of an expanding widget.
+    if (std::exchange(adaptedHeight_, height) != height && IsInLayout())
+        UpdateGeometry();
     if (height == size.cy)
         return;
     Resize(size.cx, height);

@@ -67,12 +67,19 @@ LRESULT SpinEditMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (MayChangeText(message))
         Impl().Rules().BeforeChange();
-    if (message == WM_PASTE)
-        Impl().Rules().BeforePaste();
     // Both forms of the message begin with the proposed window rectangle.
     if (message == WM_NCCALCSIZE)
         MakeRoomForCorners(*reinterpret_cast<RECT*>(lParam));
-    return WidgetWindow::WindowProc(message, wParam, lParam);
+    if (message != WM_PASTE)
+        return WidgetWindow::WindowProc(message, wParam, lParam);
+
+    // The control reports the change of a paste before it returns; a paste that changes nothing reports none.
+    const KeepAlive alive(Impl());
+    Impl().Rules().BeforePaste();
+    const LRESULT result = WidgetWindow::WindowProc(message, wParam, lParam);
+    if (alive)
+        Impl().Rules().AfterPaste();
+    return result;
 }
 
 bool SpinEditMFC::OnReflectedCommand(UINT code)

@@ -15,6 +15,8 @@
 #include <TeskLib/platform/Module.h>
 #include <TeskLib/platform/Wnd.h>
 
+#include <algorithm>
+
 namespace TeskLib {
 
 namespace {
@@ -25,6 +27,10 @@ constexpr DWORD kResizableFlag = 0x2;
 constexpr DWORD kExtendedStyleFlags = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_CONTEXTHELP;
 
 constexpr const char* kErrorSource = "src\\MFC\\DialogImplMFC";
+
+/// The units of a file's title that reach the caption. A caption shows far fewer, and the system may refuse to make a
+/// window from a template with a title of a million.
+constexpr std::size_t kMaxTitleLength = 65'535;
 
 /// The root's geometry is the one place where a value that is no number does not fail the load.
 int IntegerOrZero(const UINode& root, UiSlot slot)
@@ -44,13 +50,23 @@ bool RegisterDialogClass(const std::wstring& name)
     return AfxRegisterClass(windowClass);
 }
 
+/// The title of the root, cut to its limit without leaving half a surrogate pair at its end.
+std::wstring CaptionOf(const UINode& root)
+{
+    const std::wstring& title = root.Text(UiSlot::Title);
+    std::size_t length = std::min(title.size(), kMaxTitleLength);
+    if (length < title.size() && title[length - 1] >= 0xD800 && title[length - 1] < 0xDC00)
+        --length;
+    return title.substr(0, length);
+}
+
 std::vector<BYTE> MakeTemplate(const UINode& root, DWORD style, DWORD exStyle, const std::wstring& windowClassName)
 {
     DLGTEMPLATE header{.style = style, .dwExtendedStyle = exStyle};
     header.x = static_cast<short>(IntegerOrZero(root, UiSlot::X));
     if (IsDialogMirrored())
         header.dwExtendedStyle |= WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
-    const std::wstring title = DirectedTitle(root.Text(UiSlot::Title));
+    const std::wstring title = DirectedTitle(CaptionOf(root));
     return BuildDialogTemplate(header, RegisterDialogClass(windowClassName) ? windowClassName : std::wstring(), title,
                                GetFontInfo()->lfFaceName);
 }

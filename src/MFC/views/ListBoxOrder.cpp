@@ -1,5 +1,7 @@
 #include "MFC/views/ListBoxImplMFC.h"
 
+#include "core/HostCalls.h"
+
 #include <TeskLib/platform/Barrier.h>
 
 #include <algorithm>
@@ -55,7 +57,7 @@ bool SortsBefore(const RowSortKey& a, const RowSortKey& b, bool ascending, const
         return a.pin < b.pin;
     const RowSortKey& low = ascending ? a : b;
     const RowSortKey& high = ascending ? b : a;
-    return compare ? Barrier(false, [&] { return (*compare)(low.text, low.data, high.text, high.data); })
+    return compare ? CallHost(false, [&] { return (*compare)(low.text, low.data, high.text, high.data); })
                    : low.text < high.text;
 }
 

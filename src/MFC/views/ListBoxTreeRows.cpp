@@ -100,13 +100,17 @@ ListBoxTreeItem* ListBoxImpl::InsertSubitem(ListBoxTreeItem* parent, int index, 
     if (texts.empty() || !tree_.Contains(parent) || parent->childItemsDisabled)
         return nullptr;
     const WeakLink parentLink(parent);
-    Expand(*parent);
-    if (!parentLink || parent->IsCollapsed() || ShownRow(*parent) < 0)
+    // Only a collapsed parent is opened, with its ancestors. Under one that is merely hidden, the item waits without a
+    // row until the branch above is expanded.
+    if (parent->IsCollapsed())
+        Expand(*parent);
+    if (!parentLink || parent->IsCollapsed())
         return nullptr;
 
     const bool appends = index < 0 || index >= parent->ChildCount();
-    const int row = appends ? LastRowOf(*parent) + 1 : ShownRow(parent->Child(index));
-    if (EditsFrom(row)) {
+    const bool hidden = ShownRow(*parent) < 0;
+    const int row = hidden ? -1 : appends ? LastRowOf(*parent) + 1 : ShownRow(parent->Child(index));
+    if (!hidden && EditsFrom(row)) {
         CommitEditItem();
         return InsertSubitem(parentLink, index, texts, std::move(datas));
     }
@@ -128,7 +132,7 @@ ListBoxTreeItem* ListBoxImpl::InsertTreeItem(ListBoxTreeItem& parent, int index,
 
     const BulkUpdate update(*this);
     ListBoxTreeItem& linked = tree_.Link(std::move(item), parent, index);
-    if (PutTreeRow(row, linked, linked.Level()) >= 0)
+    if (row < 0 || PutTreeRow(row, linked, linked.Level()) >= 0)
         return &linked;
     FreeTreeItem(linked);
     return nullptr;
@@ -208,10 +212,12 @@ void ListBoxImpl::Expand(ListBoxTreeItem& item)
     for (auto step = collapsed.rbegin(); step != collapsed.rend(); ++step) {
         ListBoxTreeItem& parent = **step;
         int row = ShownRow(parent);
-        const int level = parent.Level() + 1;
         tree_.Expand(parent);
-        for (ListBoxTreeItem* child : parent.Children())
-            PutTreeRow(++row, *child, level);
+        // A child that got children while it was hidden is not collapsed, and shows them.
+        for (ListBoxTreeItem* shown : parent.Subtree(false)) {
+            if (shown != &parent)
+                PutTreeRow(++row, *shown, shown->Level());
+        }
     }
 }
 
@@ -223,6 +229,11 @@ void ListBoxImpl::Collapse(ListBoxTreeItem& item)
         std::erase(rows, row);
         return rows;
     };
+    if (ShownRow(item) < 0) {
+        // No rows go, but the item stays collapsed when the branch above is expanded.
+        tree_.Collapse(item);
+        return;
+    }
     const WeakLink link(&item);
     ReleaseRows(rowsBelow());
     const std::vector<int> rows = link ? rowsBelow() : std::vector<int>();

@@ -2,8 +2,7 @@
 
 #include "MFC/platform/InputState.h"
 #include "MFC/views/TreeViewImplMFC.h"
-
-#include <TeskLib/platform/Barrier.h>
+#include "core/HostCalls.h"
 
 #include <algorithm>
 #include <array>
@@ -105,7 +104,7 @@ bool TreeViewMFC::CanDrop(const Drop& drop)
         return false;
     if (const auto filter = canMove; filter && *filter) {
         std::vector<HTREEITEM> moving(items.Selection().begin(), items.Selection().end());
-        if (!Barrier(false, [&] { return (*filter)(drop.target, moving, drop.asSibling); }))
+        if (!CallHost(false, [&] { return (*filter)(drop.target, moving, drop.asSibling); }))
             return false;
     }
     if (drop.asSibling && Impl().singleRoot && !items.ParentOf(drop.target))
@@ -200,7 +199,7 @@ HTREEITEM TreeViewMFC::CopySubtree(HTREEITEM item, HTREEITEM parent, HTREEITEM a
 HTREEITEM TreeViewMFC::CopyItem(HTREEITEM item, HTREEITEM parent, HTREEITEM after)
 {
     // Copying the host's value may throw.
-    const HTREEITEM copy = Barrier(HTREEITEM{}, [&] {
+    const HTREEITEM copy = CallHost(HTREEITEM{}, [&] {
         TreeItemData data = *items.Data(item);
         data.lines = 1;
         return AddItem(GetItemText(item), parent, after, std::move(data));

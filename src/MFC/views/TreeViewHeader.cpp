@@ -11,7 +11,8 @@ namespace TeskLib {
 
 namespace {
 
-constexpr int kTreeHeaderPadding = 4;
+/// Room around the text besides the header label's frame, which its ideal size holds.
+constexpr int kTreeHeaderPadding = 2;
 constexpr int kNarrowestTreeTip = 51;
 constexpr int kWidestTreeTip = 32766;
 

@@ -2,10 +2,9 @@
 
 #include "MFC/views/CustomScrollWnd.h"
 #include "MFC/views/ViewSupport.h"
+#include "core/HostCalls.h"
 #include "core/ReadingDirection.h"
 #include "loader/UiSettings.h"
-
-#include <TeskLib/platform/Barrier.h>
 
 namespace TeskLib {
 
@@ -354,7 +353,7 @@ void TreeView::impl::SortOneLevel(HTREEITEM parent, const SortFunction& before)
     entries.sort([&](const Entry& first, const Entry& second) {
         if (first.value.empty() || second.value.empty())
             return first.value.empty() && !second.value.empty();
-        return Owner() && Barrier(false, [&] { return before(first.text, first.value, second.text, second.value); });
+        return Owner() && CallHost(false, [&] { return before(first.text, first.value, second.text, second.value); });
     });
 
     std::vector<HTREEITEM> order;
