@@ -81,11 +81,10 @@ void Report(const std::string& job, Result result, double target, const char* un
     std::fflush(stdout);
 }
 
-void ReportGrowth(const std::string& job, Result once, Result fourfold)
+void ReportGrowth(const std::string& job, Result once, Result fourfold, double allowedGrowth)
 {
-    constexpr double kAllowedGrowth = 5;
     const Result growth{fourfold.library / once.library, fourfold.plain / once.plain};
-    Report("Four times the " + job, growth, std::max(kAllowedGrowth / growth.plain, 1.0), "x");
+    Report("Four times the " + job, growth, std::max(allowedGrowth / growth.plain, 1.0), "x");
 }
 
 std::unique_ptr<TeskLib::Dialog> OpenDialog(const std::wstring& name)

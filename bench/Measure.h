@@ -37,8 +37,13 @@ double KilobytesTaken(const std::function<void()>& work);
 /// Prints a row of the table. target is the ratio that should not be exceeded; 0 for none.
 void Report(const std::string& job, Result result, double target, const char* unit = "ms");
 
+/// The growth that ReportGrowth allows by default: five times, or the plain controls' own where that is more.
+constexpr double kAllowedGrowth = 5;
+/// No more than the plain controls' own.
+constexpr double kPlainGrowth = 1;
+
 /// Reports how much more four times the work costs.
-void ReportGrowth(const std::string& job, Result once, Result fourfold);
+void ReportGrowth(const std::string& job, Result once, Result fourfold, double allowedGrowth = kAllowedGrowth);
 
 /// An open, resizable dialog from one of the benchmark's files.
 std::unique_ptr<TeskLib::Dialog> OpenDialog(const std::wstring& name);

@@ -23,12 +23,14 @@ std::wstring CellText(int row, int column)
     return L"Cell " + std::to_wstring(row) + L", " + std::to_wstring(column);
 }
 
+/// As a host does that shows the rows at once: what the view leaves for later is timed too, when the queue comes to it.
 void WithoutRedraw(HWND window, const std::function<void()>& fill)
 {
     SendMessageW(window, WM_SETREDRAW, FALSE, 0);
     fill();
     SendMessageW(window, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(window, nullptr, TRUE);
+    RedrawWindow(GetAncestor(window, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 /// The file of a bitmap in one shade of grey.
@@ -66,13 +68,19 @@ struct PlainView {
     HWND view;
 };
 
+std::list<std::wstring> RowTexts(int row)
+{
+    std::list<std::wstring> texts;
+    for (int column = 0; column < kColumns; ++column)
+        texts.push_back(CellText(row, column));
+    return texts;
+}
+
 void Fill(TeskLib::ListBox& list, int rows, Rows kind)
 {
     TeskLib::ListBoxTreeItem* parent = nullptr;
     for (int row = 0; row < rows; ++row) {
-        std::list<std::wstring> texts;
-        for (int column = 0; column < kColumns; ++column)
-            texts.push_back(CellText(row, column));
+        const std::list<std::wstring> texts = RowTexts(row);
         if (kind != Rows::Tree)
             list.AddRow(texts);
         else if (row % kFamily == 0)
@@ -87,16 +95,47 @@ void Fill(TeskLib::ListBox& list, int rows, Rows kind)
     }
 }
 
-void FillPlainList(HWND list, int rows)
+/// Puts a row with the texts of text at place, indented by indent.
+void InsertPlainRow(HWND list, int place, int text, int indent = 0)
 {
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            std::wstring text = CellText(row, column);
-            const LVITEMW item{.mask = LVIF_TEXT, .iItem = row, .iSubItem = column, .pszText = text.data()};
-            SendMessageW(list, column == 0 ? LVM_INSERTITEMW : LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-        }
+    for (int column = 0; column < kColumns; ++column) {
+        std::wstring cell = CellText(text, column);
+        const LVITEMW item{.mask = LVIF_TEXT | (indent > 0 && column == 0 ? LVIF_INDENT : 0u),
+                           .iItem = place,
+                           .iSubItem = column,
+                           .pszText = cell.data(),
+                           .iIndent = indent};
+        if (column == 0)
+            place = static_cast<int>(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+        else
+            SendMessageW(list, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
     }
 }
+
+void FillPlainList(HWND list, int rows)
+{
+    for (int row = 0; row < rows; ++row)
+        InsertPlainRow(list, row, row);
+}
+
+struct LibraryList : LibraryView<TeskLib::ListBox> {
+    explicit LibraryList(bool multipleSelection = false) : LibraryView(L"list")
+    {
+        if (multipleSelection)
+            view->SetSingleSelection(false);
+        view->SetColumnsCount(kColumns);
+    }
+};
+
+struct PlainList : PlainView {
+    PlainList() : PlainView(WC_LISTVIEWW, LVS_REPORT | LVS_NOCOLUMNHEADER)
+    {
+        for (int column = 0; column < kColumns; ++column) {
+            const LVCOLUMNW description{.mask = LVCF_WIDTH, .cx = 210};
+            ListView_InsertColumn(view, column, &description);
+        }
+    }
+};
 
 using Meter = double (*)(const std::function<void()>&);
 
@@ -105,17 +144,77 @@ Result FillList(int rows, Rows kind, Meter meter = Timed)
     return Compare(
         meter == Timed ? kRounds : 1,
         [&] {
-            const LibraryView<TeskLib::ListBox> list(L"list");
-            list.view->SetColumnsCount(kColumns);
+            const LibraryList list;
             return meter([&] { WithoutRedraw(list.view->GetPlatformHandle(), [&] { Fill(*list.view, rows, kind); }); });
         },
         [&] {
-            const PlainView list(WC_LISTVIEWW, LVS_REPORT | LVS_NOCOLUMNHEADER);
-            for (int column = 0; column < kColumns; ++column) {
-                const LVCOLUMNW description{.mask = LVCF_WIDTH, .cx = 210};
-                ListView_InsertColumn(list.view, column, &description);
-            }
+            const PlainList list;
             return meter([&] { WithoutRedraw(list.view, [&] { FillPlainList(list.view, rows); }); });
+        });
+}
+
+/// Each new row goes first under one parent: a sub-item at index 0, or the control's row after the parent's.
+Result InsertAtFront(int rows)
+{
+    return Compare(
+        kRounds,
+        [&] {
+            const LibraryList list;
+            return Timed([&] {
+                WithoutRedraw(list.view->GetPlatformHandle(), [&] {
+                    TeskLib::ListBoxTreeItem* parent = list.view->AddRootItem(RowTexts(0));
+                    for (int row = 1; row < rows; ++row)
+                        list.view->InsertSubitem(parent, 0, RowTexts(row));
+                });
+            });
+        },
+        [&] {
+            const PlainList list;
+            return Timed([&] {
+                WithoutRedraw(list.view, [&] {
+                    InsertPlainRow(list.view, 0, 0);
+                    for (int row = 1; row < rows; ++row)
+                        InsertPlainRow(list.view, 1, row, 1);
+                });
+            });
+        });
+}
+
+void SelectEverySecondRow(HWND list, int rows)
+{
+    for (int row = 1; row < rows; row += 2)
+        ListView_SetItemState(list, row, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+/// Deleting the selected rows of a full list, every second row being selected. The list draws itself afterwards
+/// without being asked; the host of the plain control asks.
+Result DeleteEverySecondRow(int rows)
+{
+    return Compare(
+        kRounds,
+        [&] {
+            const LibraryList list(true);
+            WithoutRedraw(list.view->GetPlatformHandle(), [&] {
+                Fill(*list.view, rows, Rows::Plain);
+                SelectEverySecondRow(list.view->GetPlatformHandle(), rows);
+            });
+            return Timed([&] { list.view->DeleteSelItems(); });
+        },
+        [&] {
+            const PlainList list;
+            WithoutRedraw(list.view, [&] {
+                FillPlainList(list.view, rows);
+                SelectEverySecondRow(list.view, rows);
+            });
+            return Timed([&] {
+                WithoutRedraw(list.view, [&] {
+                    std::vector<int> selected;
+                    for (int row = -1; (row = ListView_GetNextItem(list.view, row, LVNI_SELECTED)) >= 0;)
+                        selected.push_back(row);
+                    for (auto row = selected.rbegin(); row != selected.rend(); ++row)
+                        ListView_DeleteItem(list.view, *row);
+                });
+            });
         });
 }
 
@@ -171,6 +270,14 @@ void RunListJobs()
     const Result memory = FillList(kRows, Rows::Plain, KilobytesTaken);
     Report("Memory of that list", memory, 2 + kAllowedBytesPerCell * kRows * kColumns / 1024 / memory.plain, "KB");
     ReportWidgetMemory();
+
+    const Result front = InsertAtFront(kRows);
+    Report("Insert at the front of a parent, 10,000 rows", front, 1.5);
+    ReportGrowth("rows inserted at the front", front, InsertAtFront(4 * kRows), kPlainGrowth);
+
+    const Result deletion = DeleteEverySecondRow(kRows);
+    Report("Delete every second row of 10,000", deletion, 1.5);
+    ReportGrowth("rows, every second deleted", deletion, DeleteEverySecondRow(4 * kRows), kPlainGrowth);
 }
 
 void RunTreeJobs()

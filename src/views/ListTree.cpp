@@ -1,17 +1,49 @@
 #include "views/ListTree.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace TeskLib {
 
+void ListBoxTreeChildren::Insert(int index, std::unique_ptr<ListBoxTreeItem> item)
+{
+    if (index == 0 && first_ == 0 && !slots_.empty()) {
+        // Room for as many again, so that putting each child in front costs a move of every child only now and then.
+        Slots grown(2 * slots_.size());
+        std::ranges::move(slots_, grown.begin() + static_cast<std::ptrdiff_t>(slots_.size()));
+        first_ = slots_.size();
+        slots_ = std::move(grown);
+    }
+    if (index == 0 && first_ > 0)
+        slots_[--first_] = std::move(item);
+    else
+        slots_.insert(begin() + index, std::move(item));
+}
+
+std::unique_ptr<ListBoxTreeItem> ListBoxTreeChildren::Take(int index)
+{
+    auto taken = std::move(slots_[first_ + index]);
+    if (index == 0)
+        ++first_;
+    else
+        slots_.erase(begin() + index);
+    if (Empty())
+        Clear();
+    return taken;
+}
+
+void ListBoxTreeChildren::Clear()
+{
+    slots_.clear();
+    first_ = 0;
+}
+
 ListBoxTreeItem::~ListBoxTreeItem()
 {
-    while (!children_.empty()) {
-        const auto child = std::move(children_.back());
-        children_.pop_back();
-        std::ranges::move(child->children_, std::back_inserter(children_));
-        child->children_.clear();
+    while (!children_.Empty()) {
+        const auto child = children_.Take(children_.Size() - 1);
+        for (auto& grandchild : child->children_)
+            children_.Insert(children_.Size(), std::move(grandchild));
+        child->children_.Clear();
     }
 }
 
@@ -38,8 +70,8 @@ std::vector<ListBoxTreeItem*> ListBoxTreeItem::Subtree(bool withHidden)
         const ListBoxTreeItem& item = *items.emplace_back(waiting.back());
         waiting.pop_back();
         if (withHidden || !item.collapsed_) {
-            for (auto child = item.children_.rbegin(); child != item.children_.rend(); ++child)
-                waiting.push_back(child->get());
+            for (int index = item.ChildCount() - 1; index >= 0; --index)
+                waiting.push_back(&item.Child(index));
         }
     }
     return items;
@@ -84,7 +116,8 @@ int ListTree::RowOf(ListBoxTreeItem& item)
 
 ListBoxTreeItem& ListTree::Link(std::unique_ptr<ListBoxTreeItem> item, ListBoxTreeItem& parent, int index)
 {
-    ListBoxTreeItem& linked = **parent.children_.insert(parent.children_.begin() + index, std::move(item));
+    parent.children_.Insert(index, std::move(item));
+    ListBoxTreeItem& linked = parent.Child(index);
     linked.parent_ = &parent;
     ChildrenChanged(parent, index, linked.Extent());
     return linked;
@@ -94,8 +127,7 @@ std::unique_ptr<ListBoxTreeItem> ListTree::Unlink(ListBoxTreeItem& item)
 {
     ListBoxTreeItem& parent = *item.parent_;
     const int index = IndexOf(item);
-    auto unlinked = std::move(parent.children_[index]);
-    parent.children_.erase(parent.children_.begin() + index);
+    auto unlinked = parent.children_.Take(index);
     unlinked->parent_ = nullptr;
     ChildrenChanged(parent, index, -unlinked->Extent());
     return unlinked;
@@ -111,7 +143,7 @@ void ListTree::Reorder(ListBoxTreeItem& parent, const std::vector<ListBoxTreeIte
 
 void ListTree::Clear()
 {
-    top_.children_.clear();
+    top_.children_.Clear();
     ChildrenChanged(top_, 0, -top_.rowsBelow_);
 }
 

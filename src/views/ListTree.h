@@ -10,6 +10,32 @@
 
 namespace TeskLib {
 
+class ListBoxTreeItem;
+
+/// The children of a tree item, in order. A vector with room before the first child as well, since a child is put in
+/// front of its siblings as often as after them: either end takes a constant time, on average.
+class ListBoxTreeChildren {
+public:
+    using Slots = std::vector<std::unique_ptr<ListBoxTreeItem>>;
+
+    int Size() const { return static_cast<int>(slots_.size() - first_); }
+    bool Empty() const { return Size() == 0; }
+    ListBoxTreeItem& operator[](int index) const { return *slots_[first_ + index]; }
+    Slots::iterator begin() { return slots_.begin() + static_cast<std::ptrdiff_t>(first_); }
+    Slots::iterator end() { return slots_.end(); }
+    Slots::const_iterator begin() const { return slots_.begin() + static_cast<std::ptrdiff_t>(first_); }
+    Slots::const_iterator end() const { return slots_.end(); }
+
+    /// index may be Size(), which appends.
+    void Insert(int index, std::unique_ptr<ListBoxTreeItem> item);
+    std::unique_ptr<ListBoxTreeItem> Take(int index);
+    void Clear();
+
+private:
+    Slots slots_;
+    size_t first_ = 0;  ///< The empty slots before the first child.
+};
+
 /// One item of a list box's tree. It holds what its row must get back after having been hidden.
 class ListBoxTreeItem : public Linkable {
 public:
@@ -21,8 +47,8 @@ public:
     /// Null for a root item.
     ListBoxTreeItem* Parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
     std::vector<ListBoxTreeItem*> Children() const;
-    int ChildCount() const { return static_cast<int>(children_.size()); }
-    ListBoxTreeItem& Child(int index) const { return *children_[index]; }
+    int ChildCount() const { return children_.Size(); }
+    ListBoxTreeItem& Child(int index) const { return children_[index]; }
     bool IsCollapsed() const { return collapsed_; }
 
     /// 0 for a root item.
@@ -42,7 +68,7 @@ private:
     friend class ListTree;
 
     ListBoxTreeItem* parent_ = nullptr;
-    std::vector<std::unique_ptr<ListBoxTreeItem>> children_;
+    ListBoxTreeChildren children_;
     bool collapsed_ = false;
     int rowsBelow_ = 0;  ///< The extents of the children together.
 

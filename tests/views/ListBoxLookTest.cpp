@@ -427,6 +427,37 @@ TEST_P(ListBoxSkinTest, DrawsAllLinesOfAWrappedText)
     EXPECT_LT(lastLine.Count(kBlue), lastLine.Width() * lastLine.Height());
 }
 
+// A host that fills a list with its drawing off has it drawn at once when it turns drawing on: the columns must share
+// the room beside the new scroll bar by then, or the rows are drawn twice.
+TEST_P(ListBoxSkinTest, RowsFilledWithoutDrawingAreFirstDrawnInColumnsBesideTheirScrollBar)
+{
+    OpenList(3);
+    TheDialog().SetSkinMode(GetParam());
+    Settle();
+    Send(WM_SETREDRAW, FALSE);
+    for (int row = 0; row < 40; ++row)
+        list->AddItem(L"row");
+    Send(WM_SETREDRAW, TRUE);
+
+    const int room = ClientRectOf(list).Width();
+    const auto widths = [&] { return std::vector{Width(0), Width(1), Width(2)}; };
+    EXPECT_TRUE(HasStyle(list, WS_VSCROLL));
+    EXPECT_EQ(widths(), std::vector(3, room / 3));
+    Settle();
+    EXPECT_EQ(widths(), std::vector(3, room / 3));
+    EXPECT_FALSE(HasStyle(list, WS_HSCROLL));
+
+    // Rows that all fit leave the last column the rest of the width, and take the scroll bar away.
+    Send(WM_SETREDRAW, FALSE);
+    list->DeleteItems(0, 35);
+    Send(WM_SETREDRAW, TRUE);
+    Settle();
+    EXPECT_FALSE(HasStyle(list, WS_VSCROLL));
+    const int wider = ClientRectOf(list).Width();
+    EXPECT_EQ(Width(0), wider / 3);
+    EXPECT_EQ(Width(0) + Width(1) + Width(2), wider);
+}
+
 TEST_F(ListBoxLookTest, IsMirroredAndStillEditsTheClickedCell)
 {
     SetReadingDirection(ReadingDirection::RightToLeft);

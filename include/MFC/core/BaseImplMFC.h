@@ -293,18 +293,21 @@ private:
     bool hadWindow_;
 };
 
-/// Tests true for as long as the widget, and the dialog that it lay in when this was made, have not been destroyed.
+/// Tests true for as long as the widget, and the dialog that it lay in when first tested, have not been destroyed.
 /// Their windows do not count: a modeless dialog that is closed loses its window, and the objects stay.
 class WidgetLife {
 public:
-    explicit WidgetLife(const BaseImplMFC& impl);
+    explicit WidgetLife(const BaseImplMFC& impl) : impl_(impl) {}
 
+    /// The dialog is looked for at the first test, which an emission makes before its first slot: one without slots
+    /// looks for nothing.
     explicit operator bool() const;
 
 private:
     const BaseImplMFC& impl_;
-    std::weak_ptr<const BaseImplMFC> dialog_;
-    bool hadDialog_ = false;
+    mutable std::weak_ptr<const BaseImplMFC> dialog_;
+    mutable bool hadDialog_ = false;
+    mutable bool tested_ = false;
 };
 
 template <typename Widget, typename... Args>

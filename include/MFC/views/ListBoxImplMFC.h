@@ -94,6 +94,9 @@ public:
     void RequestFit();
     /// Shares the client width out, if that has been requested and anything has changed since the last time.
     void FitColumns();
+    /// For the control's drawing again after a pause, while it does not draw yet: fits the columns to the room that
+    /// the scroll bar of its rows will leave.
+    void FitColumnsBeforeRedraw();
 
     void SetItemsHeight(int height);
     void EnableWordWrap(bool enable);
@@ -235,7 +238,8 @@ private:
     void DeleteWithDescendants(const std::vector<int>& rows);
     void ForgetRows();
 
-    void ApplyColumnWidths(const CRect& client);
+    /// scrolls is whether the rows reach beyond the client area.
+    void ApplyColumnWidths(const CRect& client, bool scrolls);
     std::vector<int> PixelWidths() const;
     void FollowContent();
     int WrappedHeight(CDC& dc, const std::wstring& text, int column);
@@ -287,6 +291,7 @@ private:
 
     std::vector<int> columnWidths_;
     bool fitRequested_ = false;
+    bool fitting_ = false;
     std::optional<CRect> fittedClient_;
 
     int itemsHeight_ = 0;

@@ -55,18 +55,16 @@ void BaseImplMFC::OnOutlivingOwner()
         window->ShowWindow(SW_HIDE);
 }
 
-WidgetLife::WidgetLife(const BaseImplMFC& impl) : impl_(impl)
-{
-    if (OwnerDialog* dialog = OwnerDialog::Of(impl.Owner()); dialog && dialog->DialogImpl().Owner()) {
-        dialog_ = dialog->DialogImpl().weak_from_this();
-        hadDialog_ = !dialog_.expired();
-    }
-}
-
 WidgetLife::operator bool() const
 {
     if (!impl_.Owner())
         return false;
+    if (!std::exchange(tested_, true)) {
+        if (OwnerDialog* dialog = OwnerDialog::Of(impl_.Owner()); dialog && dialog->DialogImpl().Owner()) {
+            dialog_ = dialog->DialogImpl().weak_from_this();
+            hadDialog_ = !dialog_.expired();
+        }
+    }
     if (!hadDialog_)
         return true;
     const auto dialog = dialog_.lock();

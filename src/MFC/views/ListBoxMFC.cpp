@@ -39,9 +39,18 @@ LRESULT ListBoxMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCCALCSIZE:
         UpdateHorizontalScrollBar();
         return Default();
-    case WM_SETREDRAW:
+    case WM_SETREDRAW: {
+        const bool resumes = wParam && !redrawOn_;
+        if (resumes)
+            Impl().FitColumnsBeforeRedraw();
         redrawOn_ = wParam != FALSE;
-        return Default();
+        const LRESULT result = Default();
+        // Drawing again, the control has shown the scroll bars that its rows need. A fitting that this asks for is
+        // made before anything is drawn, and not when the queue comes to it, which would draw the rows twice.
+        if (resumes)
+            Impl().FitColumns();
+        return result;
+    }
     case WM_ENABLE:
         // Told that it is disabled, the control of Windows takes the system's grey for its background, whatever the
         // skin.

@@ -71,7 +71,9 @@ ListBoxItemData& ListBoxImpl::RecordToSet(int row, int column)
 
 int ListBoxImpl::AddRecords(std::list<any> datas, ListBoxTreeItem* item)
 {
-    datas.resize(std::max<size_t>(std::min(datas.size(), columnWidths_.size()), 1));
+    if (datas.empty())
+        return store_.Add(ListBoxItemData{.treeItem = item}, 0);
+    datas.resize(std::min(datas.size(), std::max<size_t>(columnWidths_.size(), 1)));
     int id = 0;
     for (int column = 0; any & data : datas)
         id = store_.Set(id, column++, ListBoxItemData{.data = std::move(data), .treeItem = item});
@@ -109,7 +111,9 @@ int ListBoxImpl::PutRow(int row, const Texts& texts, int id, int indent)
 
 void ListBoxImpl::TakeRowOut(int row)
 {
-    SetTextHeight(Record(row, 0), 0);
+    // Without a height to count, nothing need be looked up.
+    if (!rowsByTextHeight_.empty())
+        SetTextHeight(Record(row, 0), 0);
     if (look_.wordWrap)
         rowTextHeight_ = TallestText();
     Window().RemoveItem(row);
@@ -168,11 +172,19 @@ std::vector<int> ListBoxImpl::ReleaseRows(std::vector<int> rows)
 
 void ListBoxImpl::DeleteWithDescendants(const std::vector<int>& rows)
 {
-    const std::vector<int> doomed = WithDescendants(ReleaseRows(WithDescendants(rows)));
+    std::vector<int> doomed = WithDescendants(rows);
+    // Each row that the control deselects it would draw at once.
+    const RedrawPause pause(Window(), doomed.size() > 1);
+    const unsigned version = rowsVersion_;
+    doomed = ReleaseRows(std::move(doomed));
+    // The slots may have given the items new children.
+    if (version != rowsVersion_)
+        doomed = WithDescendants(doomed);
     const BulkUpdate update(*this, doomed.size() > 1);
     for (auto row = doomed.rbegin(); row != doomed.rend(); ++row) {
-        ListBoxTreeItem* const item = GetTreeItem(*row);
         const int id = IdOf(*row);
+        const ListBoxItemData* record = FindRecord(id, 0, L"\ncatch7");
+        ListBoxTreeItem* const item = record ? record->treeItem : nullptr;
         if (!item && !sortExcludedRows_.empty())
             Unpin(GetRowTexts(*row));
         TakeRowOut(*row);

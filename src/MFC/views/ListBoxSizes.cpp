@@ -91,21 +91,50 @@ void ListBoxImpl::RequestFit()
 
 void ListBoxImpl::FitColumns()
 {
-    if (!std::exchange(fitRequested_, false) || fittedClient_ == Window().GetClientRect())
+    if (fitting_ || !std::exchange(fitRequested_, false) || fittedClient_ == Window().GetClientRect())
         return;
+    const bool wasFitting = std::exchange(fitting_, true);
     const std::vector<int> oldWidths = PixelWidths();
     // New widths can bring or take a scroll bar, which asks for new widths: twice is enough, and always ends.
     const CRect client = Window().GetClientRect();
-    ApplyColumnWidths(client);
+    ApplyColumnWidths(client, Window().CanScrollUp() || Window().CanScrollDown());
     if (Window().GetClientRect().Width() != client.Width())
-        ApplyColumnWidths(Window().GetClientRect());
+        ApplyColumnWidths(Window().GetClientRect(), Window().CanScrollUp() || Window().CanScrollDown());
     fittedClient_ = Window().GetClientRect();
+    fitting_ = wasFitting;
 
     if (look_.wordWrap && PixelWidths() != oldWidths)
         MeasureAllRows();
 }
 
-void ListBoxImpl::ApplyColumnWidths(const CRect& client)
+void ListBoxImpl::FitColumnsBeforeRedraw()
+{
+    // Rows that come while the control does not draw get their scroll bar only when it draws again, and the fitting
+    // that the narrower client area asks for would draw them all once more. So the columns are fitted to that room
+    // first; FitColumns, which runs once the control has drawn again, puts them right if the room turns out otherwise.
+    const auto scrollBarNeeded = [this] {
+        const int count = Window().GetItemCount();
+        const int pitch = count > 0 ? Window().GetSubItemRect(0, 0, LVIR_BOUNDS).Height() : 0;
+        const int room = Window().GetClientRect().Height() - Window().HeaderHeight();
+        return pitch > 0 && count > std::max(room / pitch, 1);
+    };
+    constexpr DWORD kScrollBars = WS_HSCROLL | WS_VSCROLL;
+    if (fitting_ || look_.wordWrap || std::ranges::count(columnWidths_, ListBox::kStretch) == 0 ||
+        (Window().GetStyle() & kScrollBars) || !scrollBarNeeded())
+        return;
+    CRect client = Window().GetClientRect();
+    client.right -= ::GetSystemMetrics(SM_CXVSCROLL);
+    if (client == fittedClient_ || client.Width() <= 0)
+        return;
+
+    const bool wasFitting = std::exchange(fitting_, true);
+    ApplyColumnWidths(client, true);
+    fittedClient_ = client;
+    fitting_ = wasFitting;
+    RequestFit();
+}
+
+void ListBoxImpl::ApplyColumnWidths(const CRect& client, bool scrolls)
 {
     long long room = client.Width() - RowButtonWidth();
     int sharing = 0;
@@ -130,7 +159,7 @@ void ListBoxImpl::ApplyColumnWidths(const CRect& client)
 
     // This fills the rest of the width only for the control's very last column, and never lets a text wrap.
     const bool lastStretches = !columnWidths_.empty() && columnWidths_.back() == ListBox::kStretch && room > 0;
-    if (lastStretches && !rowButtonIcon_ && !look_.wordWrap && !Window().CanScrollUp() && !Window().CanScrollDown())
+    if (lastStretches && !rowButtonIcon_ && !look_.wordWrap && !scrolls)
         Window().SetColumnWidth(ColumnCount() - 1, LVSCW_AUTOSIZE_USEHEADER);
 }
 

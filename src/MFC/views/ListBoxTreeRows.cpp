@@ -21,10 +21,15 @@ ListBoxTreeItem* ListBoxImpl::GetTreeItem(int row) const
 
 int ListBoxImpl::ShownRow(ListBoxTreeItem& item)
 {
+    // Mostly no plain row stands above it. A row that the control does not have answers with the id 0, which no item
+    // has, so the first look needs no count of the rows.
+    const int row = tree_.RowOf(item);
+    if (row < 0 || IdOf(row) == item.dataId)
+        return row;
     // Plain rows can only have pushed it down.
-    for (int row = tree_.RowOf(item); IsRow(row); ++row) {
-        if (IdOf(row) == item.dataId)
-            return row;
+    for (int below = row + 1; IsRow(below); ++below) {
+        if (IdOf(below) == item.dataId)
+            return below;
     }
     return -1;
 }
@@ -40,6 +45,12 @@ int ListBoxImpl::LastRowOf(ListBoxTreeItem& item)
 std::vector<int> ListBoxImpl::WithDescendants(const std::vector<int>& rows)
 {
     std::vector<int> all;
+    // Plain rows have none, and no row need be looked at when there are no others.
+    if (tree_.Top().ChildCount() == 0) {
+        all = rows;
+        std::ranges::sort(all);
+        return all;
+    }
     int coveredUpTo = -1;
     for (const int row : rows) {
         const ListBoxTreeItem* item = GetTreeItem(row);
