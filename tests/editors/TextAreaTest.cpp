@@ -102,6 +102,21 @@ TEST_F(AdaptiveMultiLineEditTest, LayoutFollowsTheLines)
     EXPECT_EQ(RectOf(edit), laidOut);
 }
 
+TEST_F(AdaptiveMultiLineEditTest, AskedForBeforeTheWindowExistsChangesNothing)
+{
+    TestDialog& dialog = Load(Ui::Geometry(0, 0, 300, 300) + Ui::VBox({Ui::Widget("QPlainTextEdit", "edit")}));
+    const auto edit = dialog.Find<MultiLineEdit>(L"edit");
+    edit->SetAdaptiveHeight(true);
+    dialog.Open();
+    const CRect laidOut = RectOf(edit);
+    Focus(edit);
+    Type(L"a");
+    Press(VK_RETURN);
+    Press(VK_RETURN);
+    EXPECT_EQ(SendMessageW(HandleOf(edit), EM_GETLINECOUNT, 0, 0), 3) << "The field refused a line.";
+    EXPECT_EQ(RectOf(edit), laidOut);
+}
+
 TEST_F(MultiLineEditTest, SelectionSurvivesUnseenWithoutTheFocus)
 {
     const_cast<SkinManager&>(edit->GetSkinManager())[Palette::EditText] = kGreen;

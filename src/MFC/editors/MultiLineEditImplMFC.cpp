@@ -137,6 +137,10 @@ void MultiLineEdit::impl::SetSel(Selection selection)
 
 void MultiLineEdit::impl::SetAdaptiveHeight(bool adaptive)
 {
+    // Vertical auto-scroll comes with a new window, and without one a field that measured its lines would refuse
+    // every line after the first.
+    if (!Handle())
+        return;
     adaptiveHeight_ = adaptive;
     // The next refresh measures the lines again; until then, a layout gives the field its own height.
     if (std::exchange(adaptedHeight_, std::nullopt) && IsInLayout())
