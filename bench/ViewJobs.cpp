@@ -131,8 +131,7 @@ void FillPlainList(HWND list, int rows)
 }
 
 struct LibraryList : LibraryView<TeskLib::ListBox> {
-    explicit LibraryList(bool multipleSelection = false, const Geometry& place = kLargeView)
-        : LibraryView(place.dialog)
+    explicit LibraryList(bool multipleSelection = false, const Geometry& place = kLargeView) : LibraryView(place.dialog)
     {
         if (multipleSelection)
             view->SetSingleSelection(false);
@@ -141,7 +140,8 @@ struct LibraryList : LibraryView<TeskLib::ListBox> {
 };
 
 struct PlainList : PlainView {
-    explicit PlainList(const Geometry& place = kLargeView) : PlainView(WC_LISTVIEWW, LVS_REPORT | LVS_NOCOLUMNHEADER, place)
+    explicit PlainList(const Geometry& place = kLargeView)
+        : PlainView(WC_LISTVIEWW, LVS_REPORT | LVS_NOCOLUMNHEADER, place)
     {
         for (int column = 0; column < kColumns; ++column) {
             const LVCOLUMNW description{.mask = LVCF_WIDTH, .cx = place.columnWidth};
