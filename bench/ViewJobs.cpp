@@ -57,9 +57,23 @@ struct LibraryView {
     std::shared_ptr<View> view;
 };
 
+/// Where a job's view stands: the library's dialog, and the plain dialog's window, view and columns.
+struct Geometry {
+    const wchar_t* dialog;
+    RECT window;
+    RECT view;
+    int columnWidth;
+    PlainParent parent;
+};
+
+constexpr Geometry kLargeView{L"list", {500, 170, 1410, 900}, {11, 11, 889, 689}, 210, PlainParent::Dialog};
+/// A list of 400 x 600 with columns of 90 pixels in a plain window, as a host had it that waited longer than the large
+/// list showed.
+constexpr Geometry kSmallView{L"small_list", {500, 170, 932, 822}, {11, 11, 411, 611}, 90, PlainParent::Window};
+
 struct PlainView {
-    PlainView(const wchar_t* className, DWORD style)
-        : dialog({500, 170, 1410, 900}), view(dialog.Add(className, L"", style | WS_BORDER, 0, {11, 11, 889, 689}))
+    PlainView(const wchar_t* className, DWORD style, const Geometry& place = kLargeView)
+        : dialog(place.window, place.parent), view(dialog.Add(className, L"", style | WS_BORDER, 0, place.view))
     {
         ShowWindow(dialog.Handle(), SW_SHOW);
     }
@@ -119,7 +133,7 @@ void FillPlainList(HWND list, int rows)
 }
 
 struct LibraryList : LibraryView<TeskLib::ListBox> {
-    explicit LibraryList(bool multipleSelection = false) : LibraryView(L"list")
+    explicit LibraryList(bool multipleSelection = false, const Geometry& place = kLargeView) : LibraryView(place.dialog)
     {
         if (multipleSelection)
             view->SetSingleSelection(false);
@@ -128,10 +142,11 @@ struct LibraryList : LibraryView<TeskLib::ListBox> {
 };
 
 struct PlainList : PlainView {
-    PlainList() : PlainView(WC_LISTVIEWW, LVS_REPORT | LVS_NOCOLUMNHEADER)
+    explicit PlainList(const Geometry& place = kLargeView)
+        : PlainView(WC_LISTVIEWW, LVS_REPORT | LVS_NOCOLUMNHEADER, place)
     {
         for (int column = 0; column < kColumns; ++column) {
-            const LVCOLUMNW description{.mask = LVCF_WIDTH, .cx = 210};
+            const LVCOLUMNW description{.mask = LVCF_WIDTH, .cx = place.columnWidth};
             ListView_InsertColumn(view, column, &description);
         }
     }
@@ -159,7 +174,7 @@ Result InsertAtFront(int rows)
     return Compare(
         kRounds,
         [&] {
-            const LibraryList list;
+            const LibraryList list(false, kSmallView);
             return Timed([&] {
                 WithoutRedraw(list.view->GetPlatformHandle(), [&] {
                     TeskLib::ListBoxTreeItem* parent = list.view->AddRootItem(RowTexts(0));
@@ -169,7 +184,7 @@ Result InsertAtFront(int rows)
             });
         },
         [&] {
-            const PlainList list;
+            const PlainList list(kSmallView);
             return Timed([&] {
                 WithoutRedraw(list.view, [&] {
                     InsertPlainRow(list.view, 0, 0);
@@ -193,7 +208,7 @@ Result DeleteEverySecondRow(int rows)
     return Compare(
         kRounds,
         [&] {
-            const LibraryList list(true);
+            const LibraryList list(true, kSmallView);
             WithoutRedraw(list.view->GetPlatformHandle(), [&] {
                 Fill(*list.view, rows, Rows::Plain);
                 SelectEverySecondRow(list.view->GetPlatformHandle(), rows);
@@ -201,7 +216,7 @@ Result DeleteEverySecondRow(int rows)
             return Timed([&] { list.view->DeleteSelItems(); });
         },
         [&] {
-            const PlainList list;
+            const PlainList list(kSmallView);
             WithoutRedraw(list.view, [&] {
                 FillPlainList(list.view, rows);
                 SelectEverySecondRow(list.view, rows);

@@ -303,6 +303,16 @@ bool CDialog::OnCommand(UINT id, UINT code, HWND)
     return true;
 }
 
+bool CDialog::OnNotify(NMHDR&, LRESULT& result)
+{
+    // Under a procedure of the host's the notice goes on. Under the passive one the system would only call that and
+    // answer 0, which took a list a good part of what it spends deselecting a row.
+    if (GetWindowLongPtrW(GetSafeHwnd(), DWLP_DLGPROC) != reinterpret_cast<LONG_PTR>(PassiveDialogProcedure))
+        return false;
+    result = 0;
+    return true;
+}
+
 void CDialogEx::SetBackgroundColor(COLORREF color, bool repaint)
 {
     background_ = CBrush(color);

@@ -53,6 +53,8 @@ protected:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
+    /// Answers 0 for the system's dialog procedure, which has nothing more to do with a notice.
+    bool OnNotify(NMHDR& header, LRESULT& result) override;
 
 private:
     bool CreateFromTemplate(const std::vector<BYTE>& dialogTemplate, HWND parent);
