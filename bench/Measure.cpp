@@ -98,24 +98,13 @@ std::unique_ptr<TeskLib::Dialog> OpenDialog(const std::wstring& name)
     return dialog;
 }
 
-PlainDialog::PlainDialog(const RECT& place, PlainParent parent)
+PlainDialog::PlainDialog(const RECT& place)
 {
     struct alignas(DWORD) {
         DLGTEMPLATE header{WS_CAPTION | WS_SYSMENU | WS_THICKFRAME};
         std::array<WORD, 3> menuClassAndTitle{};
     } const emptyDialog;
-    static const ATOM windowClass = [] {
-        const WNDCLASSW description{.lpfnWndProc = DefWindowProcW,
-                                    .hInstance = GetModuleHandleW(nullptr),
-                                    .hbrBackground = GetSysColorBrush(COLOR_BTNFACE),
-                                    .lpszClassName = L"BenchPlainWindow"};
-        return RegisterClassW(&description);
-    }();
-    window_ =
-        parent == PlainParent::Dialog
-            ? CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &emptyDialog.header, nullptr, AllowAnyHeight, 0)
-            : CreateWindowExW(0, MAKEINTATOM(windowClass), L"", WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
+    window_ = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &emptyDialog.header, nullptr, AllowAnyHeight, 0);
     MoveWindow(window_, place.left, place.top, place.right - place.left, place.bottom - place.top, FALSE);
 
     const HDC screen = GetDC(nullptr);

@@ -48,13 +48,10 @@ void ReportGrowth(const std::string& job, Result once, Result fourfold, double a
 /// An open, resizable dialog from one of the benchmark's files.
 std::unique_ptr<TeskLib::Dialog> OpenDialog(const std::wstring& name);
 
-/// What holds a plain control: a dialog, or a window of a class whose procedure is the default one.
-enum class PlainParent { Dialog, Window };
-
 /// A dialog window made by hand, hidden at first, with the library's default font for its controls.
 class PlainDialog {
 public:
-    explicit PlainDialog(const RECT& place, PlainParent parent = PlainParent::Dialog);
+    explicit PlainDialog(const RECT& place);
     PlainDialog(const PlainDialog&) = delete;
     PlainDialog& operator=(const PlainDialog&) = delete;
     ~PlainDialog();

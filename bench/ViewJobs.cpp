@@ -63,17 +63,15 @@ struct Geometry {
     RECT window;
     RECT view;
     int columnWidth;
-    PlainParent parent;
 };
 
-constexpr Geometry kLargeView{L"list", {500, 170, 1410, 900}, {11, 11, 889, 689}, 210, PlainParent::Dialog};
-/// A list of 400 x 600 with columns of 90 pixels in a plain window, as a host had it that waited longer than the large
-/// list showed.
-constexpr Geometry kSmallView{L"small_list", {500, 170, 932, 822}, {11, 11, 411, 611}, 90, PlainParent::Window};
+constexpr Geometry kLargeView{L"list", {500, 170, 1410, 900}, {11, 11, 889, 689}, 210};
+/// A list of 400 x 600 with columns of 90 pixels, as a host had it that waited longer than the large list showed.
+constexpr Geometry kSmallView{L"small_list", {500, 170, 932, 822}, {11, 11, 411, 611}, 90};
 
 struct PlainView {
     PlainView(const wchar_t* className, DWORD style, const Geometry& place = kLargeView)
-        : dialog(place.window, place.parent), view(dialog.Add(className, L"", style | WS_BORDER, 0, place.view))
+        : dialog(place.window), view(dialog.Add(className, L"", style | WS_BORDER, 0, place.view))
     {
         ShowWindow(dialog.Handle(), SW_SHOW);
     }
