@@ -60,7 +60,7 @@ public:
 
     /// Makes the field as tall as its lines after each change. Sets or clears AutoVScroll. In a layout, the height of
     /// the lines is then the field's minimum and maximum height, and the layout follows it; the width stays the
-    /// layout's.
+    /// layout's. Unlike the other operations, a call without a window is kept for the next one.
     void SetAdaptiveHeight(bool adaptive);
 
     /// The most characters that the user can enter; less than 1 is ignored.

@@ -102,19 +102,38 @@ TEST_F(AdaptiveMultiLineEditTest, LayoutFollowsTheLines)
     EXPECT_EQ(RectOf(edit), laidOut);
 }
 
-TEST_F(AdaptiveMultiLineEditTest, AskedForBeforeTheWindowExistsChangesNothing)
+TEST_F(AdaptiveMultiLineEditTest, AskedForBeforeTheWindowExistsTakesEffectWithIt)
 {
     TestDialog& dialog = Load(Ui::Geometry(0, 0, 300, 300) + Ui::VBox({Ui::Widget("QPlainTextEdit", "edit")}));
     const auto edit = dialog.Find<MultiLineEdit>(L"edit");
     edit->SetAdaptiveHeight(true);
     dialog.Open();
-    const CRect laidOut = RectOf(edit);
     Focus(edit);
     Type(L"a");
+    const int oneLine = RectOf(edit).Height();
     Press(VK_RETURN);
     Press(VK_RETURN);
     EXPECT_EQ(SendMessageW(HandleOf(edit), EM_GETLINECOUNT, 0, 0), 3) << "The field refused a line.";
-    EXPECT_EQ(RectOf(edit), laidOut);
+    EXPECT_EQ(RectOf(edit).Height(), oneLine + 2 * LineHeightOf(edit));
+}
+
+TEST_F(AdaptiveMultiLineEditTest, StaysAdaptiveWhenItsDialogIsShownAgain)
+{
+    TestDialog& dialog = Open(Ui::Geometry(0, 0, 300, 300) + Ui::VBox({Ui::Widget("QPlainTextEdit", "edit")}));
+    const auto edit = dialog.Find<MultiLineEdit>(L"edit");
+    edit->SetAdaptiveHeight(true);
+    dialog.Done(Dialog::DoneState::Cancel);
+    Settle();
+    ASSERT_EQ(dialog.GetHandle(), nullptr);
+    dialog.Open();
+
+    Focus(edit);
+    Type(L"a");
+    const int oneLine = RectOf(edit).Height();
+    Press(VK_RETURN);
+    Press(VK_RETURN);
+    EXPECT_EQ(SendMessageW(HandleOf(edit), EM_GETLINECOUNT, 0, 0), 3) << "The field refused a line.";
+    EXPECT_EQ(RectOf(edit).Height(), oneLine + 2 * LineHeightOf(edit));
 }
 
 TEST_F(MultiLineEditTest, SelectionSurvivesUnseenWithoutTheFocus)

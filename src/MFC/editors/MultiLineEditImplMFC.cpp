@@ -18,7 +18,11 @@ MultiLineEdit::impl::impl()
 bool MultiLineEdit::impl::Create(HWND parent)
 {
     const WidgetCreateInfo& info = GetCreateInfo();
-    return Window().Create(info.style, info.rect, parent, info.id, WS_EX_CLIENTEDGE | WS_EX_NOPARENTNOTIFY);
+    // The control reads auto-scroll at its creation only, and without it a field as tall as its lines refuses every
+    // line after the first: an adaptive field takes it into each new window.
+    adaptedHeight_.reset();
+    const DWORD style = info.style | (adaptiveHeight_ ? ES_AUTOVSCROLL : 0);
+    return Window().Create(style, info.rect, parent, info.id, WS_EX_CLIENTEDGE | WS_EX_NOPARENTNOTIFY);
 }
 
 Size MultiLineEdit::impl::IdealSize()
@@ -137,11 +141,10 @@ void MultiLineEdit::impl::SetSel(Selection selection)
 
 void MultiLineEdit::impl::SetAdaptiveHeight(bool adaptive)
 {
-    // Vertical auto-scroll comes with a new window, and without one a field that measured its lines would refuse
-    // every line after the first.
+    adaptiveHeight_ = adaptive;
+    // Without a window the setting waits for the next one.
     if (!Handle())
         return;
-    adaptiveHeight_ = adaptive;
     // The next refresh measures the lines again; until then, a layout gives the field its own height.
     if (std::exchange(adaptedHeight_, std::nullopt) && IsInLayout())
         UpdateGeometry();
