@@ -112,7 +112,8 @@ public:
     void SetFont(const FontData& font);
     FontData GetFont();
 
-    /// Drops menu down on every click, before clicked is emitted. showArrow draws an arrow below the caption.
+    /// Drops menu down on every click, before clicked is emitted; when the chosen item throws, what it threw is logged
+    /// and clicked is not emitted. showArrow draws an arrow below the caption.
     void InsertMenuBar(std::shared_ptr<ContextMenu> menu, bool showArrow = true);
     void RemoveMenuBar();
 };
