@@ -235,7 +235,7 @@ public:
     std::list<int> GetItemImageIndexes(ListBoxTreeItem* item) const;
 
     /// Expanding also expands the ancestors; collapsing also collapses the descendants, which lose their selection and
-    /// check marks. Returns the item's row.
+    /// keep their check marks. Returns the item's row.
     int SetExpanded(ListBoxTreeItem* item, bool expand);
     /// Keeps children from being added to the item or dropped into it. Returns the item's row.
     int DisableChildItem(ListBoxTreeItem* item, bool disable);
