@@ -246,6 +246,40 @@ TEST_F(ListBoxEditingTest, ModesChooseTheEditor)
     EXPECT_EQ(edits.back(), TextEdit(2, 1, L"3/14/2021", date));
 }
 
+TEST_F(ListBoxEditingTest, ADateLeftAsItWasChangesNoCell)
+{
+    list->SetColumnEditMode(1, EditMode::Date);
+    // Texts of other patterns, and none, open the editor at the present day.
+    const wchar_t* texts[] = {L"03/15/2024", L"2024-03-15", L"15.03.2024", L"", L"soon"};
+    for (bool byReturn = true; const wchar_t* text : texts) {
+        SCOPED_TRACE(text);
+        list->SetItemText(0, 1, text);
+        DoubleClick(Cell(0, 1));
+        ASSERT_NE(dynamic_cast<DateEdit*>(editor), nullptr);
+        if (std::exchange(byReturn, !byReturn))
+            Press(VK_RETURN);
+        else
+            Click(TheDialog().Find(L"other"));
+        EXPECT_EQ(list->GetItem(0, 1), text);
+        EXPECT_EQ(edits.back(), TextEdit(0, 1, text, text));
+    }
+
+    for (const wchar_t* text : {L"03/15/2024", L"soon"}) {
+        SCOPED_TRACE(text);
+        list->SetItemText(0, 1, text);
+        DoubleClick(Cell(0, 1));
+        const std::wstring shown = dynamic_cast<DateEdit&>(*editor).GetDateTimeString();
+        // Some pickers select no field until an arrow key picks one.
+        Press(VK_RIGHT);
+        Press(VK_UP);
+        const std::wstring changed = dynamic_cast<DateEdit&>(*editor).GetDateTimeString();
+        ASSERT_NE(changed, shown);
+        Press(VK_RETURN);
+        EXPECT_EQ(list->GetItem(0, 1), changed);
+        EXPECT_EQ(edits.back(), TextEdit(0, 1, text, changed));
+    }
+}
+
 TEST_F(ListBoxEditingTest, AnEditNeverEndsUpInAnotherRow)
 {
     const std::pair<std::function<void()>, std::optional<std::wstring>> cases[] = {

@@ -6,6 +6,7 @@
 #include "core/ItemDataStore.h"
 #include "views/ListTree.h"
 
+#include <TeskLib/ZqDateTime.h>
 #include <TeskLib/platform/ComPtr.h>
 
 #include <map>
@@ -213,6 +214,7 @@ private:
         std::shared_ptr<BaseGUIObject> editor;
         bool placed = false;  ///< Until then the editor need not hold the cell's text.
         bool ending = false;
+        std::optional<ZqDateTime> shownDate;  ///< What a date editor showed when it was placed.
     };
 
     void ApplyColors();
@@ -250,6 +252,7 @@ private:
 
     ListBox::EditMode EditorKind(int row, int column) const;
     std::shared_ptr<BaseGUIObject> MakeEditor(ListBox::EditMode kind);
+    static bool IsUnchangedDate(const CellEdit& edit);
     void SaveEditedText(int row, int column, const std::wstring& text);
     bool EditsFrom(int row) const { return edit_ && !edit_->ending && edit_->row >= row; }
 
