@@ -37,7 +37,7 @@ public:
         None = 0,
         Independent = 1,
         CheckSelects = 2,      ///< A click on a row's check box also selects the row.
-        FollowsSelection = 3,  ///< Selecting a row checks it.
+        FollowsSelection = 3,  ///< Selecting a row checks it, and deselecting it unchecks it, by any means.
     };
 
     enum class SortMode { Ascending = 0, Descending = 1, AsBefore = 2 };

@@ -126,6 +126,27 @@ TEST_F(ListBoxInputTest, CheckModes)
     EXPECT_EQ(list->CheckedItemsIndexes(), Rows{});
 }
 
+TEST_F(ListBoxInputTest, ChecksFollowTheSelectionByMouseKeysAndCode)
+{
+    OpenList();
+    list->SetCheckMode(CheckMode::FollowsSelection);
+    AddNumbers(5);
+    const std::pair<std::function<void()>, Rows> steps[] = {
+        {[&] { Click(Cell(1)); }, {1}},       {[&] { Click(Cell(3)); }, {3}},       {[&] { Press(VK_DOWN); }, {4}},
+        {[&] { Click(CheckBoxOf(2)); }, {2}}, {[&] { Click(CheckBoxOf(2)); }, {2}}, {[&] { Press(VK_HOME); }, {0}},
+        {[&] { list->SetSel(3); }, {3}},      {[&] { list->ClearSel(); }, {}},
+    };
+    for (int step = 0; const auto& [act, expected] : steps) {
+        SCOPED_TRACE(step++);
+        act();
+        EXPECT_EQ(list->SelectedItemsIndexes(), expected);
+        EXPECT_EQ(list->CheckedItemsIndexes(), expected);
+    }
+    // A check that the host sets stands until the row's selection changes.
+    list->SetCheck(1, true);
+    EXPECT_EQ(list->CheckedItemsIndexes(), Rows{1});
+}
+
 TEST_F(ListBoxInputTest, ChecksFollowASelectionMadeWithModifiersOrByDragging)
 {
     OpenList(1, true);
