@@ -301,6 +301,28 @@ TEST_F(ListBoxEditingTest, ADateLeftAsItWasChangesNoCell)
     }
 }
 
+TEST_F(ListBoxEditingTest, ADoubleClickWhoseSlotChangesTheRowsStartsNoEdit)
+{
+    for (const bool deletes : {true, false}) {
+        const auto byRow = list->onRowDoubleClick.connect([&](int row) {
+            if (deletes)
+                list->DeleteItem(row);
+        });
+        const auto byCell = list->onCellDoubleClick.connect([&](int row, int) {
+            if (!deletes)
+                list->InsertItem(row, L"inserted");
+        });
+        TypeInto(1, 2);
+        Press(VK_RETURN);
+        EXPECT_EQ(editor, nullptr);
+        EXPECT_TRUE(edits.empty());
+        EXPECT_EQ(std::ranges::count(Column(2), L"new"), 0);
+        list->onRowDoubleClick.disconnect(byRow);
+        list->onCellDoubleClick.disconnect(byCell);
+    }
+    EXPECT_EQ(Column(), (Strings{L"a", L"inserted", L"c"}));
+}
+
 TEST_F(ListBoxEditingTest, AnEditNeverEndsUpInAnotherRow)
 {
     const std::pair<std::function<void()>, std::optional<std::wstring>> cases[] = {

@@ -60,6 +60,8 @@ public:
     bool IsRow(int row) const { return row >= 0 && row < Window().GetItemCount(); }
     bool IsCell(int row, int column) const { return IsRow(row) && IsColumn(column); }
     bool IsChangingRows() const { return updateDepth_ > 0; }
+    /// Changes whenever a row comes, goes or moves.
+    unsigned RowsVersion() const { return rowsVersion_; }
 
     int InsertRow(int row, const Texts& texts, std::list<any> datas);
     bool DeleteRows(int first, int count);
@@ -290,7 +292,7 @@ private:
 
     ItemDataStore store_;
     int updateDepth_ = 0;
-    unsigned rowsVersion_ = 0;  ///< Changes whenever a row comes, goes or moves.
+    unsigned rowsVersion_ = 0;
 
     std::vector<int> columnWidths_;
     bool fitRequested_ = false;

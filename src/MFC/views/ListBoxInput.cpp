@@ -225,14 +225,17 @@ bool ListBoxMFC::OnDoubleClick(CPoint point)
         return false;
     const WeakLink item(Impl().GetTreeItem(hit.iItem));
     ClickCheckRules(hit);
+    const unsigned rows = Impl().RowsVersion();
     if (!Impl().Emit(&ListBox::onRowDoubleClick, hit.iItem) ||
         !Impl().Emit(&ListBox::onCellDoubleClick, hit.iItem, hit.iSubItem))
         return true;
 
     const bool onButton = hit.flags == ListBox::kHitRowButton || hit.flags == ListBox::kHitExpandButton;
-    if (!onButton && Impl().editable != ListBox::Editable::No)
-        Impl().BeginEditItem(hit.iItem, hit.iSubItem);
-    else if (item)
+    if (!onButton && Impl().editable != ListBox::Editable::No) {
+        // After a slot has deleted, added or moved rows, another row may stand where the user double-clicked.
+        if (Impl().RowsVersion() == rows)
+            Impl().BeginEditItem(hit.iItem, hit.iSubItem);
+    } else if (item)
         Impl().SetExpanded(item, item->IsCollapsed());
     return true;
 }
