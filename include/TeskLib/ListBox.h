@@ -70,7 +70,8 @@ public:
     /// box is filled. The editor lives until the next one of its kind is made.
     Signal<int, int, BaseGUIObject*> onEditorShow;
     Signal<int> onEditEnd;
-    /// Row, column, old text and new text, at the end of every edit. The texts are equal when it was cancelled.
+    /// Row, column, old text and new text, at the end of every edit. The texts are equal when it was cancelled or
+    /// changed nothing.
     Signal<int, int, std::wstring, std::wstring> onCellTextEdit;
     /// Before and after tree rows are moved by a drop: the item dropped on, the items dragged, and true.
     Signal<ListBoxTreeItem*, std::list<ListBoxTreeItem*>&, bool> onTreeRowsMoving;
@@ -263,7 +264,8 @@ public:
     void SetEditItems(Editable value);
     Editable IsSetEditItems() const;
     /// These choose the editor only; SetEditItems turns editing on. Where neither is set, it is a text editor. A
-    /// combo box with no entry selected saves an empty text.
+    /// combo box with no entry selected saves an empty text. A date editor saves only a date that the user changed, so
+    /// that a cell whose text is no date of the user's pattern keeps it; such a cell opens at the present day.
     void SetItemEditMode(int row, int column, EditMode mode);
     void SetColumnEditMode(int column, EditMode mode);
 
