@@ -55,7 +55,7 @@ public:
     enum : unsigned { kHitRowButton = 16, kHitExpandButton = 32 };
 
     Signal<int> onRowClick;              ///< The row that the left button has clicked.
-    Signal<int> onRowDoubleClick;        ///< Before an edit starts.
+    Signal<int> onRowDoubleClick;        ///< Before an edit starts, which a slot that changes the rows calls off.
     Signal<int, int> onCellClick;        ///< Row and column; follows onRowClick.
     Signal<int, int> onCellDoubleClick;  ///< Row and column; follows onRowDoubleClick.
     Signal<int> onRowCheckToggle;        ///< The check box of a row that is not selected has changed.
