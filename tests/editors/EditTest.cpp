@@ -4,6 +4,9 @@
 #include <TeskLib/ContextMenu.h>
 #include <TeskLib/Edit.h>
 #include <TeskLib/PromptsPopup.h>
+#include <TeskLib/SkinManager.h>
+
+#include <cstdlib>
 
 namespace TeskLib::Testing {
 namespace {
@@ -238,6 +241,31 @@ TEST_F(EditTest, CentresItsTextAndPlaceholderAtEveryHeight)
     MoveMouseAway();
     Settle();
     EXPECT_GT(Picture::Of(edit).Count(kRed), 0);
+}
+
+TEST_F(EditTest, PlaceholderIsDimmedInEverySkin)
+{
+    const auto brightness = [](COLORREF color) {
+        return (GetRValue(color) * 299 + GetGValue(color) * 587 + GetBValue(color) * 114) / 1000;
+    };
+    for (const SkinMode mode : {SkinMode::Default, SkinMode::Dark}) {
+        SCOPED_TRACE(mode == SkinMode::Dark ? "dark" : "light");
+        SetGlobalSkinMode(mode);
+        auto edit = OpenEdit();
+        edit->SetPlaceHolderText(L"Your name here");
+        const SkinManager& skin = edit->GetSkinManager();
+        const int background = brightness(skin.GetColor(Palette::EditBackground));
+        const COLORREF hint = skin.GetColor(Palette::EditPlaceholderText);
+        EXPECT_GT(Picture::Of(edit).Count(hint), 0);
+        // Between the background and typed text, and still easy to read.
+        const int dimmed = std::abs(brightness(hint) - background);
+        EXPECT_LT(dimmed, std::abs(brightness(skin.GetColor(Palette::EditText)) - background));
+        EXPECT_GT(dimmed, 64);
+
+        edit->SetPlaceHolderTextColor({255, 0, 0});
+        EXPECT_GT(Picture::Of(edit).Count(kRed), 0);
+        DestroyDialogs();
+    }
 }
 
 TEST_F(EditTest, ExtendedButtonLightsUpAndClicks)
