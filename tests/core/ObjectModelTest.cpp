@@ -84,6 +84,19 @@ TEST_F(ObjectModelTest, ARightClickOpensTheAttachedMenuUnlessTheProcedureTakesIt
     EXPECT_FALSE(opensMenu());
 }
 
+TEST_F(ObjectModelTest, TheKeyboardOpensTheAttachedMenuAtTheWidget)
+{
+    auto button = OpenWidget<Button>("QPushButton");
+    const auto menu = std::make_shared<ContextMenu>();
+    menu->Create(HandleOf(button));
+    menu->AddItem(L"Item", [] {});
+    button->InsertContextMenu(menu);
+    Focus(button);
+    MoveMouseAway();
+    const CRect opened = MenuOpenedBy([] { Press({VK_SHIFT, VK_F10}); });
+    EXPECT_EQ(opened.TopLeft(), ScreenRectOf(button).TopLeft());
+}
+
 TEST_F(ObjectModelTest, RememberedDisablingOutlastsTheParents)
 {
     TestDialog& dialog = Open(Ui::VBox(

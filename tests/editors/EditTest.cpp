@@ -7,6 +7,7 @@
 #include <TeskLib/SkinManager.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace TeskLib::Testing {
 namespace {
@@ -360,6 +361,31 @@ TEST_F(EditTest, AttachedMenuFollowsReadOnlyAndClipboard)
     edit->SetReadOnly(true);
     EXPECT_EQ(enabledItems(), std::tuple(true, true, true));
     EXPECT_EQ(requested.Count(), 5);
+}
+
+TEST_F(EditTest, KeyboardOpensTheAttachedMenuBelowTheCaret)
+{
+    auto edit = OpenEdit();
+    const auto menu = std::make_shared<ContextMenu>();
+    menu->Create(HandleOf(edit));
+    menu->AddItem(L"Item", [] {});
+    edit->InsertContextMenu(menu);
+    Type(L"abc");
+    const CRect field = ScreenRectOf(edit);
+    const std::function<void()> presses[] = {[] { Press({VK_SHIFT, VK_F10}); }, [] { Press(VK_APPS); }};
+    for (const auto& press : presses) {
+        MoveMouseAway();
+        const CRect opened = MenuOpenedBy(press);
+        ASSERT_FALSE(opened.IsRectEmpty());
+        SCOPED_TRACE(testing::PrintToString(opened));
+        EXPECT_GT(opened.left, field.left + 5);
+        EXPECT_LT(opened.left, field.left + field.Width() / 2);
+        EXPECT_GT(opened.top, field.top + field.Height() / 2);
+        EXPECT_LE(opened.top, field.bottom);
+    }
+    // The mouse still opens it where it is.
+    const Spot spot(edit, 150, 5);
+    EXPECT_EQ(MenuOpenedBy([&] { RightClick(spot); }).TopLeft(), spot.screen);
 }
 
 TEST_F(EditTest, AnySlotMayDestroyTheDialog)
