@@ -1,6 +1,7 @@
 #include "MFC/core/EventTranslator.h"
 
 #include "MFC/core/EventSubclass.h"
+#include "MFC/platform/InputState.h"
 #include "core/HostCalls.h"
 #include "layout/Layout.h"
 
@@ -75,6 +76,8 @@ bool EventTranslator::Translate(Size& previousSize)
             return Deliver(WindowDeactivateEvent());
         return (wParam_ == WA_ACTIVE || wParam_ == WA_CLICKACTIVE) && Deliver(WindowActivateEvent());
     case WM_SETFOCUS:
+        ShowFocused();
+        return OnFocus();
     case WM_KILLFOCUS:
         return OnFocus();
 
@@ -141,6 +144,17 @@ bool EventTranslator::OnFocus()
         return Deliver(FocusEvent(Event::Type::FocusIn));
     impl_.BeforeFocusOutEvent();
     return Deliver(FocusEvent(Event::Type::FocusOut));
+}
+
+void EventTranslator::ShowFocused() const
+{
+    // What the mouse has just pressed is in view, and moving it would move it under the mouse.
+    const HWND widget = impl_.Handle() ? impl_.Handle() : window_;
+    if (IsKeyDown(VK_LBUTTON) || IsKeyDown(VK_RBUTTON) || IsKeyDown(VK_MBUTTON) ||
+        !(GetWindowLongPtrW(widget, GWL_STYLE) & WS_CHILD))
+        return;
+    if (OwnerDialog* dialog = OwnerDialog::Around(GetParent(widget)))
+        dialog->ShowFocused(widget);
 }
 
 bool EventTranslator::OnWindowPosChanged()

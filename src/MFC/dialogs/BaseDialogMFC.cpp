@@ -5,6 +5,8 @@
 #include "MFC/dialogs/DialogFrame.h"
 #include "MFC/dialogs/DialogImplMFC.h"
 #include "MFC/dialogs/WidgetWindows.h"
+#include "MFC/platform/InputState.h"
+#include "MFC/platform/MapRect.h"
 #include "core/HostCalls.h"
 #include "core/Numbers.h"
 #include "core/TeskLibConfig.h"
@@ -149,6 +151,8 @@ bool BaseDialogMFC::PreTranslateMessage(MSG& message)
         if (!answer || *answer == 0 || *answer == 1)
             return answer == 1;
     }
+    if (message.message == WM_KEYDOWN && ScrollByKey(message))
+        return true;
     return CDialogEx::PreTranslateMessage(message);
 }
 
@@ -398,6 +402,52 @@ void BaseDialogMFC::OnHScroll(UINT code, int, HWND bar)
 void BaseDialogMFC::OnVScroll(UINT code, int, HWND bar)
 {
     ScrollByCode(SB_VERT, code, bar);
+}
+
+void BaseDialogMFC::ShowInView(HWND window)
+{
+    if (scrollState_ && ::IsChild(GetSafeHwnd(), window)) {
+        CRect onScreen;
+        ::GetWindowRect(window, &onScreen);
+        scrollState_->ScrollIntoView(MapRect(onScreen, HWND_DESKTOP, GetSafeHwnd()));
+    }
+    if (GetStyle() & WS_CHILD) {
+        if (OwnerDialog* outer = OwnerDialog::Around(::GetParent(GetSafeHwnd())))
+            outer->ShowFocused(window);
+    }
+}
+
+bool BaseDialogMFC::ScrollByKey(const MSG& key)
+{
+    if (!scrollState_ || !scrollState_->Scrolls(SB_VERT) || !::IsChild(GetSafeHwnd(), key.hwnd) ||
+        IsKeyDown(VK_SHIFT) || IsKeyDown(VK_MENU))
+        return false;
+
+    // Only where the focused control does nothing with the key: buttons and single-line fields page, buttons also go
+    // to either end.
+    const auto dialogCode = SendMessageW(key.hwnd, WM_GETDLGCODE, key.wParam, reinterpret_cast<LPARAM>(&key));
+    const bool isButton = dialogCode & (DLGC_BUTTON | DLGC_RADIOBUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
+    const HWND parent = ::GetParent(key.hwnd);
+    const bool isField = HasWindowClass(key.hwnd, WC_EDITW) &&
+                         !(GetWindowLongPtrW(key.hwnd, GWL_STYLE) & ES_MULTILINE) &&
+                         !HasWindowClass(parent, WC_COMBOBOXW) && !HasWindowClass(parent, WC_COMBOBOXEXW);
+    const bool control = IsKeyDown(VK_CONTROL);
+    switch (key.wParam) {
+    case VK_PRIOR:
+    case VK_NEXT:
+        if (control || !(isButton || isField))
+            return false;
+        scrollState_->ScrollByCode(SB_VERT, key.wParam == VK_NEXT ? SB_PAGEDOWN : SB_PAGEUP, nullptr);
+        return true;
+    case VK_HOME:
+    case VK_END:
+        if (!control || !isButton)
+            return false;
+        scrollState_->ScrollToEnd(SB_VERT, key.wParam == VK_END);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void BaseDialogMFC::ScrollByCode(int direction, UINT code, HWND bar)
