@@ -44,6 +44,21 @@ void FitToScreen(LONG& outer, int& maximum, int frame, double limit)
     }
 }
 
+/// Of the window that a key is for.
+bool IsButton(const MSG& key)
+{
+    const auto code = SendMessageW(key.hwnd, WM_GETDLGCODE, key.wParam, reinterpret_cast<LPARAM>(&key));
+    return code & (DLGC_BUTTON | DLGC_RADIOBUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
+}
+
+/// Not the field of a combo box, which pages through its list.
+bool IsSingleLineField(HWND window)
+{
+    const HWND parent = ::GetParent(window);
+    return HasWindowClass(window, WC_EDITW) && !(GetWindowLongPtrW(window, GWL_STYLE) & ES_MULTILINE) &&
+           !HasWindowClass(parent, WC_COMBOBOXW) && !HasWindowClass(parent, WC_COMBOBOXEXW);
+}
+
 }  // namespace
 
 bool BaseDialogMFC::OnInitDialog()
@@ -419,35 +434,21 @@ void BaseDialogMFC::ShowInView(HWND window)
 
 bool BaseDialogMFC::ScrollByKey(const MSG& key)
 {
-    if (!scrollState_ || !scrollState_->Scrolls(SB_VERT) || !::IsChild(GetSafeHwnd(), key.hwnd) ||
-        IsKeyDown(VK_SHIFT) || IsKeyDown(VK_MENU))
+    const bool isPageKey = key.wParam == VK_PRIOR || key.wParam == VK_NEXT;
+    const bool isEndKey = key.wParam == VK_HOME || key.wParam == VK_END;
+    if (!(isPageKey || isEndKey) || IsKeyDown(VK_CONTROL) != isEndKey || IsKeyDown(VK_SHIFT) || IsKeyDown(VK_MENU) ||
+        !scrollState_ || !scrollState_->Scrolls(SB_VERT) || !::IsChild(GetSafeHwnd(), key.hwnd))
         return false;
 
-    // Only where the focused control does nothing with the key: buttons and single-line fields page, buttons also go
+    // Only where the focused control has no use for the key: buttons and single-line fields page, and buttons also go
     // to either end.
-    const auto dialogCode = SendMessageW(key.hwnd, WM_GETDLGCODE, key.wParam, reinterpret_cast<LPARAM>(&key));
-    const bool isButton = dialogCode & (DLGC_BUTTON | DLGC_RADIOBUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
-    const HWND parent = ::GetParent(key.hwnd);
-    const bool isField = HasWindowClass(key.hwnd, WC_EDITW) &&
-                         !(GetWindowLongPtrW(key.hwnd, GWL_STYLE) & ES_MULTILINE) &&
-                         !HasWindowClass(parent, WC_COMBOBOXW) && !HasWindowClass(parent, WC_COMBOBOXEXW);
-    const bool control = IsKeyDown(VK_CONTROL);
-    switch (key.wParam) {
-    case VK_PRIOR:
-    case VK_NEXT:
-        if (control || !(isButton || isField))
-            return false;
-        scrollState_->ScrollByCode(SB_VERT, key.wParam == VK_NEXT ? SB_PAGEDOWN : SB_PAGEUP, nullptr);
-        return true;
-    case VK_HOME:
-    case VK_END:
-        if (!control || !isButton)
-            return false;
-        scrollState_->ScrollToEnd(SB_VERT, key.wParam == VK_END);
-        return true;
-    default:
+    if (!(IsButton(key) || (isPageKey && IsSingleLineField(key.hwnd))))
         return false;
-    }
+    if (isPageKey)
+        scrollState_->ScrollByCode(SB_VERT, key.wParam == VK_NEXT ? SB_PAGEDOWN : SB_PAGEUP, nullptr);
+    else
+        scrollState_->ScrollToEnd(SB_VERT, key.wParam == VK_END);
+    return true;
 }
 
 void BaseDialogMFC::ScrollByCode(int direction, UINT code, HWND bar)
