@@ -26,6 +26,13 @@ std::vector<std::wstring> DroppedPaths(HDROP drop)
     return paths;
 }
 
+/// Whether the widget holds others, to one of which its window passes the focus on.
+bool IsContainer(const BaseGUIObject& widget)
+{
+    using enum BaseGUIObject::GuiType;
+    return widget.Type() == Dialog || widget.Type() == ChildDialog || widget.Type() == StackedDialog;
+}
+
 /// Whether the widget's own window only passes the focus to an inner one, for which the events are delivered.
 bool HandsFocusOn(const BaseGUIObject& widget)
 {
@@ -150,8 +157,8 @@ void EventTranslator::ShowFocused() const
 {
     // What the mouse has just pressed is in view, and moving it would move it under the mouse.
     const HWND widget = impl_.Handle() ? impl_.Handle() : window_;
-    if (IsKeyDown(VK_LBUTTON) || IsKeyDown(VK_RBUTTON) || IsKeyDown(VK_MBUTTON) ||
-        !(GetWindowLongPtrW(widget, GWL_STYLE) & WS_CHILD))
+    if (IsKeyDown(VK_LBUTTON) || IsKeyDown(VK_RBUTTON) || IsKeyDown(VK_MBUTTON) || !impl_.Owner() ||
+        IsContainer(*impl_.Owner()) || !(GetWindowLongPtrW(widget, GWL_STYLE) & WS_CHILD))
         return;
     if (OwnerDialog* dialog = OwnerDialog::Around(GetParent(widget)))
         dialog->ShowFocused(widget);
