@@ -85,7 +85,8 @@ TEST_P(DialogScrollingFocusTest, FocusGivenOtherwiseComesIntoViewOnBothAxesOrWit
     TestDialog& dialog = Open(Ui::Geometry(0, 0, 900, 1500) + kScrollArea +
                                   Ui::Widget("QLineEdit", "near", Ui::Geometry(10, 10, 100, 22)) +
                                   Ui::Widget("QLineEdit", "wide", Ui::Geometry(600, 700, 250, 22)) +
-                                  Ui::Widget("QPlainTextEdit", "tall", Ui::Geometry(20, 900, 200, 500)),
+                                  Ui::Widget("QPlainTextEdit", "tall", Ui::Geometry(20, 900, 200, 500)) +
+                                  Ui::Widget("QLineEdit", "cut", Ui::Geometry(10, 280, 100, 22)),
                               Resizable());
     ResizeClient(dialog, 300, 300);
     // Where a widget lies in the client area, measured from its leading corner.
@@ -104,6 +105,13 @@ TEST_P(DialogScrollingFocusTest, FocusGivenOtherwiseComesIntoViewOnBothAxesOrWit
     EXPECT_EQ(place(L"tall").TopLeft(), CPoint(0, 0));
     Focus(dialog.Find(L"near"));
     EXPECT_EQ(place(L"near").TopLeft(), CPoint(0, 0));
+
+    // What is clicked is seen, and stays under the mouse.
+    const CRect cut = place(L"cut");
+    ASSERT_GT(cut.bottom, view.cy);
+    Click({dialog.Find(L"cut"), 20, 4});
+    ASSERT_EQ(GetFocus(), HandleOf(dialog.Find(L"cut")));
+    EXPECT_EQ(place(L"cut"), cut);
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, DialogScrollingFocusTest,
