@@ -295,8 +295,9 @@ public:
     /// Wraps the texts and makes all rows as tall as the tallest. Turning it on makes every column stretch.
     void EnableWordWrapText(bool enable);
     bool IsEnableWordWrapText() const;
-    /// Shows the text of a cell that is too narrow for it in a tooltip. With a maxLength above 0, a text of that many
-    /// characters or more is cut to one less and gets "...".
+    /// Shows the text of a cell that is too narrow for it in a tooltip over the cell, which the mouse passes through to
+    /// the rows. Near the monitor's right edge the tip moves left to stay on it. With a maxLength above 0, a text of
+    /// that many characters or more is cut to one less and gets "...".
     void EnableItemsAutoTooltip(bool enable, int maxLength = 0);
 };
 

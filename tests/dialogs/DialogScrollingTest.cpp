@@ -5,6 +5,15 @@ namespace {
 
 const std::string kScrollArea = Ui::Widget("QScrollArea", "area");
 
+/// Sixty fields, 30 pixels apart from y = 10, each 200 x 22.
+std::string Fields()
+{
+    std::string fields;
+    for (int field = 0; field < 60; ++field)
+        fields += Ui::Widget("QLineEdit", "field" + std::to_string(field), Ui::Geometry(10, 10 + 30 * field, 200, 22));
+    return fields;
+}
+
 class DialogScrollingTest : public DialogTest {
 protected:
     /// A scrolling dialog of this design size, with a marker at (200, 200).
@@ -24,6 +33,120 @@ protected:
         return {TheDialog(), client.right + 8, client.bottom - fromBottom};
     }
 };
+
+TEST_F(DialogScrollingTest, TabAndShiftTabScrollTheLeastDistanceThatShowsTheFocus)
+{
+    TestDialog& dialog = Open(Ui::Geometry(0, 0, 250, 1810) + kScrollArea + Fields(), Resizable());
+    ResizeClient(dialog, 300, 300);
+    const auto field = [&](int number) { return HandleOf(dialog.Find(L"field" + std::to_wstring(number))); };
+    const int bottom = ClientRectOf(dialog).bottom;
+    ASSERT_EQ(GetFocus(), field(0));
+
+    // A field that is in view does not move the view; one below it comes up just far enough.
+    for (int number = 1; number < 60; ++number) {
+        Press(VK_TAB);
+        ASSERT_EQ(GetFocus(), field(number));
+        const int designBottom = 32 + 30 * number;
+        EXPECT_EQ(RectOf(field(number)).bottom, designBottom <= bottom ? designBottom : bottom) << number;
+    }
+    Press(VK_TAB);
+    EXPECT_EQ(RectOf(field(0)).top, 0);
+    Press({VK_SHIFT, VK_TAB});
+    EXPECT_EQ(RectOf(field(59)).bottom, bottom);
+    Type(L"seen");
+    EXPECT_EQ(TextOf(field(59)), L"seen");
+    Press({VK_SHIFT, VK_TAB});
+    EXPECT_EQ(RectOf(field(58)).bottom, bottom - 30);
+}
+
+TEST_F(DialogScrollingTest, TabKeepsTheFocusInSightInAScrollAreaLaidOutByItsDesigner)
+{
+    std::string cells;
+    for (int row = 0; row < 40; ++row)
+        cells += Ui::Cell(row, 0, Ui::Widget("QLineEdit", "field" + std::to_string(row)));
+    TestDialog& dialog =
+        Open(Ui::Geometry(0, 0, 300, 1400) +
+                 Ui::VBox({Ui::Widget("QScrollArea", "area", Ui::Widget("QWidget", "content", Ui::Grid(cells)))}),
+             Resizable());
+    ResizeClient(dialog, 300, 200);
+    const CRect view(Spot(dialog, 0, 0).screen, ClientRectOf(dialog).Size());
+    for (int row = 1; row < 40; ++row) {
+        Press(VK_TAB);
+        const CRect field = ScreenRectOf(GetFocus());
+        EXPECT_EQ(view & field, field) << row;
+    }
+}
+
+class DialogScrollingFocusTest : public DialogScrollingTest, public testing::WithParamInterface<ReadingDirection> {};
+
+TEST_P(DialogScrollingFocusTest, FocusGivenOtherwiseComesIntoViewOnBothAxesOrWithItsTopWhenTaller)
+{
+    SetReadingDirection(GetParam());
+    TestDialog& dialog = Open(Ui::Geometry(0, 0, 900, 1500) + kScrollArea +
+                                  Ui::Widget("QLineEdit", "near", Ui::Geometry(10, 10, 100, 22)) +
+                                  Ui::Widget("QLineEdit", "wide", Ui::Geometry(600, 700, 250, 22)) +
+                                  Ui::Widget("QPlainTextEdit", "tall", Ui::Geometry(20, 900, 200, 500)) +
+                                  Ui::Widget("QLineEdit", "cut", Ui::Geometry(10, 280, 100, 22)),
+                              Resizable());
+    ResizeClient(dialog, 300, 300);
+    // Where a widget lies in the client area, measured from its leading corner.
+    const auto place = [&](const wchar_t* name) {
+        const CRect rect = ScreenRectOf(dialog.Find(name));
+        const CPoint origin = Spot(dialog, 0, 0).screen;
+        if (GetParam() == ReadingDirection::RightToLeft)
+            return CRect(origin.x - rect.right, rect.top - origin.y, origin.x - rect.left, rect.bottom - origin.y);
+        return CRect(rect.left - origin.x, rect.top - origin.y, rect.right - origin.x, rect.bottom - origin.y);
+    };
+    const CSize view = ClientRectOf(dialog).Size();
+
+    dialog.SetFocusToCtrl(dialog.Find(L"wide").get());
+    EXPECT_EQ(place(L"wide").BottomRight(), CPoint(view.cx, view.cy));
+    dialog.SetFocusToCtrl(dialog.Find(L"tall").get());
+    EXPECT_EQ(place(L"tall").TopLeft(), CPoint(0, 0));
+    Focus(dialog.Find(L"near"));
+    EXPECT_EQ(place(L"near").TopLeft(), CPoint(0, 0));
+
+    // What is clicked is seen, and stays under the mouse.
+    const CRect cut = place(L"cut");
+    ASSERT_GT(cut.bottom, view.cy);
+    Click({dialog.Find(L"cut"), 20, 4});
+    ASSERT_EQ(GetFocus(), HandleOf(dialog.Find(L"cut")));
+    EXPECT_EQ(place(L"cut"), cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, DialogScrollingFocusTest,
+                         testing::Values(ReadingDirection::LeftToRight, ReadingDirection::RightToLeft),
+                         [](const auto& run) {
+                             return run.param == ReadingDirection::RightToLeft ? "Mirrored" : "Plain";
+                         });
+
+TEST_F(DialogScrollingTest, PageKeysScrollWhereTheFocusedControlHasNoUseForThem)
+{
+    TestDialog& dialog = Open(Ui::Geometry(0, 0, 250, 1810) + kScrollArea +
+                                  Ui::Widget("QPushButton", "button", Ui::Geometry(10, 10, 80, 24)) + Fields(),
+                              Resizable());
+    ResizeClient(dialog, 300, 300);
+    const HWND button = HandleOf(dialog.Find(L"button"));
+    const HWND field = HandleOf(dialog.Find(L"field5"));
+    const auto scrolled = [&] { return 10 - RectOf(button).top; };
+    const int page = ClientRectOf(dialog).Height();
+
+    Focus(field);
+    Press(VK_NEXT);
+    EXPECT_EQ(scrolled(), page);
+    Press(VK_PRIOR);
+    EXPECT_EQ(scrolled(), 0);
+    Press({VK_CONTROL, VK_END});
+    EXPECT_EQ(scrolled(), 0);
+
+    Focus(button);
+    Press({VK_CONTROL, VK_END});
+    SCROLLINFO bar{.cbSize = sizeof bar, .fMask = SIF_ALL};
+    GetScrollInfo(dialog.GetHandle(), SB_VERT, &bar);
+    EXPECT_EQ(scrolled(), bar.nMax + 1 - static_cast<int>(bar.nPage));
+    Press({VK_CONTROL, VK_HOME});
+    EXPECT_EQ(scrolled(), 0);
+}
 
 TEST_F(DialogScrollingTest, LargeDialogIsLimitedToItsShareOfTheScreenAndScrolls)
 {

@@ -35,13 +35,26 @@ TEST_F(CustomTooltipTest, CoversItsCellWithoutTakingTheFocus)
     EXPECT_LT(picture.Cropped(inside).Count(kWhite), inside.Width() * inside.Height());
 }
 
-TEST_F(CustomTooltipTest, WrapsAtTheMonitorsEdgeAndKeepsAmpersands)
+TEST_F(CustomTooltipTest, WrapsAtTheMonitorsEdgeOrMovesLeftOntoItAndKeepsAmpersands)
 {
-    const std::wstring text = L"one two three four five six seven";
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    const CRect wrapped = Show(text, {screenWidth - 120, 60});
+    const std::wstring text = L"one two three four five six seven";
+    const CRect unhindered = Show(text, {0, 60});
+    EXPECT_EQ(Show(text, {screenWidth - 120, 60}),
+              CRect(screenWidth - unhindered.Width(), 60, screenWidth, unhindered.bottom));
+
+    // Wider than half the monitor: wrapped at the edge where there is room, and at half the monitor where there is not.
+    std::wstring paragraph;
+    for (int word = 0; word < 60; ++word)
+        paragraph += text.substr(0, 9) + L" ";
+    const CRect wrapped = Show(paragraph, {100, 60});
     EXPECT_LE(wrapped.right, screenWidth);
-    EXPECT_GT(wrapped.Height(), Show(text, {0, 60}).Height());
+    EXPECT_GT(wrapped.Width(), screenWidth / 2);
+    EXPECT_GT(wrapped.Height(), unhindered.Height());
+    const CRect nearTheEdge = Show(paragraph, {screenWidth - 120, 60});
+    EXPECT_EQ(nearTheEdge.right, screenWidth);
+    EXPECT_GE(nearTheEdge.Width(), screenWidth / 2 - 20);
+    EXPECT_LT(nearTheEdge.Width(), wrapped.Width());
 
     EXPECT_GT(Show(L"a&b", {0, 60}).Width(), Show(L"ab", {0, 60}).Width());
 }

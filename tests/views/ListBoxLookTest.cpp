@@ -257,6 +257,73 @@ TEST_F(ListBoxLookTest, AClippedCellGetsATooltipForAWhile)
     EXPECT_FALSE(WaitFor([] { return FindPopup(TOOLTIPS_CLASSW); }, std::chrono::milliseconds(800)));
 }
 
+/// A list of two narrow columns of long paths, whose cells get tips.
+class ListBoxCellTipTest : public ListBoxFixture {
+protected:
+    void SetUp() override
+    {
+        OpenList(2);
+        list->SetColumnWidth(0, 90);
+        list->SetColumnWidth(1, 90);
+        for (int row = 0; row < 40; ++row)
+            list->AddItemEx({L"C:\\Reports\\" + std::to_wstring(row), PathOf(row)});
+        list->EnableItemsAutoTooltip(true);
+        Settle();
+    }
+
+    static std::wstring PathOf(int row)
+    {
+        return L"C:\\Users\\Someone\\Documents\\Reports\\Quarterly summary " + std::to_wstring(row) + L".docx";
+    }
+
+    /// Rests the mouse on the cell until its tip shows.
+    static CRect ShowTip(Spot cell)
+    {
+        MoveMouse(cell);
+        EXPECT_TRUE(WaitFor([] { return FindPopup(TOOLTIPS_CLASSW); }));
+        return ScreenRectOf(FindPopup(TOOLTIPS_CLASSW));
+    }
+
+    int TopRow() const { return static_cast<int>(Send(LVM_GETTOPINDEX)); }
+};
+
+TEST_F(ListBoxCellTipTest, ClicksDoubleClicksAndTheWheelGoThroughTheTipToTheRows)
+{
+    Recorder clicks(list->onRowClick);
+    Recorder doubleClicks(list->onRowDoubleClick);
+
+    EXPECT_TRUE(ShowTip(Cell(0, 1)).PtInRect(Cell(0, 1).screen));
+    Click(Cell(0, 1));
+    EXPECT_EQ(clicks.Take(), std::vector{0});
+    EXPECT_EQ(list->SelectedItems(), std::list<std::wstring>{L"C:\\Reports\\0"});
+
+    ShowTip(Cell(1, 1));
+    DoubleClick(Cell(1, 1));
+    EXPECT_EQ(doubleClicks.Take(), std::vector{1});
+
+    ShowTip(Cell(2, 1));
+    Wheel(Cell(2, 1), -1);
+    EXPECT_GT(TopRow(), 0);
+}
+
+TEST_F(ListBoxCellTipTest, NearTheRightEdgeOfTheScreenATipMovesLeftAndKeepsItsSize)
+{
+    const CRect unhindered = ShowTip(Cell(0, 1));
+    const HWND dialog = TheDialog().GetHandle();
+    const CRect screen = ScreenRectOf(GetDesktopWindow());
+    for (const int room : {80, 40}) {
+        const int cellLeft = Spot(list, CellRect(0, 1).TopLeft()).screen.x;
+        const CRect window = ScreenRectOf(dialog);
+        SetWindowPos(dialog, nullptr, window.left + screen.right - room - cellLeft, window.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        MoveMouse(Cell(1, 0));
+        const CRect tip = ShowTip(Cell(0, 1));
+        EXPECT_EQ(tip.Size(), unhindered.Size()) << room;
+        EXPECT_EQ(tip.right, screen.right) << room;
+        EXPECT_EQ(tip.top, unhindered.top) << room;
+    }
+}
+
 class ListBoxSkinTest : public ListBoxFixture, public testing::WithParamInterface<SkinMode> {};
 
 TEST_P(ListBoxSkinTest, PaintsRows)

@@ -11,8 +11,9 @@
 namespace TeskLib {
 
 /// A tracking tooltip that covers a cell: it lies exactly at the tracked point, is at least as large as its tool's
-/// rectangle, and wraps its text to the room left on the monitor. It is driven by TTM_SETTOOLINFOW, TTM_TRACKPOSITION
-/// and TTM_TRACKACTIVATE.
+/// rectangle, and wraps its text to the room left on the monitor. Where that room is less than half the monitor, it
+/// wraps to half the monitor and moves left as far as it must to stay on it. The mouse passes through it. It is driven
+/// by TTM_SETTOOLINFOW, TTM_TRACKPOSITION and TTM_TRACKACTIVATE.
 class CCustomTooltip : public CWnd {
 public:
     /// The text is shown in parent's font. Null when the window cannot be made.
@@ -26,7 +27,8 @@ private:
     void SetTool(const TTTOOLINFOW& tool);
     void RenderText();
     void Show();
-    int MonitorRight() const;
+    /// The monitor nearest to the tracked point.
+    CRect Monitor() const;
 
     WeakLink<CWnd> parentWnd_;
     std::wstring text_;

@@ -23,6 +23,7 @@ private:
     bool OnPaint();
     void SendPostPaint(HWND window) const;
     bool OnFocus();
+    void ShowFocused() const;
     bool OnWindowPosChanged();
     bool OnDropFiles();
     bool OnContextMenu();

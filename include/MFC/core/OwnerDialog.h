@@ -32,6 +32,10 @@ public:
     /// The widget has a new window, to which its tooltip must move.
     virtual void OnWindowRecreated(BaseGUIObject& widget, HWND oldWindow) = 0;
 
+    /// The window has just taken the focus: a dialog that scrolls, and each that holds it, shows it by the least
+    /// distance.
+    virtual void ShowFocused(HWND window) = 0;
+
     /// Where the cursor was at the last step of dragging the dialog by its background.
     CPoint dragStart;
 

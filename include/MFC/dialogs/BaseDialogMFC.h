@@ -23,6 +23,10 @@ public:
 
     bool PreTranslateMessage(MSG& message) override;
 
+    /// Scrolls, if the dialog scrolls, the least distance that shows the window, which lies in it; then has each dialog
+    /// that holds this one do the same.
+    void ShowInView(HWND window);
+
     CursorTypes cursorType = CursorTypes::Default;
     bool tabWindow = false;  ///< Wheel messages count as handled.
 
@@ -56,6 +60,7 @@ private:
     void LimitSize(MINMAXINFO& limits) const;
     void ApplyScrollLimits(CSize frame);
     void ScrollByCode(int direction, UINT code, HWND bar);
+    bool ScrollByKey(const MSG& key);
 
     bool DrawsOwnFrame() const;
     LRESULT OnNcCalcSize(RECT& area);

@@ -90,6 +90,7 @@ public:
     void SetFocusToCtrl(BaseGUIObject* widget) override;
     void RelayToDisabledButtonTips(const MSG& mouse) override;
     void OnWindowRecreated(BaseGUIObject& widget, HWND oldWindow) override;
+    void ShowFocused(HWND window) override;
 
 protected:
     void OnOutlivingOwner() override;

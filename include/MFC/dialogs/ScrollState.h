@@ -19,6 +19,16 @@ public:
     /// Returns false when there is nothing to scroll vertically.
     bool ScrollByWheel(int delta);
 
+    /// Whether the content is larger than the window in that direction.
+    bool Scrolls(int bar) const;
+
+    /// Scrolls to the start or to the end of the content.
+    void ScrollToEnd(int bar, bool end);
+
+    /// Scrolls the least distance that shows the rectangle, in the window's client coordinates, whole; of one that is
+    /// larger than the client area, the least distance that shows its top and its leading edge.
+    void ScrollIntoView(const RECT& target);
+
 private:
     struct Axis {
         int bar = SB_HORZ;
@@ -29,6 +39,7 @@ private:
     };
 
     void SetScrollBar(Axis& axis, int available, int content);
+    void ScrollTo(Axis& axis, long long target);
     void MoveContent(Axis& axis, int position);
 
     HWND window_;

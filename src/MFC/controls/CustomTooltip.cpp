@@ -21,13 +21,14 @@ constexpr int kMonitorMargin = 20;
 std::shared_ptr<CCustomTooltip> CCustomTooltip::Create(CWnd* parent)
 {
     auto tip = std::make_shared<CCustomTooltip>();
-    const DWORD exStyle = WS_EX_TOPMOST | WS_EX_TRANSPARENT | (IsRightToLeft() ? WS_EX_RTLREADING : 0);
+    // A layered window that is transparent is passed over by the mouse, so that clicks and the wheel reach the cell.
+    const DWORD exStyle = WS_EX_TOPMOST | WS_EX_LAYERED | WS_EX_TRANSPARENT | (IsRightToLeft() ? WS_EX_RTLREADING : 0);
     if (!tip->CreateEx(exStyle, TOOLTIPS_CLASSW, {}, WS_POPUP | WS_BORDER | TTS_ALWAYSTIP, CRect(),
                        parent ? parent->GetSafeHwnd() : nullptr))
         return nullptr;
 
     tip->parentWnd_ = parent;
-    // A tooltip that fades in starts out transparent, and this one is never faded.
+    // A layered window shows nothing until it is given its opacity.
     ::SetLayeredWindowAttributes(tip->GetSafeHwnd(), 0, 255, LWA_ALPHA);
     return tip;
 }
@@ -62,12 +63,12 @@ void CCustomTooltip::SetTool(const TTTOOLINFOW& tool)
     Invalidate();
 }
 
-int CCustomTooltip::MonitorRight() const
+CRect CCustomTooltip::Monitor() const
 {
     MONITORINFO monitor{.cbSize = sizeof(MONITORINFO)};
-    if (!::GetMonitorInfoW(::MonitorFromWindow(GetParent(), MONITOR_DEFAULTTONEAREST), &monitor))
+    if (!::GetMonitorInfoW(::MonitorFromPoint(trackPoint_, MONITOR_DEFAULTTONEAREST), &monitor))
         ::GetClientRect(::GetDesktopWindow(), &monitor.rcMonitor);
-    return monitor.rcMonitor.right;
+    return monitor.rcMonitor;
 }
 
 void CCustomTooltip::RenderText()
@@ -77,7 +78,11 @@ void CCustomTooltip::RenderText()
 
     const CClientDC screen;
     const SelectObjectGuard measuringFont(screen, font);
-    const int room = std::max<int>(MonitorRight() - trackPoint_.x - kMonitorMargin, 1);
+    // The text wraps at the monitor's edge, but never narrower than half the monitor: near the edge, Show moves the tip
+    // left instead.
+    const CRect monitor = Monitor();
+    const int room =
+        std::max<int>({monitor.right - trackPoint_.x - kMonitorMargin, monitor.Width() / 2 - kMonitorMargin, 1});
     const CRect measured = text_.empty() ? CRect() : screen.CalcTextRect(text_, CRect(0, 0, room, 0), format);
     contentSize_ = CSize(measured.Width() + kTipTextMargin, measured.Height());
     content_ = text_.empty() ? CBitmap() : CBitmap(screen, contentSize_);
@@ -97,8 +102,11 @@ void CCustomTooltip::Show()
 {
     RenderText();
     toolSize_ = CSize(std::max(toolSize_.cx, contentSize_.cx), std::max(toolSize_.cy, contentSize_.cy));
-    SetWindowPos(HWND_TOPMOST, trackPoint_.x, trackPoint_.y, toolSize_.cx + 2 * kTipTextMargin,
-                 toolSize_.cy + 2 * kBorder, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    const CSize size(toolSize_.cx + 2 * kTipTextMargin, toolSize_.cy + 2 * kBorder);
+    const CRect monitor = Monitor();
+    const int x =
+        trackPoint_.x + size.cx > monitor.right ? std::max<int>(monitor.right - size.cx, monitor.left) : trackPoint_.x;
+    SetWindowPos(HWND_TOPMOST, x, trackPoint_.y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     Invalidate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "MFC/core/EventSubclass.h"
 #include "MFC/core/PopupPlace.h"
+#include "MFC/platform/InputState.h"
 #include "core/HostCalls.h"
 #include "layout/Layout.h"
 
@@ -24,6 +25,13 @@ std::vector<std::wstring> DroppedPaths(HDROP drop)
         DragQueryFileW(drop, index, path.data(), static_cast<UINT>(path.size() + 1));
     }
     return paths;
+}
+
+/// Whether the widget holds others, to one of which its window passes the focus on.
+bool IsContainer(const BaseGUIObject& widget)
+{
+    using enum BaseGUIObject::GuiType;
+    return widget.Type() == Dialog || widget.Type() == ChildDialog || widget.Type() == StackedDialog;
 }
 
 /// Whether the widget's own window only passes the focus to an inner one, for which the events are delivered.
@@ -76,6 +84,8 @@ bool EventTranslator::Translate(Size& previousSize)
             return Deliver(WindowDeactivateEvent());
         return (wParam_ == WA_ACTIVE || wParam_ == WA_CLICKACTIVE) && Deliver(WindowActivateEvent());
     case WM_SETFOCUS:
+        ShowFocused();
+        return OnFocus();
     case WM_KILLFOCUS:
         return OnFocus();
 
@@ -142,6 +152,17 @@ bool EventTranslator::OnFocus()
         return Deliver(FocusEvent(Event::Type::FocusIn));
     impl_.BeforeFocusOutEvent();
     return Deliver(FocusEvent(Event::Type::FocusOut));
+}
+
+void EventTranslator::ShowFocused() const
+{
+    // What the mouse has just pressed is in view, and moving it would move it under the mouse.
+    const HWND widget = impl_.Handle() ? impl_.Handle() : window_;
+    if (IsKeyDown(VK_LBUTTON) || IsKeyDown(VK_RBUTTON) || IsKeyDown(VK_MBUTTON) || !impl_.Owner() ||
+        IsContainer(*impl_.Owner()) || !(GetWindowLongPtrW(widget, GWL_STYLE) & WS_CHILD))
+        return;
+    if (OwnerDialog* dialog = OwnerDialog::Around(GetParent(widget)))
+        dialog->ShowFocused(widget);
 }
 
 bool EventTranslator::OnWindowPosChanged()

@@ -5,6 +5,8 @@
 #include "MFC/dialogs/DialogFrame.h"
 #include "MFC/dialogs/DialogImplMFC.h"
 #include "MFC/dialogs/WidgetWindows.h"
+#include "MFC/platform/InputState.h"
+#include "MFC/platform/MapRect.h"
 #include "core/HostCalls.h"
 #include "core/Numbers.h"
 #include "core/TeskLibConfig.h"
@@ -40,6 +42,21 @@ void FitToScreen(LONG& outer, int& maximum, int frame, double limit)
     } else if (maximum > limit - frame) {
         maximum = SaturatingCast<int>(limit - frame);
     }
+}
+
+/// Of the window that a key is for.
+bool IsButton(const MSG& key)
+{
+    const auto code = SendMessageW(key.hwnd, WM_GETDLGCODE, key.wParam, reinterpret_cast<LPARAM>(&key));
+    return code & (DLGC_BUTTON | DLGC_RADIOBUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
+}
+
+/// Not the field of a combo box, which pages through its list.
+bool IsSingleLineField(HWND window)
+{
+    const HWND parent = ::GetParent(window);
+    return HasWindowClass(window, WC_EDITW) && !(GetWindowLongPtrW(window, GWL_STYLE) & ES_MULTILINE) &&
+           !HasWindowClass(parent, WC_COMBOBOXW) && !HasWindowClass(parent, WC_COMBOBOXEXW);
 }
 
 }  // namespace
@@ -149,6 +166,8 @@ bool BaseDialogMFC::PreTranslateMessage(MSG& message)
         if (!answer || *answer == 0 || *answer == 1)
             return answer == 1;
     }
+    if (message.message == WM_KEYDOWN && ScrollByKey(message))
+        return true;
     return CDialogEx::PreTranslateMessage(message);
 }
 
@@ -398,6 +417,38 @@ void BaseDialogMFC::OnHScroll(UINT code, int, HWND bar)
 void BaseDialogMFC::OnVScroll(UINT code, int, HWND bar)
 {
     ScrollByCode(SB_VERT, code, bar);
+}
+
+void BaseDialogMFC::ShowInView(HWND window)
+{
+    if (scrollState_ && ::IsChild(GetSafeHwnd(), window)) {
+        CRect onScreen;
+        ::GetWindowRect(window, &onScreen);
+        scrollState_->ScrollIntoView(MapRect(onScreen, HWND_DESKTOP, GetSafeHwnd()));
+    }
+    if (GetStyle() & WS_CHILD) {
+        if (OwnerDialog* outer = OwnerDialog::Around(::GetParent(GetSafeHwnd())))
+            outer->ShowFocused(window);
+    }
+}
+
+bool BaseDialogMFC::ScrollByKey(const MSG& key)
+{
+    const bool isPageKey = key.wParam == VK_PRIOR || key.wParam == VK_NEXT;
+    const bool isEndKey = key.wParam == VK_HOME || key.wParam == VK_END;
+    if (!(isPageKey || isEndKey) || IsKeyDown(VK_CONTROL) != isEndKey || IsKeyDown(VK_SHIFT) || IsKeyDown(VK_MENU) ||
+        !scrollState_ || !scrollState_->Scrolls(SB_VERT) || !::IsChild(GetSafeHwnd(), key.hwnd))
+        return false;
+
+    // Only where the focused control has no use for the key: buttons and single-line fields page, and buttons also go
+    // to either end.
+    if (!(IsButton(key) || (isPageKey && IsSingleLineField(key.hwnd))))
+        return false;
+    if (isPageKey)
+        scrollState_->ScrollByCode(SB_VERT, key.wParam == VK_NEXT ? SB_PAGEDOWN : SB_PAGEUP, nullptr);
+    else
+        scrollState_->ScrollToEnd(SB_VERT, key.wParam == VK_END);
+    return true;
 }
 
 void BaseDialogMFC::ScrollByCode(int direction, UINT code, HWND bar)

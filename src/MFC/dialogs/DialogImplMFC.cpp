@@ -332,4 +332,10 @@ void Dialog::impl::OnWindowRecreated(BaseGUIObject& widget, HWND)
     toolTips.FollowNewWindow(widget);
 }
 
+void Dialog::impl::ShowFocused(HWND window)
+{
+    if (window_)
+        window_->ShowInView(window);
+}
+
 }  // namespace TeskLib

@@ -20,6 +20,16 @@ int TrackPosition(HWND window, int bar)
     return info.nTrackPos;
 }
 
+/// How far the view must move to show start to end, where it shows 0 to size.
+int DistanceIntoView(int start, int end, int size)
+{
+    if (start < 0)
+        return start;
+    if (end <= size || (end - start > size && start < size))
+        return 0;
+    return end - start > size ? start : end - size;
+}
+
 }  // namespace
 
 ScrollState::ScrollState(HWND window) : window_(window) {}
@@ -61,8 +71,6 @@ void ScrollState::SetScrollBar(Axis& axis, int available, int content)
 void ScrollState::ScrollByCode(int bar, UINT code, HWND scrollBar)
 {
     Axis& axis = bar == SB_HORZ ? horizontal_ : vertical_;
-    if (axis.page == 0)
-        return;
 
     long long target = axis.position;
     switch (code) {
@@ -85,11 +93,38 @@ void ScrollState::ScrollByCode(int bar, UINT code, HWND scrollBar)
     default:
         return;
     }
+    ScrollTo(axis, target);
+}
 
+bool ScrollState::Scrolls(int bar) const
+{
+    return (bar == SB_HORZ ? horizontal_ : vertical_).page > 0;
+}
+
+void ScrollState::ScrollToEnd(int bar, bool end)
+{
+    Axis& axis = bar == SB_HORZ ? horizontal_ : vertical_;
+    ScrollTo(axis, end ? axis.content : 0);
+}
+
+void ScrollState::ScrollIntoView(const RECT& target)
+{
+    RECT client{};
+    GetClientRect(window_, &client);
+    ScrollTo(horizontal_,
+             static_cast<long long>(horizontal_.position) + DistanceIntoView(target.left, target.right, client.right));
+    ScrollTo(vertical_,
+             static_cast<long long>(vertical_.position) + DistanceIntoView(target.top, target.bottom, client.bottom));
+}
+
+void ScrollState::ScrollTo(Axis& axis, long long target)
+{
+    if (axis.page == 0)
+        return;
     const int position = std::clamp(SaturatingCast<int>(target), 0, axis.content - axis.page);
     if (position == axis.position)
         return;
-    SetScrollPos(window_, bar, position, TRUE);
+    SetScrollPos(window_, axis.bar, position, TRUE);
     MoveContent(axis, position);
 }
 
