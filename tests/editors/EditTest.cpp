@@ -126,9 +126,11 @@ TEST_F(EditTest, NumbersOnlyRefusesAWrongCharacterInFrontOfOthers)
     Press(VK_HOME);
     Press(VK_RIGHT);
     Type(L"x");
+    Recorder pasted(edit->textPasted);
     SetClipboardText(L"9 ");
     Press({VK_CONTROL, 'V'});
     EXPECT_EQ(edit->GetText(), L"1245 kg");
+    EXPECT_EQ(pasted.Count(), 0);
     Type(L"7");
     EXPECT_EQ(edit->GetText(), L"17245 kg");
 }
