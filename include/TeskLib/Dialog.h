@@ -108,7 +108,8 @@ public:
     /// The first widget, in tab order, with exactly this name; empty when there is none.
     std::shared_ptr<BaseGUIObject> GetElementByName(const std::wstring& name) const;
 
-    /// The widget that holds the keyboard focus; empty when none of this dialog's does.
+    /// The widget whose window holds the keyboard focus, itself or in a window inside it, as a spin edit's field; empty
+    /// when none of this dialog's does.
     std::shared_ptr<BaseGUIObject> GetFocusedCtrlPtr() const;
 
     /// Moves the keyboard focus as the Tab key would. A label without a link never takes it.

@@ -25,7 +25,7 @@ public:
     /// The value runs from minimum to maximum - page + 1.
     virtual void SetRange(int minimum, int maximum);
 
-    /// Moves the thumb, as far as the range allows, and emits valueChanged with value as it was given.
+    /// Moves the thumb, as far as the range allows, and emits valueChanged with the value that it took.
     virtual void SetValue(int value);
     virtual int GetValue();
 

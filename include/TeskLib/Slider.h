@@ -25,12 +25,12 @@ public:
     /// The range starts as 0 to 100.
     virtual void SetRange(int minimum, int maximum);
 
-    /// Moves the thumb, as far as the range allows, and emits valueChanged with value as it was given. On a vertical
-    /// slider value counts from the top.
+    /// Moves the thumb, as far as the range allows, and emits valueChanged with the value that it took, which GetValue
+    /// then gives.
     virtual void SetValue(int value);
 
-    /// The thumb's position. On a vertical slider it counts from the bottom, as the maximum less the position: in the
-    /// range 0 to 100, SetValue(30) reads back as 70.
+    /// The thumb's place in the range. On a vertical slider it counts from the bottom, where the minimum lies: in the
+    /// range 0 to 100, a thumb 30 steps below the top reads 70.
     virtual int GetValue();
 };
 

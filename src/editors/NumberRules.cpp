@@ -139,4 +139,13 @@ NumberVerdict ApplyNumberRules(const NumberRules& rules, std::wstring& text, Dig
     return verdict;
 }
 
+bool IsRefusedInsertion(const NumberRules& rules, std::wstring text, size_t start, size_t end,
+                        std::wstring_view inserted, DigitNormalizer normalize)
+{
+    if (!rules.enabled || inserted.empty() || start > end || end >= text.size())
+        return false;
+    text.replace(start, end - start, inserted);
+    return ApplyNumberRules(rules, text, normalize).rejected;
+}
+
 }  // namespace TeskLib

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace TeskLib {
 
@@ -36,5 +37,11 @@ using DigitNormalizer = std::wstring (*)(const std::wstring&);
 /// Cuts text back to its longest beginning that is a number within the rules, or replaces it by the bound that it
 /// passes. A minimum of 0 or more is not enforced, since a number that is still being typed would fall below it.
 NumberVerdict ApplyNumberRules(const NumberRules& rules, std::wstring& text, DigitNormalizer normalize);
+
+/// Whether replacing text's characters from start to end by inserted would leave a character that belongs to no number
+/// in front of characters that follow: cutting the text back would then cost those, so the change is to be refused. At
+/// the end of the text nothing follows, and the rules may cut; nor can taking characters away leave a wrong one.
+bool IsRefusedInsertion(const NumberRules& rules, std::wstring text, size_t start, size_t end,
+                        std::wstring_view inserted, DigitNormalizer normalize);
 
 }  // namespace TeskLib

@@ -145,16 +145,18 @@ TEST_F(ScrollBarTest, NativeBarMovesAndEmitsToo)
     EXPECT_EQ(bar->GetValue(), 900000);
 }
 
-TEST_F(ScrollBarTest, ValueIsClampedButEmittedAsGivenAndSurvivesSkins)
+TEST_F(ScrollBarTest, ValueIsClampedAndEmittedAsTakenAndSurvivesSkins)
 {
     OpenBar(SkinMode::Default);
     Recorder values(bar->valueChanged);
     TheDialog().SetSkinMode(SkinMode::Dark);
     EXPECT_EQ(Picture::Of(bar).BoundsOf(kThumb), CRect(92, 0, 108, 20));
     bar->SetValue(500);
-    EXPECT_EQ(values.Take(), std::vector{500});
+    EXPECT_EQ(values.Take(), std::vector{90});
     TheDialog().SetSkinMode(SkinMode::Default);
     EXPECT_EQ(bar->GetValue(), 90);
+    bar->SetValue(-7);
+    EXPECT_EQ(values.Take(), std::vector{0});
 
     TheDialog().SetSkinMode(SkinMode::Dark);
     bar->SetPageSize(1000);

@@ -18,12 +18,39 @@ TEST_F(SliderTest, VerticalValueCountsFromTheBottom)
 {
     const auto slider = OpenWidget<Slider>("QSlider", Ui::Enum("orientation", "Qt::Vertical"));
     Recorder values(slider->valueChanged);
-    slider->SetValue(30);
-    EXPECT_EQ(values.Take(), std::vector{30});
+    slider->SetValue(70);
+    EXPECT_EQ(values.Take(), std::vector{70});
     EXPECT_EQ(slider->GetValue(), 70);
+    EXPECT_EQ(SendMessageW(slider->GetPlatformHandle(), TBM_GETPOS, 0, 0), 30);
     EXPECT_EQ(slider->IdealSize(), Size(22, 84));
     EXPECT_EQ(slider->MinimumIdealSize(), Size(22, 11));
     EXPECT_EQ(slider->GetSizePolicy().ExpandingDirections(), Orientation::Vertical);
+}
+
+TEST_F(SliderTest, ValuesStayInTheRangeThatTheFileGives)
+{
+    for (const char* orientation : {"Qt::Vertical", "Qt::Horizontal"}) {
+        const auto slider =
+            OpenWidget<Slider>("QSlider", Ui::Enum("orientation", orientation) + Ui::Number("minimum", 10) +
+                                              Ui::Number("maximum", 20) + Ui::Number("value", 12));
+        const bool vertical = orientation == std::string("Qt::Vertical");
+        EXPECT_EQ(slider->GetValue(), 12) << orientation;
+        Recorder values(slider->valueChanged);
+        Focus(slider);
+        Press(VK_HOME);
+        EXPECT_EQ(slider->GetValue(), vertical ? 20 : 10) << orientation;
+        Press(VK_END);
+        EXPECT_EQ(slider->GetValue(), vertical ? 10 : 20) << orientation;
+        for (const int value : values.Take())
+            EXPECT_TRUE(value >= 10 && value <= 20) << orientation << " " << value;
+
+        for (const int value : {15, 12, 50, -3}) {
+            slider->SetValue(value);
+            EXPECT_EQ(values.Last(), slider->GetValue()) << orientation;
+        }
+        EXPECT_EQ(values.Take(), (std::vector{15, 12, 20, 10})) << orientation;
+        DestroyDialogs();
+    }
 }
 
 TEST_F(SliderTest, DragEndsWithOneReleaseAndThenTheValue)

@@ -3,6 +3,7 @@
 #include "support/DialogTest.h"
 
 #include <TeskLib/Button.h>
+#include <TeskLib/ComboBox.h>
 #include <TeskLib/StackedDialog.h>
 #include <TeskLib/TabView.h>
 
@@ -93,6 +94,20 @@ TEST_F(DialogWidgetsTest, FocusStartsAtTheFirstTabStopAndNeverGoesToAPlainLabel)
     EXPECT_EQ(dialog.GetFocusedCtrlPtr(), dialog.Find(L"a"));
     dialog.SetFocusToCtrl(dialog.Find(L"label").get());
     EXPECT_NE(dialog.GetFocusedCtrlPtr(), dialog.Find(L"label"));
+}
+
+TEST_F(DialogWidgetsTest, FocusedWidgetIsTheOneWhoseWindowHoldsTheFocus)
+{
+    TestDialog& dialog = Open(Ui::VBox({kEdit, Ui::Widget("QSpinBox", "spin"), Ui::Widget("QDoubleSpinBox", "decimal"),
+                                        Ui::Widget("QComboBox", "combo"), Ui::Widget("QComboBox", "list"),
+                                        Ui::Widget("QGroupBox", "group", Ui::VBox({PushButton("a")}))}));
+    dialog.Find<ComboBox>(L"combo")->SetEditable(true);
+    dialog.SetFocusToCtrl(dialog.Find(L"edit").get());
+    for (const std::wstring name : {L"edit", L"spin", L"decimal", L"combo", L"list", L"a"}) {
+        const auto focused = dialog.GetFocusedCtrlPtr();
+        EXPECT_EQ(focused ? focused->GetName() : L"", name);
+        Press(VK_TAB);
+    }
 }
 
 TEST_F(DialogWidgetsTest, TabStopsComeFirstAndAMnemonicLeadsToTheLabelsBuddy)

@@ -347,6 +347,34 @@ TEST_F(ComboBoxTest, NumbersOnlyReportsTheFilteredTextOnce)
     }
 }
 
+TEST_F(ComboBoxTest, NumbersOnlyRefusesAWrongCharacterInFrontOfOthers)
+{
+    OpenBox({L"7"}, true);
+    box->OnlyNumbers(true, 0, 99999);
+    Recorder pasted(box->textPasted);
+    Type(L"1245");
+    Press(VK_HOME);
+    Press(VK_RIGHT);
+    Press(VK_RIGHT);
+    Type(L"3");
+    Recorder changed(box->textChanged);
+    Type(L"x");
+    Press(VK_HOME);
+    Type(L" ");
+    SetClipboardText(L"a");
+    Press({VK_CONTROL, 'V'});
+    EXPECT_EQ(box->CurrentText(), L"12345");
+    EXPECT_EQ(box->GetCaretPosition(), 0);
+    EXPECT_EQ(changed.Count(), 0);
+    EXPECT_EQ(pasted.Count(), 0);
+
+    Press({VK_CONTROL, 'Z'});
+    EXPECT_EQ(box->CurrentText(), L"1245");
+    Press(VK_END);
+    Type(L"x");
+    EXPECT_EQ(box->CurrentText(), L"1245");
+}
+
 TEST_F(ComboBoxTest, NumbersOnlyTakesArabicDigits)
 {
     SetCurrentLanguage(L"ar-SA");

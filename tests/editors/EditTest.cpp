@@ -65,6 +65,80 @@ TEST_F(EditTest, NumbersOnlyClampsAndPrompts)
     EXPECT_EQ(edit->GetText(), L"1");
 }
 
+TEST_F(EditTest, NumbersOnlyRefusesAWrongCharacterInFrontOfOthers)
+{
+    auto edit = OpenEdit();
+    auto wrong = edit->InsertPromptsPopup(L"Digits only", 0, 0, false);
+    const struct {
+        bool decimal;
+        const wchar_t* text;
+        int caret;
+        bool paste;
+        const wchar_t* input;
+        const wchar_t* expected;
+        bool prompted;
+    } cases[] = {
+        {false, L"12345", 2, false, L"x", L"12345", true},
+        {false, L"12345", 0, false, L" ", L"12345", true},
+        {false, L"12345", 3, true, L"a", L"12345", true},
+        {false, L"12345", 1, true, L"6a", L"12345", true},
+        {true, L"3.14", 1, false, L".", L"3.14", true},
+        {true, L"45", 1, false, L"-", L"45", true},
+        // At the end the text keeps what reads as a number.
+        {false, L"123", 3, false, L"x", L"123", true},
+        {false, L"123", 3, true, L"4a5", L"1234", true},
+        {true, L"3.1", 3, false, L".", L"3.1", true},
+        // What belongs in a number goes in anywhere.
+        {false, L"1245", 2, false, L"3", L"12345", false},
+        {false, L"1245", 2, true, L"3", L"12345", false},
+        {true, L"45", 0, false, L"-", L"-45", false},
+    };
+    for (const auto& [decimal, text, caret, paste, input, expected, prompted] : cases) {
+        if (decimal)
+            edit->OnlyNumbers(true, -100.0, 100.0, wrong, 2);
+        else
+            edit->OnlyNumbers(true, 0, 99999, wrong);
+        edit->SetText(text);
+        Press(VK_HOME);
+        for (int step = 0; step < caret; ++step)
+            Press(VK_RIGHT);
+        if (paste) {
+            SetClipboardText(input);
+            Press({VK_CONTROL, 'V'});
+        } else {
+            Type(input);
+        }
+        EXPECT_EQ(edit->GetText(), expected) << text << L" + " << input;
+        EXPECT_EQ(wrong->IsDisplayed(), prompted) << text << L" + " << input;
+        if (expected == std::wstring(text)) {
+            EXPECT_EQ(edit->GetCursorPosition(), caret) << text << L" + " << input;
+        }
+    }
+
+    // A refused character leaves the edits before it to be undone.
+    edit->OnlyNumbers(true, 0, 99999, wrong);
+    edit->SetText(L"1245");
+    Press(VK_HOME);
+    Press(VK_RIGHT);
+    Press(VK_RIGHT);
+    Type(L"3x");
+    EXPECT_EQ(edit->GetText(), L"12345");
+    Press({VK_CONTROL, 'Z'});
+    EXPECT_EQ(edit->GetText(), L"1245");
+
+    edit->SetSuffix(L" kg");
+    Press(VK_HOME);
+    Press(VK_RIGHT);
+    Type(L"x");
+    Recorder pasted(edit->textPasted);
+    SetClipboardText(L"9 ");
+    Press({VK_CONTROL, 'V'});
+    EXPECT_EQ(edit->GetText(), L"1245 kg");
+    EXPECT_EQ(pasted.Count(), 0);
+    Type(L"7");
+    EXPECT_EQ(edit->GetText(), L"17245 kg");
+}
+
 TEST_F(EditTest, NumbersOnlyKeepsThePlainNumberBeforeAnotherNotation)
 {
     auto edit = OpenEdit();

@@ -2,6 +2,7 @@
 #include "support/DialogTest.h"
 
 #include <TeskLib/DoubleSpinEdit.h>
+#include <TeskLib/Edit.h>
 #include <TeskLib/SkinManager.h>
 #include <TeskLib/SpinEdit.h>
 #include <TeskLib/TeskLibUtils.h>
@@ -396,6 +397,52 @@ TEST_F(SpinEditTest, RoundCornersAndButtonFollowTheMirrorAt144Dpi)
         spin->SetBorderRadius(-1);
         EXPECT_EQ(outerCorner(), kRed);
         EXPECT_EQ(textStart(), squareStart);
+    }
+}
+
+/// Two pixels at 96 DPI: what a field's border and frame may take up.
+int BorderWidth()
+{
+    return static_cast<int>(2 * TeskLibUtils::GetScaleFactor());
+}
+
+/// How many rows of a window lie above the first dark pixel within its border, where a light skin has its text.
+int RowsAboveText(WindowRef window)
+{
+    const Picture picture = Picture::Of(window);
+    const int border = BorderWidth();
+    for (int y = border; y < picture.Height() - border; ++y) {
+        for (int x = border; x < picture.Width() - border; ++x) {
+            const COLORREF pixel = picture.At(x, y);
+            if (std::max({GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)}) < 128)
+                return y;
+        }
+    }
+    return -1;
+}
+
+TEST_F(SpinEditTest, TextLiesInTheMiddleAsALineEditsAt144Dpi)
+{
+    for (const bool mirrored : {false, true}) {
+        SetCurrentLanguage(mirrored ? L"ar-SA" : L"en-US");
+        TestDialog& dialog = Open(Ui::HBox({Ui::Widget("QPushButton", "button"), Ui::Widget("QLineEdit", "edit"),
+                                            Ui::Widget("QSpinBox", "spin"), Ui::Widget("QDoubleSpinBox", "decimal")}));
+        dialog.Find<Edit>(L"edit")->SetText(L"42");
+        dialog.Find<SpinEdit>(L"spin")->SetValue(42);
+        dialog.Find<DoubleSpinEdit>(L"decimal")->SetValue(42);
+        const int lineEdit = RowsAboveText(dialog.Find(L"edit"));
+        EXPECT_GT(lineEdit, BorderWidth());
+
+        for (const wchar_t* name : {L"spin", L"decimal"}) {
+            const HWND field = ChildrenOf(dialog.Find(name), WC_EDITW).at(0);
+            EXPECT_EQ(ScreenRectOf(field).Height(), ScreenRectOf(dialog.Find(L"edit")).Height()) << name;
+            EXPECT_EQ(RowsAboveText(field), lineEdit) << name;
+            // The rows above the text are the field's as well.
+            const CRect place = ScreenRectOf(field);
+            Click(Spot(CPoint(place.CenterPoint().x, place.top + BorderWidth() + 1)));
+            EXPECT_EQ(GetFocus(), field) << name;
+        }
+        DestroyDialogs();
     }
 }
 

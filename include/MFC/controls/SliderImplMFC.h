@@ -30,6 +30,9 @@ public:
     int GetValue();
 
 private:
+    /// A vertical track bar counts its positions downward, and a value grows upward: each is the other mirrored in the
+    /// range.
+    long long Mirrored(long long number) const;
     bool IsVertical() { return ((Handle() ? Window().GetStyle() : GetCreateInfo().style) & TBS_VERT) != 0; }
 };
 

@@ -97,6 +97,8 @@ protected:
     void OnSizeLimitsChanged() override;
 
 private:
+    /// The widget whose window this is; empty when there is none.
+    std::shared_ptr<BaseGUIObject> WidgetOfWindow(HWND window) const;
     /// Whose colours the topmost widgets follow.
     enum class SkinSource { InitializedParent, AnyParent };
 

@@ -105,6 +105,8 @@ private:
     void OnEditChange();
     /// True when the number rules have rewritten the text.
     bool FilterEditText();
+    /// True when the number rules refuse to have inserted typed or pasted in place of the selection.
+    bool RefusesInput(std::wstring_view inserted) const;
     void CompleteText();
     int FindItemByPrefix(const std::wstring& prefix) const;
     void AddTypedText();
@@ -119,6 +121,7 @@ private:
     HWND trackedPart_ = nullptr;
     bool moving_ = false;
     bool paintPutOff_ = false;
+    bool pasteRefused_ = false;  ///< The last paste into the edit part was refused, and is no paste to report.
 };
 
 }  // namespace TeskLib

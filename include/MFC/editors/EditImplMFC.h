@@ -54,6 +54,8 @@ public:
     virtual void OnFocusLost();
     /// False when the paste must not happen.
     virtual bool BeforePaste(const std::wstring& text);
+    /// True when the number rules refuse to have inserted typed or pasted in place of the selection.
+    bool RefusesInput(std::wstring_view inserted) const;
     /// False leaves it to the control to show its own. requested is where WM_CONTEXTMENU asked for it.
     virtual bool ShowOwnContextMenu(CPoint requested);
     /// The text has changed a moment ago.

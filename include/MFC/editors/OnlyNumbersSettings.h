@@ -19,4 +19,14 @@ struct OnlyNumbersSettings : NumberRules {
 /// Applies the rules to text, when they are enabled, and shows or hides the prompts.
 void FilterNumericText(const OnlyNumbersSettings& settings, std::wstring& text);
 
+/// Whether a field must refuse to put what is typed or pasted in place of its selection, by IsRefusedInsertion. Shows
+/// the invalid-character prompt when it must.
+bool RefusesInsertion(const OnlyNumbersSettings& settings, const std::wstring& text, int start, int end,
+                      std::wstring_view inserted);
+
+/// What a key puts into a single-line field: nothing for a control character, which is a command.
+std::wstring_view TypedText(const wchar_t& character);
+/// What a paste puts into a single-line field: the clipboard's first line.
+std::wstring_view PastedText(std::wstring_view clipboard);
+
 }  // namespace TeskLib

@@ -35,6 +35,8 @@ private:
     void OnNcPaint() override;
 
     void MakeRoomForCorners(RECT& area) const;
+    /// Moves the top of the client area down to where the text lies in the middle of the window.
+    void CentreText(RECT& client, int windowTop, int windowHeight) const;
     COLORREF BorderColor() const;
     void DrawBorder();
 

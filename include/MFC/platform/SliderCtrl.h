@@ -16,6 +16,7 @@ public:
     void SetLineSize(int size) { Send(TBM_SETLINESIZE, 0, size); }
     void SetRangeMin(int minimum) { Send(TBM_SETRANGEMIN, TRUE, minimum); }
     void SetRangeMax(int maximum) { Send(TBM_SETRANGEMAX, TRUE, maximum); }
+    int GetRangeMin() const { return static_cast<int>(Send(TBM_GETRANGEMIN)); }
     int GetRangeMax() const { return static_cast<int>(Send(TBM_GETRANGEMAX)); }
     void SetPos(int position) { Send(TBM_SETPOS, TRUE, position); }
     int GetPos() const { return static_cast<int>(Send(TBM_GETPOS)); }

@@ -35,7 +35,7 @@ void ScrollBar::impl::UpdateColors()
 void ScrollBar::impl::SetValue(int value)
 {
     Window().SetScrollPos(value);
-    Emit(&ScrollBar::valueChanged, value);
+    Emit(&ScrollBar::valueChanged, Window().GetScrollPos());
 }
 
 void ScrollBar::impl::SetBackgroundColor(COLORREF color)

@@ -45,14 +45,19 @@ void Slider::impl::SetRange(int minimum, int maximum)
 
 void Slider::impl::SetValue(int value)
 {
-    Window().SetPos(value);
-    Emit(&Slider::valueChanged, value);
+    Window().SetPos(SaturatingCast<int>(IsVertical() ? Mirrored(value) : value));
+    Emit(&Slider::valueChanged, GetValue());
 }
 
 int Slider::impl::GetValue()
 {
     const long long position = Window().GetPos();
-    return SaturatingCast<int>(IsVertical() ? Window().GetRangeMax() - position : position);
+    return SaturatingCast<int>(IsVertical() ? Mirrored(position) : position);
+}
+
+long long Slider::impl::Mirrored(long long number) const
+{
+    return static_cast<long long>(Window().GetRangeMin()) + Window().GetRangeMax() - number;
 }
 
 }  // namespace TeskLib

@@ -200,22 +200,30 @@ std::shared_ptr<BaseGUIObject> Dialog::impl::GetElementByName(const std::wstring
 
 std::shared_ptr<BaseGUIObject> Dialog::impl::GetFocusedCtrlPtr() const
 {
-    const HWND focus = GetFocus();
-    if (!focus)
-        return nullptr;
+    // The focus may lie in a window inside a widget's own, as in a spin edit or a combo box; the nearest widget holds
+    // it.
+    const HWND dialog = window_ ? window_->GetSafeHwnd() : nullptr;
+    for (HWND window = GetFocus(); window && window != dialog; window = GetAncestor(window, GA_PARENT)) {
+        if (auto widget = WidgetOfWindow(window))
+            return widget;
+    }
+    return nullptr;
+}
 
+std::shared_ptr<BaseGUIObject> Dialog::impl::WidgetOfWindow(HWND window) const
+{
     for (const DialogElement& element : contents_.elements) {
-        if (element.widget->GetPlatformHandle() == focus)
+        if (element.widget->GetPlatformHandle() == window)
             return element.widget;
         for (const auto& button : StandardButtonsOf(*element.widget)) {
-            if (button->GetPlatformHandle() == focus)
+            if (button->GetPlatformHandle() == window)
                 return button;
         }
     }
 
     // A link inside a label stands for the label.
     for (const BaseGUIObject* extra : extraObjects_) {
-        if (!extra || extra->Type() != GuiType::HyperLinkElement || extra->GetPlatformHandle() != focus)
+        if (!extra || extra->Type() != GuiType::HyperLinkElement || extra->GetPlatformHandle() != window)
             continue;
         if (const BaseGUIObject* label = BaseImplMFC::Of(extra)->GetParentObject();
             label && label->Type() == GuiType::Label)

@@ -160,6 +160,12 @@ bool ComboBoxMFC::FilterEditText()
     return true;
 }
 
+bool ComboBoxMFC::RefusesInput(std::wstring_view inserted) const
+{
+    const auto [start, end] = GetTextSelection();
+    return RefusesInsertion(Impl().numbersOnly, GetText(), start, end, inserted);
+}
+
 void ComboBoxMFC::CompleteText()
 {
     const std::wstring typed = GetText();

@@ -1,6 +1,8 @@
 #include "MFC/editors/ComboBoxMFC.h"
 
 #include "MFC/editors/ComboBoxPainter.h"
+#include "MFC/editors/OnlyNumbersSettings.h"
+#include "MFC/platform/Clipboard.h"
 #include "MFC/platform/MapRect.h"
 #include "core/Opaque.h"
 #include "core/ScopedValue.h"
@@ -105,6 +107,16 @@ std::optional<LRESULT> ComboBoxMFC::OnPartMessage(HWND part, UINT message, WPARA
         if ((wParam == VK_UP || wParam == VK_DOWN) && part == GetEditCtrl())
             return SendMessageW(inner_, message, wParam, lParam);
         break;
+    case WM_CHAR:
+        // Refused before the control sees it, a character leaves the control's undo as it was.
+        if (part == GetEditCtrl() && RefusesInput(TypedText(static_cast<wchar_t>(wParam))))
+            return 0;
+        break;
+    case WM_PASTE:
+        pasteRefused_ = part == GetEditCtrl() && RefusesInput(PastedText(ReadClipboardText(part)));
+        if (pasteRefused_)
+            return 0;
+        break;
     case WM_SETFONT:
         // A dialog sends its font to every window in it, and this one has had it from the control.
         if (wParam && static_cast<WPARAM>(::SendMessageW(part, WM_GETFONT, 0, 0)) == wParam)
@@ -182,7 +194,7 @@ LRESULT ComboBoxMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMBO_TEXT_PASTED:
         if (lParam == 0)
             break;
-        if (Impl().IsEditable())
+        if (Impl().IsEditable() && !std::exchange(pasteRefused_, false))
             Impl().Emit(&ComboBox::textPasted, GetText());
         return 0;
     case WM_COMBO_SELECTION_NOTIFY:

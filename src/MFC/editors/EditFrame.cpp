@@ -3,6 +3,7 @@
 #include "MFC/core/ImageFile.h"
 #include "MFC/core/RoundRect.h"
 #include "MFC/editors/EditImplMFC.h"
+#include "MFC/editors/LineField.h"
 #include "MFC/platform/InputState.h"
 #include "core/Dpi.h"
 #include "core/ReadingDirection.h"
@@ -106,7 +107,7 @@ void EditMFC::OnNcCalcSize(RECT& area)
     if (sidesSwapped_)
         std::swap(left, right);
 
-    area.top += std::max<int>((window.cy - textHeight_ - Scaled(2)) / 2, 0);
+    area.top += CentredTextTop(window.cy, textHeight_);
     area.right = std::max(area.right - right, area.left);
     area.left = std::min(area.left + left, area.right);
 }

@@ -260,7 +260,23 @@ void Edit::impl::OnFocusLost()
 
 bool Edit::impl::BeforePaste(const std::wstring& text)
 {
-    return !std::exchange(suppressNextPaste_, false) && Emit(&Edit::textPasted, text);
+    return !std::exchange(suppressNextPaste_, false) && !RefusesInput(PastedText(text)) &&
+           Emit(&Edit::textPasted, text);
+}
+
+bool Edit::impl::RefusesInput(std::wstring_view inserted) const
+{
+    if (!numbersOnly.enabled || Window().IsReadOnly())
+        return false;
+    std::wstring text = Window().GetText();
+    const auto [start, end] = Window().GetSel();
+    // Input into the suffix, or behind it, is for ValidateText to undo.
+    if (!suffix_.empty()) {
+        if (!text.ends_with(suffix_) || end > std::ssize(text) - std::ssize(suffix_))
+            return false;
+        text.resize(text.size() - suffix_.size());
+    }
+    return RefusesInsertion(numbersOnly, text, start, end, inserted);
 }
 
 bool Edit::impl::ShowOwnContextMenu(CPoint requested)

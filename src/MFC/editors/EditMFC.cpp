@@ -91,8 +91,11 @@ UINT EditMFC::OnGetDlgCode()
     return IsMultiLine() ? code & ~DLGC_HASSETSEL : code;
 }
 
-void EditMFC::OnChar(wchar_t)
+void EditMFC::OnChar(wchar_t character)
 {
+    // Refused before the control sees it, a character leaves the control's undo as it was.
+    if (Impl().RefusesInput(TypedText(character)))
+        return;
     Post(WM_EDIT_REFRESH);
     Default();
 }

@@ -13,6 +13,11 @@ int LineFieldPadding()
 
 }  // namespace
 
+int CentredTextTop(int windowHeight, int lineHeight)
+{
+    return std::max((windowHeight - lineHeight - Scaled(2)) / 2, 0);
+}
+
 int LineFieldHeight(BaseImplMFC& field, HWND dialog)
 {
     // The system's own measure: a line of text is 8 dialog units high, and an edit 14.

@@ -2,6 +2,7 @@
 
 #include "MFC/controls/SmoothCanvas.h"
 #include "MFC/core/RoundRect.h"
+#include "MFC/editors/LineField.h"
 #include "MFC/editors/SpinEditImplMFC.h"
 #include "MFC/editors/SystemBalloonTip.h"
 #include "MFC/platform/MapRect.h"
@@ -67,9 +68,27 @@ LRESULT SpinEditMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (MayChangeText(message))
         Impl().Rules().BeforeChange();
-    // Both forms of the message begin with the proposed window rectangle.
-    if (message == WM_NCCALCSIZE)
-        MakeRoomForCorners(*reinterpret_cast<RECT*>(lParam));
+    if (message == WM_NCCALCSIZE) {
+        // Both forms of the message begin with the proposed window rectangle, which becomes the client area.
+        RECT& area = *reinterpret_cast<RECT*>(lParam);
+        const RECT window = area;
+        MakeRoomForCorners(area);
+        const LRESULT result = WidgetWindow::WindowProc(message, wParam, lParam);
+        CentreText(area, window.top, window.bottom - window.top);
+        return result;
+    }
+    if (message == WM_NCHITTEST) {
+        // Above the text the field goes on: a click there puts the caret into it.
+        const LRESULT hit = WidgetWindow::WindowProc(message, wParam, lParam);
+        const CPoint point = ScreenToClient(CPoint(lParam));
+        const bool overText = point.y < 0 && point.x >= 0 && point.x < GetClientRect().right;
+        return overText && (hit == HTBORDER || hit == HTNOWHERE) ? HTCLIENT : hit;
+    }
+    if (message == WM_SETFONT) {
+        const LRESULT result = WidgetWindow::WindowProc(message, wParam, lParam);
+        RecalculateFrame();
+        return result;
+    }
     if (message != WM_PASTE)
         return WidgetWindow::WindowProc(message, wParam, lParam);
 
@@ -145,6 +164,16 @@ void SpinEditMFC::MakeRoomForCorners(RECT& area) const
     // Systems differ on which side the rectangle calls left under a mirrored parent.
     if (control.IsMirrored())
         area.right -= std::clamp<int>(area.right - area.left, 0, inset);
+}
+
+void SpinEditMFC::CentreText(RECT& client, int windowTop, int windowHeight) const
+{
+    // The control writes a single line at the top of its client area, as a line edit would without its own centring.
+    CClientDC dc(this);
+    const SelectObjectGuard font(dc, GetFont());
+    const TEXTMETRICW metrics = dc.GetTextMetricsW();
+    const int top = windowTop + CentredTextTop(windowHeight, metrics.tmHeight + metrics.tmExternalLeading);
+    client.top = std::clamp<LONG>(top, client.top, client.bottom);
 }
 
 COLORREF SpinEditMFC::BorderColor() const
