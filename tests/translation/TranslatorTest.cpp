@@ -1,4 +1,5 @@
 #include "support/DialogTest.h"
+#include "support/Log.h"
 
 #include <TeskLib/Encrypter.h>
 #include <TeskLib/Label.h>
@@ -122,7 +123,7 @@ TEST_F(TranslatorTest, AStringThatTheFileDoesNotKnowYetKeepsItsOwnText)
         OptionsUi({{"colour", "Colour:"}, {"delete", "Delete files after upload"}, {"keep", "Keep a local copy"}});
     const std::wstring path = WriteProtected(LR"(teskresources\Upload\ui\options.ui)", now);
     WriteProtected(LR"(lang\de-DE\Upload_de-DE.ts)",
-                   LinguistTs("de-DE", "options",
+                   LinguistTs("de_DE", "options",
                               LinguistMessage("options.ui", LineOf(before, "Keep a local copy"), "Keep a local copy",
                                               "Eine lokale Kopie behalten") +
                                   LinguistMessage("options.ui", LineOf(before, "Color:"), "Color:", "Farbe:")));
@@ -134,6 +135,33 @@ TEST_F(TranslatorTest, AStringThatTheFileDoesNotKnowYetKeepsItsOwnText)
     EXPECT_EQ(TextOf(dialog.GetElementByName(L"delete")), L"Delete files after upload");
     EXPECT_EQ(TextOf(dialog.GetElementByName(L"keep")), L"Eine lokale Kopie behalten");
     EXPECT_EQ(TextOf(dialog.GetElementByName(L"colour")), L"Farbe:");
+}
+
+TEST_F(TranslatorTest, AFileIsReadWhateverWayItNamesTheLanguageAndOneForAnotherIsLogged)
+{
+    const std::string ui = OptionsUi({{"keep", "Keep a local copy"}});
+    const std::string keep = LinguistMessage("options.ui", LineOf(ui, "Keep"), "Keep a local copy", "Behalten");
+    for (const std::string language : {"de_DE", "de"}) {
+        SetCurrentLanguage(L"en-US", true);
+        SetCurrentLanguage(L"de-DE", true);
+        const std::wstring path = WriteProtected(LR"(teskresources\Upload\ui\options.ui)", ui);
+        WriteProtected(LR"(lang\de-DE\Upload_de-DE.ts)", LinguistTs(language, "options", keep));
+        Dialog dialog(path);
+        dialog.DoModeless();
+        EXPECT_EQ(TextOf(dialog.GetElementByName(L"keep")), L"Behalten") << language;
+    }
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>());
+
+    const std::wstring french = WriteProtected(LR"(lang\de-DE\Print_de-DE.ts)", LinguistTs("fr_FR", "print", keep));
+    WriteProtected(LR"(lang\de-DE\de-DE.ts)", LinguistTs("de_AT", "common", keep));
+    Text(L"Print", L"any");
+    Text(L"Print", L"any");
+    EXPECT_EQ(LogLines(), (std::vector<std::wstring>{L"Warning: The translation file \"" + TempDir() +
+                                                         LR"(lang\de-DE\de-DE.ts.zq" is for the language )"
+                                                         L"\"de_AT\", not \"de-DE\"; it is not read.",
+                                                     L"Warning: The translation file \"" + french +
+                                                         L"\" is for the language \"fr_FR\", not \"de-DE\"; it "
+                                                         L"is not read."}));
 }
 
 TEST_F(TranslatorTest, UiMessagesComeFromTheModuleElseFromTheCommonFile)
