@@ -19,12 +19,8 @@ void JoinSkin(BaseGUIObject& widget, const SkinManager* parent, SkinMode mode)
     SkinManager& skin = impl.GetSkinManager();
     skin.ResetInitilization();
     if (mode == SkinMode::Custom && parent) {
-        // A custom skin cannot be loaded: its colours show through the entries of a skin loaded under it. Each
-        // built-in skin leaves a few entries out, so both are loaded, and every entry follows. The widget must know
-        // the mode too, since many controls paint themselves only outside the light skin.
-        skin.InitSkinManager(parent, SkinMode::Dark);
-        skin.InitSkinManager(parent, SkinMode::Default);
-        skin.MarkSkinMode(SkinMode::Custom);
+        // The widget must know the mode too, since many controls paint themselves only outside the light skin.
+        skin.FollowCustomSkin(*parent);
     } else {
         skin.InitSkinManager(parent, mode);
     }
