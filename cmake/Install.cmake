@@ -1,4 +1,5 @@
-# The headers, the DLLs, the import library, and the package for find_package(TeskLib).
+# The headers, the DLLs, the import library, the package for find_package(TeskLib), and the toolchain file that a
+# host is built with.
 
 include(CMakePackageConfigHelpers)
 
@@ -15,5 +16,5 @@ list(TRANSFORM dll_names REPLACE ".*/" "")
 configure_package_config_file(cmake/TeskLibConfig.cmake.in package/TeskLibConfig.cmake INSTALL_DESTINATION ${package_dir})
 write_basic_package_version_file(package/TeskLibConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/package/TeskLibConfig.cmake ${PROJECT_BINARY_DIR}/package/TeskLibConfigVersion.cmake
-    cmake/TeskLibProtect.cmake ${TESKLIB_KEY_FILE} DESTINATION ${package_dir})
+    cmake/TeskLibProtect.cmake cmake/mingw-w64.cmake ${TESKLIB_KEY_FILE} DESTINATION ${package_dir})
 install(PROGRAMS ${TESKLIB_PROTECT_TOOL} DESTINATION ${package_dir})

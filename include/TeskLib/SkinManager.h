@@ -80,6 +80,10 @@ public:
     /// Changes what GetSkinMode reports and leaves the colours alone.
     void MarkSkinMode(SkinMode mode) { mode_ = mode; }
 
+    /// Joins parent, whose custom skin cannot be loaded, so that every entry shows the parent's colour except those
+    /// that were assigned here, and takes the mode Custom.
+    void FollowCustomSkin(const SkinManager& parent);
+
     /// Assigns other to this manager and makes the mode Custom. Always true.
     bool SetCustomSkin(const SkinManager& other);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -109,16 +110,37 @@ std::wstring Widen(const char* bytes, std::size_t size)
     return std::move(*text);
 }
 
-XmlElement Convert(const rapidxml::xml_node<char>& node)
+/// The lines of a text, found by the offset of a character. The parser writes into the text, so they are taken first.
+class LineIndex {
+public:
+    explicit LineIndex(std::string_view text)
+    {
+        for (std::size_t offset = text.find('\n'); offset != std::string_view::npos;
+             offset = text.find('\n', offset + 1))
+            breaks_.push_back(offset);
+    }
+
+    int LineOf(std::size_t offset) const
+    {
+        return 1 + static_cast<int>(std::ranges::lower_bound(breaks_, offset) - breaks_.begin());
+    }
+
+private:
+    std::vector<std::size_t> breaks_;
+};
+
+XmlElement Convert(const rapidxml::xml_node<char>& node, const char* text, const LineIndex& lines)
 {
     XmlElement element{Widen(node.name(), node.name_size()), Widen(node.value(), node.value_size()), {}, {}};
+    if (node.type() == rapidxml::node_element)
+        element.line = lines.LineOf(static_cast<std::size_t>(node.name() - text));
     for (const auto* attribute = node.first_attribute(); attribute; attribute = attribute->next_attribute()) {
         element.attributes.push_back(
             {Widen(attribute->name(), attribute->name_size()), Widen(attribute->value(), attribute->value_size())});
     }
     for (const auto* child = node.first_node(); child; child = child->next_sibling()) {
         if (child->type() == rapidxml::node_element)
-            element.children.push_back(Convert(*child));
+            element.children.push_back(Convert(*child, text, lines));
     }
     return element;
 }
@@ -131,12 +153,14 @@ XmlElement Parse(std::string utf8)
 
     // A document embeds a memory pool of 64 KiB, too much for a host's stack.
     const auto document = std::make_unique<rapidxml::xml_document<char>>();
+    const LineIndex lines(utf8);
     try {
         document->parse<Flags>(utf8.data());
     } catch (const rapidxml::parse_error& error) {
-        throw XmlError(error.what());
+        const auto offset = static_cast<std::size_t>(error.where<char>() - utf8.data());
+        throw XmlError("line " + std::to_string(lines.LineOf(offset)) + ": " + error.what());
     }
-    return Convert(*document);
+    return Convert(*document, utf8.data(), lines);
 }
 
 /// Recurses once per level, which the parse has bounded.

@@ -25,6 +25,7 @@ struct XmlElement {
     std::wstring text;  ///< The first run of text that is not all white space: references resolved, nothing trimmed.
     std::vector<XmlAttribute> attributes;  ///< In document order.
     std::vector<XmlElement> children;      ///< In document order; elements only.
+    int line = 0;                          ///< Of the start tag, counted from 1.
 
     /// The value of the first attribute with this name, or null.
     const std::wstring* FindAttribute(std::wstring_view attributeName) const;
@@ -39,7 +40,8 @@ struct XmlElement {
 constexpr int kMaxXmlDepth = 256;
 
 /// Parses a document into a nameless element whose children are the top-level elements; an empty text has none.
-/// Skips a byte-order mark. Throws XmlError on a syntax error and on nesting deeper than kMaxXmlDepth.
+/// Skips a byte-order mark. Throws XmlError on a syntax error, with the line where it was found, and on nesting deeper
+/// than kMaxXmlDepth.
 XmlElement ParseXml(std::wstring_view text);
 
 /// The same for UTF-8 bytes; a name or value that is not valid UTF-8 is a syntax error.

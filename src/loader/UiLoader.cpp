@@ -4,7 +4,9 @@
 #include "loader/UiProperties.h"
 
 #include <bit>
+#include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 namespace TeskLib {
 
@@ -28,29 +30,8 @@ UINode NamedNode(const XmlElement& element)
         node.className = element.name;
     if (const std::wstring* name = element.FindAttribute(L"name"))
         node.name = *name;
+    node.line = element.line;
     return node;
-}
-
-UiCell ReadItemPosition(const XmlElement& item)
-{
-    const auto read = [&](std::wstring_view name, int absent) {
-        const std::wstring* text = item.FindAttribute(name);
-        return text ? ToInteger(*text) : absent;
-    };
-    return {read(L"row", 0), read(L"column", 0), read(L"rowspan", 1), read(L"colspan", 1)};
-}
-
-bool ReadWidgetItem(const XmlElement& item, UINode& node)
-{
-    const XmlElement* property = item.FindChild(L"property");
-    if (!property || property->attributes.empty())
-        return false;
-    const XmlAttribute& first = property->attributes.front();
-    const XmlElement* text = property->FindChild(L"string");
-    if (first.name != L"name" || first.value != L"text" || !text)
-        return false;
-    node.items.push_back(text->text);
-    return true;
 }
 
 /// The widgets that a node makes by itself: a button box also makes its standard buttons.
@@ -61,12 +42,22 @@ int WidgetsOf(const UINode& node)
     return 1 + std::popcount(static_cast<unsigned>(node.Integer(UiSlot::StandardButtons).value_or(0)));
 }
 
+/// 10000 as 10,000.
+std::wstring WithThousands(int number)
+{
+    std::wstring digits = std::to_wstring(number);
+    for (auto position = static_cast<std::ptrdiff_t>(digits.size()) - 3; position > 0; position -= 3)
+        digits.insert(static_cast<std::size_t>(position), 1, L',');
+    return digits;
+}
+
 /// Reads the nodes of one document, and counts the widgets that they would make.
 class ModelReader {
 public:
     // These call each other once per level of the document, whose depth ParseXml has bounded.
     std::optional<UINode> ReadWidget(const XmlElement& element)
     {
+        const int before = widgets_;
         UINode node = NamedNode(element);
         for (const XmlElement& child : element.children) {
             if (child.name == L"attribute")
@@ -74,14 +65,43 @@ public:
             else if (!(child.name == L"item" ? ReadWidgetItem(child, node) : ReadCommonChild(child, node)))
                 return std::nullopt;
         }
+        node.widgetsInside = widgets_ - before;
         if (element.name == L"widget")
             Count(WidgetsOf(node));
         return node;
     }
 
+    /// Why the document fails, when it does.
+    std::wstring fault;
+
 private:
+    UiCell ReadItemPosition(const XmlElement& item)
+    {
+        const auto read = [&](std::wstring_view name, int absent) {
+            const std::wstring* text = item.FindAttribute(name);
+            if (text && !IsInteger(*text))
+                fault = DescribeNonInteger(item, *text);
+            return text ? ToInteger(*text) : absent;
+        };
+        return {read(L"row", 0), read(L"column", 0), read(L"rowspan", 1), read(L"colspan", 1)};
+    }
+
+    bool ReadWidgetItem(const XmlElement& item, UINode& node)
+    {
+        const XmlElement* property = item.FindChild(L"property");
+        const XmlAttribute* first = property && !property->attributes.empty() ? &property->attributes.front() : nullptr;
+        const XmlElement* text = property ? property->FindChild(L"string") : nullptr;
+        if (!first || first->name != L"name" || first->value != L"text" || !text) {
+            fault = L"line " + std::to_wstring(item.line) + L": an item whose first property is not its text";
+            return false;
+        }
+        node.items.push_back(text->text);
+        return true;
+    }
+
     std::optional<UINode> ReadLayout(const XmlElement& element)
     {
+        const int before = widgets_;
         UINode node = NamedNode(element);
         for (const XmlAttribute& attribute : element.attributes)
             ReadLayoutAttribute(attribute, node);
@@ -94,6 +114,7 @@ private:
             if (!(child.name == L"item" ? ReadLayoutItem(child, node) : ReadCommonChild(child, node)))
                 return std::nullopt;
         }
+        node.widgetsInside = widgets_ - before;
         return node;
     }
 
@@ -113,7 +134,7 @@ private:
     bool ReadCommonChild(const XmlElement& child, UINode& node)
     {
         if (child.name == L"property")
-            return ReadProperty(child, node);
+            return ReadProperty(child, node, fault);
         if (child.name == L"widget")
             return Attach(ReadWidget(child), node);
         if (child.name == L"layout")
@@ -124,8 +145,10 @@ private:
     void Count(int widgets)
     {
         widgets_ += widgets;
-        if (widgets_ > kMaxWidgetsOfDocument)
+        if (widgets_ > kMaxWidgetsOfDocument) {
+            fault = L"more than " + WithThousands(kMaxWidgetsOfDocument) + L" widgets";
             throw std::length_error("The document makes too many widgets.");
+        }
     }
 
     int widgets_ = -1;  ///< The root makes the dialog itself.
@@ -138,10 +161,19 @@ bool UILoader::Parse(std::wstring_view text)
     const XmlElement document = ParseXml(text);
     const XmlElement* ui = document.FindChild(L"ui");
     const XmlElement* dialog = ui ? ui->FindChild(L"widget") : nullptr;
-    if (!dialog)
+    if (!dialog) {
+        fault = ui ? L"the \"ui\" element holds no \"widget\"" : L"there is no \"ui\" element";
         return false;
+    }
 
-    root = ModelReader().ReadWidget(*dialog);
+    ModelReader reader;
+    try {
+        root = reader.ReadWidget(*dialog);
+    } catch (...) {
+        fault = std::move(reader.fault);
+        throw;
+    }
+    fault = std::move(reader.fault);
     if (const XmlElement* list = ui->FindChild(L"tabstops")) {
         for (const XmlElement& stop : list->children) {
             if (stop.name == L"tabstop" && !stop.text.empty())

@@ -12,6 +12,7 @@ constexpr int kMaxWidgetsOfDocument = 10'000;
 struct UILoader {
     std::optional<UINode> root;          ///< Absent when an item or a property anywhere in the tree is malformed.
     std::vector<std::wstring> tabStops;  ///< Widget names, in tab order.
+    std::wstring fault;                  ///< Why root is absent or Parse failed, as a log would say it.
 
     /// Returns false when the document has no "ui" element with a "widget" in it. Throws XmlError on a syntax error
     /// and std::invalid_argument for a grid position that is no integer. Throws std::length_error, before the root

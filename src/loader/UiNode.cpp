@@ -1,6 +1,7 @@
 #include "loader/UiNode.h"
 
 #include "core/Numbers.h"
+#include "core/Utf.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,7 +19,44 @@ T ToNumber(std::wstring_view text)
     return *number;
 }
 
+/// The number of a node's value; throws with the line where it stands when there is none.
+template <typename T>
+T ToNumber(const UINode& node, UiSlot slot, std::wstring_view text)
+{
+    const auto number = ReadNumberPrefix<T>(text);
+    if (number.length > 0 && !number.outOfRange)
+        return number.value;
+    const auto line = node.valueLines.find(slot);
+    throw std::invalid_argument(
+        ToUtf8(DescribeNonNumber(line == node.valueLines.end() ? node.line : line->second, text, number.outOfRange)));
+}
+
+/// The numbers between the commas; one trailing comma is allowed.
+template <typename Convert>
+std::vector<int> ParseList(std::wstring_view text, Convert convert)
+{
+    std::vector<int> numbers;
+    while (!text.empty()) {
+        const std::wstring_view piece = text.substr(0, text.find(L','));
+        numbers.push_back(convert(piece));
+        text.remove_prefix(std::min(piece.size() + 1, text.size()));
+    }
+    return numbers;
+}
+
 }  // namespace
+
+std::wstring DescribeNonNumber(int line, std::wstring_view text, bool outOfRange)
+{
+    // A log line should stay a line, whatever a damaged file holds.
+    constexpr std::size_t kMaxShown = 40;
+    std::wstring shown(text.substr(0, kMaxShown));
+    std::ranges::replace_if(
+        shown, [](wchar_t unit) { return unit < L' '; }, L' ');
+    if (text.size() > kMaxShown)
+        shown += L"...";
+    return L"line " + std::to_wstring(line) + L": '" + shown + L"' is " + (outOfRange ? L"out of range" : L"no number");
+}
 
 const std::wstring& UINode::Text(UiSlot slot) const
 {
@@ -34,17 +72,17 @@ bool UINode::Mentions(UiSlot slot, std::wstring_view part) const
 
 std::optional<int> UINode::Integer(UiSlot slot) const
 {
-    return Has(slot) ? std::optional(ToInteger(Text(slot))) : std::nullopt;
+    return Has(slot) ? std::optional(ToNumber<int>(*this, slot, Text(slot))) : std::nullopt;
 }
 
 std::optional<double> UINode::Real(UiSlot slot) const
 {
-    return Has(slot) ? std::optional(ToNumber<double>(Text(slot))) : std::nullopt;
+    return Has(slot) ? std::optional(ToNumber<double>(*this, slot, Text(slot))) : std::nullopt;
 }
 
 std::vector<int> UINode::IntegerList(UiSlot slot) const
 {
-    return ParseIntList(Text(slot));
+    return ParseList(Text(slot), [&](std::wstring_view piece) { return ToNumber<int>(*this, slot, piece); });
 }
 
 bool IsInteger(std::wstring_view text)
@@ -59,13 +97,7 @@ int ToInteger(std::wstring_view text)
 
 std::vector<int> ParseIntList(std::wstring_view text)
 {
-    std::vector<int> numbers;
-    while (!text.empty()) {
-        const std::wstring_view piece = text.substr(0, text.find(L','));
-        numbers.push_back(ToInteger(piece));
-        text.remove_prefix(std::min(piece.size() + 1, text.size()));
-    }
-    return numbers;
+    return ParseList(text, ToInteger);
 }
 
 std::string NarrowName(std::wstring_view name)

@@ -71,7 +71,8 @@ struct UiCell {
 };
 
 /// A "widget", "spacer" or "layout" element of a .ui document. Values stay as they were written until they are asked
-/// for as numbers, which throws std::invalid_argument for a text that does not begin with a number in range.
+/// for as numbers, which throws std::invalid_argument for a text that does not begin with a number in range, with
+/// DescribeNonNumber in UTF-8 as its text.
 struct UINode {
     std::wstring className;  ///< "spacer" for a spacer.
     std::wstring name;
@@ -79,6 +80,9 @@ struct UINode {
     std::vector<std::wstring> items;  ///< The entries of a list or combo box.
     std::vector<UINode> children;
     UiCell cell;
+    int widgetsInside = 0;  ///< What the elements inside this one make, the standard buttons of button boxes included.
+    int line = 0;           ///< Of its element in the document.
+    std::map<UiSlot, int> valueLines;  ///< Of the elements that values came from; a value without one is the node's.
 
     bool Has(UiSlot slot) const { return values.contains(slot); }
 
@@ -94,6 +98,10 @@ struct UINode {
 };
 
 bool IsInteger(std::wstring_view text);
+
+/// Why text, on the given line of a document, is not the number that it should be, as a log would say it:
+/// "line 12: 'abc' is no number".
+std::wstring DescribeNonNumber(int line, std::wstring_view text, bool outOfRange);
 
 /// The integer at the start of text. Throws std::invalid_argument unless IsInteger(text).
 int ToInteger(std::wstring_view text);

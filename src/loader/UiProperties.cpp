@@ -1,9 +1,11 @@
 #include "loader/UiProperties.h"
 
+#include "core/Numbers.h"
 #include "core/Text.h"
 
 #include <TeskLib/StandardButton.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace TeskLib {
@@ -104,7 +106,9 @@ constexpr std::pair<std::wstring_view, StandardButton> kButtonNames[] = {
     {L"Reset", StandardButton::Reset},
 };
 
-bool ApplyRules(std::span<const ValueRule> rules, std::wstring_view name, const XmlElement& source, UINode& node)
+/// Returns the value that must be an integer and is not one, or null.
+const XmlElement* ApplyRules(std::span<const ValueRule> rules, std::wstring_view name, const XmlElement& source,
+                             UINode& node)
 {
     for (const ValueRule& rule : rules) {
         const XmlElement* value = rule.name == name ? source.FindChild(rule.element) : nullptr;
@@ -113,10 +117,11 @@ bool ApplyRules(std::span<const ValueRule> rules, std::wstring_view name, const 
         if (!value)
             continue;
         if (rule.check == Check::Integer && !IsInteger(value->text))
-            return false;
+            return value;
         node.values[rule.slot] = value->text;
+        node.valueLines[rule.slot] = value->line;
     }
-    return true;
+    return nullptr;
 }
 
 void ReadSizeTypes(const XmlElement& property, UINode& node)
@@ -152,12 +157,19 @@ void ReadStandardButtons(const XmlElement& property, UINode& node)
 
 }  // namespace
 
-bool ReadProperty(const XmlElement& property, UINode& node)
+std::wstring DescribeNonInteger(const XmlElement& element, std::wstring_view text)
+{
+    return DescribeNonNumber(element.line, text, ReadNumberPrefix<int>(text).outOfRange);
+}
+
+bool ReadProperty(const XmlElement& property, UINode& node, std::wstring& fault)
 {
     // Any attribute may hold the property's name, whatever it is called itself.
     for (const XmlAttribute& attribute : property.attributes) {
-        if (!ApplyRules(kPropertyRules, attribute.value, property, node))
+        if (const XmlElement* value = ApplyRules(kPropertyRules, attribute.value, property, node)) {
+            fault = DescribeNonInteger(*value, value->text);
             return false;
+        }
         if (attribute.value == L"sizePolicy")
             ReadSizeTypes(property, node);
         else if (attribute.value == L"standardButtons")

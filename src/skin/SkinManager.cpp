@@ -7,6 +7,8 @@
 #include <TeskLib/platform/Win32.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace TeskLib {
 namespace {
@@ -161,6 +163,23 @@ void SkinManager::LoadEntry(Palette role, unsigned long color)
 bool SkinManager::SetSkinMode(SkinMode mode)
 {
     return LoadSkin(mode, false, true);
+}
+
+void SkinManager::FollowCustomSkin(const SkinManager& parent)
+{
+    std::vector<std::pair<std::size_t, unsigned long>> assigned;
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
+        if (entries_[index].changed_ && entries_[index].color_ != kUnsetColor)
+            assigned.emplace_back(index, entries_[index].color_);
+    }
+    // Each built-in skin leaves a few entries out, and loading both binds every entry to the parent's.
+    InitSkinManager(&parent, SkinMode::Dark);
+    InitSkinManager(&parent, SkinMode::Default);
+    for (const auto& [index, color] : assigned) {
+        entries_[index].color_ = color;
+        entries_[index].changed_ = true;
+    }
+    mode_ = SkinMode::Custom;
 }
 
 bool SkinManager::SetCustomSkin(const SkinManager& other)

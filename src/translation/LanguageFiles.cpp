@@ -5,6 +5,7 @@
 
 #include <TeskLib/Config.h>
 #include <TeskLib/Encrypter.h>
+#include <TeskLib/Logger.h>
 
 #include <utility>
 
@@ -15,9 +16,22 @@ std::wstring ReadLanguageFile(const std::wstring& path)
     return ExpectsEncryptedLanguageFiles() ? Encrypter::ReadAndDecryptFile(path) : ReadUtf8File(path);
 }
 
-std::optional<TSTranslationUnit> LoadTsFile(const std::wstring& path, const std::wstring& module)
+std::optional<TSTranslationUnit> LoadTsFile(const std::wstring& path, const std::wstring& module,
+                                            bool* refusedForLanguage)
 {
-    return ParseTsFile(ReadLanguageFile(path), GetCurrentLanguage(), module);
+    const std::wstring language = GetCurrentLanguage();
+    std::optional<std::wstring> otherLanguage;
+    auto unit = ParseTsFile(ReadLanguageFile(path), language, module, &otherLanguage);
+    if (otherLanguage) {
+        // Otherwise a dialog that stays untranslated would give no hint of why.
+        const std::wstring named =
+            otherLanguage->empty() ? L"names no language" : L"is for the language \"" + *otherLanguage + L"\"";
+        TeskLibLogger::GetInstance().LogWarning(L"The translation file \"" + path + L"\" " + named + L", not \"" +
+                                                language + L"\"; it is not read.");
+    }
+    if (refusedForLanguage)
+        *refusedForLanguage = otherLanguage.has_value();
+    return unit;
 }
 
 void ReadStringsFile(const std::wstring& path, TextsById& texts)

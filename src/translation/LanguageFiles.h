@@ -13,8 +13,10 @@ namespace TeskLib {
 /// The text of a language file, protected or plain as the configuration expects; empty on any failure.
 std::wstring ReadLanguageFile(const std::wstring& path);
 
-/// The messages of a Qt Linguist file of the current language, filed under module; nothing on any failure.
-std::optional<TSTranslationUnit> LoadTsFile(const std::wstring& path, const std::wstring& module);
+/// The messages of a Qt Linguist file of the current language, filed under module; nothing on any failure. A file for
+/// another language is logged, and sets refusedForLanguage.
+std::optional<TSTranslationUnit> LoadTsFile(const std::wstring& path, const std::wstring& module,
+                                            bool* refusedForLanguage = nullptr);
 
 /// Adds the texts of a strings file whose identifiers are new, and applies its font settings to the dialog font.
 void ReadStringsFile(const std::wstring& path, TextsById& texts);

@@ -92,12 +92,15 @@ private:
         }
     }
 
+    /// Returns whether the file gave an answer that reading it again unchanged would repeat: its messages, or its
+    /// refusal for another language, which is logged once.
     bool MergeMessages(const std::wstring& path, const std::wstring& module)
     {
-        const auto unit = LoadTsFile(path, module);
+        bool refusedForLanguage = false;
+        const auto unit = LoadTsFile(path, module, &refusedForLanguage);
         if (unit)
             messages_.AppendTsTranslationUnit(*unit, module);
-        return unit.has_value();
+        return unit.has_value() || refusedForLanguage;
     }
 
     StringsTable currentTexts_;

@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "core/Xml.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace TeskLib {
@@ -65,14 +66,26 @@ void EscapeXmlEntities(std::wstring& text)
     text = std::move(escaped);
 }
 
+bool IsLanguageOfFile(std::wstring_view fileLanguage, std::wstring_view language)
+{
+    std::wstring name(fileLanguage);
+    std::ranges::replace(name, L'_', L'-');
+    return name == language || (!name.empty() && name == language.substr(0, language.find(L'-')));
+}
+
 std::optional<TSTranslationUnit> ParseTsFile(std::wstring_view text, std::wstring_view language,
-                                             const std::wstring& module)
+                                             const std::wstring& module, std::optional<std::wstring>* otherLanguage)
 {
     const XmlElement document = ParseXmlOrEmpty(text);
     const XmlElement* root = document.FindChild(L"TS");
-    const std::wstring* fileLanguage = root ? root->FindAttribute(L"language") : nullptr;
-    if (!fileLanguage || *fileLanguage != language)
+    if (!root)
         return std::nullopt;
+    const std::wstring* fileLanguage = root->FindAttribute(L"language");
+    if (!fileLanguage || !IsLanguageOfFile(*fileLanguage, language)) {
+        if (otherLanguage)
+            *otherLanguage = fileLanguage ? *fileLanguage : std::wstring();
+        return std::nullopt;
+    }
 
     TSTranslationUnit unit;
     for (const XmlElement& context : root->ChildrenFrom(L"context")) {

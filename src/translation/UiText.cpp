@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <unordered_set>
 #include <utility>
 
 namespace TeskLib {
@@ -66,6 +67,24 @@ public:
 
     std::wstring Rewrite() &&
     {
+        // A message filed under a string's line is the old wording of that string only when no string of the file
+        // still has its source: otherwise the file was made before strings were added or moved, and the message
+        // belongs to another string. So the texts of all strings are known before any is rewritten.
+        const std::wstring_view text = rest_;
+        collecting_ = true;
+        Pass();
+        collecting_ = false;
+        rest_ = text;
+        line_ = 1;
+        lineOfLastString_ = 0;
+        result_.clear();
+        Pass();
+        return std::move(result_);
+    }
+
+private:
+    void Pass()
+    {
         while (!rest_.empty()) {
             std::ranges::remove_copy(Take(rest_.find(L'<')), std::back_inserter(result_), L'\n');
 
@@ -76,10 +95,8 @@ public:
             else
                 result_ += tag;
         }
-        return std::move(result_);
     }
 
-private:
     std::wstring_view Take(std::size_t length)
     {
         const std::wstring_view taken = rest_.substr(0, length);
@@ -95,6 +112,10 @@ private:
         const std::wstring_view rawText = Take(rest_.find(L"</string"));
         const std::wstring_view endTag = Take(MarkupLength(rest_));
         const std::wstring text = startTag == kPlainStartTag ? JoinLines(rawText) : std::wstring(rawText);
+        if (collecting_) {
+            texts_.insert(text);
+            return;
+        }
 
         // A line holds one message, which belongs to the first string on it.
         const bool ownsLine = std::exchange(lineOfLastString_, line) != line;
@@ -102,7 +123,8 @@ private:
                                   startTag.find(L"notr=\"true\"") == kNotFound && !IsOnLastLine();
 
         const TSMessage* message = translatable ? FindBySource(text) : nullptr;
-        if (!message && translatable && ownsLine && messages_.contains(line))
+        if (!message && translatable && ownsLine && messages_.contains(line) &&
+            !texts_.contains(messages_.at(line).source))
             message = &messages_.at(line);
 
         if (message)
@@ -124,6 +146,8 @@ private:
     std::wstring result_;
     std::uint64_t line_ = 1;
     std::uint64_t lineOfLastString_ = 0;
+    bool collecting_ = false;
+    std::unordered_set<std::wstring> texts_;
 };
 
 }  // namespace

@@ -92,9 +92,24 @@ TEST(TsFileTest, FilesEscapedMessagesUnderEachLocation)
 TEST(TsFileTest, RejectedFilesGiveNoUnit)
 {
     for (const wchar_t* text :
-         {L"", L"<TS/>", L"<TS language='de_DE'/>", L"<TS language='de-DE'>", L"<ts language='de-DE'/>",
+         {L"", L"<TS/>", L"<TS language='de_AT'/>", L"<TS language='de-DE'>", L"<ts language='de-DE'/>",
           L"<TS language='de-DE'><context><message><location filename='a' line='x'/></message></context></TS>"})
         EXPECT_FALSE(ParseTsFile(text, L"de-DE", L"")) << text;
+}
+
+TEST(TsFileTest, TakesTheLanguageAsQtLinguistWritesIt)
+{
+    const std::pair<const wchar_t*, bool> cases[] = {{L"de-DE", true},  {L"de_DE", true}, {L"de", true},
+                                                     {L"de_AT", false}, {L"DE", false},   {L"d", false},
+                                                     {L"", false},      {L"-", false},    {L"de-DE-x", false}};
+    for (const auto& [fileLanguage, serves] : cases)
+        EXPECT_EQ(IsLanguageOfFile(fileLanguage, L"de-DE"), serves) << fileLanguage;
+
+    std::optional<std::wstring> other;
+    EXPECT_TRUE(ParseTsFile(L"<TS language='de_DE'/>", L"de-DE", L"", &other));
+    EXPECT_FALSE(other);
+    EXPECT_FALSE(ParseTsFile(L"<TS/>", L"de-DE", L"", &other));
+    EXPECT_EQ(other, L"");
 }
 
 TEST(TsFileTest, AppendingRenamesTheModuleAndKeepsExistingMessages)

@@ -1,8 +1,10 @@
 #include "support/DialogTest.h"
 #include "support/Heap.h"
+#include "support/Log.h"
 #include "support/Window.h"
 
 #include <TeskLib/ButtonBox.h>
+#include <TeskLib/Logger.h>
 
 #include <climits>
 
@@ -134,6 +136,83 @@ TEST_F(BadFilesTest, FailedDialogKeepsTheWidgetsBuiltSoFar)
     EXPECT_EQ(dialog.DoModal(), -1);
     EXPECT_TRUE(dialog.GetElementByName(L"before"));
     EXPECT_FALSE(dialog.GetElementByName(L"after"));
+}
+
+/// The log's lines, and an empty log after.
+std::vector<std::wstring> TakeLog()
+{
+    std::vector<std::wstring> lines = LogLines();
+    TeskLibLogger::GetInstance().Clear();
+    return lines;
+}
+
+/// A dialog as the designer writes it, one element to a line, with body from its fourth line on.
+std::string Designed(const std::string& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\">\n <widget class=\"QDialog\" "
+           "name=\"dialog\">\n" +
+           body + " </widget>\n</ui>\n";
+}
+
+TEST_F(BadFilesTest, ADialogThatCannotOpenSaysWhy)
+{
+    const std::string count = "  <widget class=\"QSpinBox\" name=\"count\">\n   <property name=\"value\">\n"
+                              "    <number>abc</number>\n   </property>\n  </widget>\n";
+    const std::string distant = "  <widget class=\"QSpinBox\" name=\"distant\">\n   <property name=\"geometry\">\n"
+                                "    <rect>\n     <x>99999999999</x>\n    </rect>\n   </property>\n  </widget>\n";
+    const std::string combo =
+        "  <widget class=\"QComboBox\" name=\"combo\">\n   <item>\n    <property name=\"icon\"/>\n"
+        "   </item>\n  </widget>\n";
+    const std::string grid = "  <layout class=\"QGridLayout\" name=\"grid\">\n   <item row=\"one\" column=\"0\">\n" +
+                             Label() + "\n   </item>\n  </layout>\n";
+    std::string flipped = Protect(Designed(count));
+    flipped[flipped.size() / 2] ^= 1;
+
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {TempDir() + L"missing.ui.zq", L"not found"},
+        {WriteTempFile(L"plain.ui.zq", Designed(count)), L"not protected or damaged"},
+        {WriteTempFile(L"flipped.ui.zq", flipped), L"not protected or damaged"},
+        {WriteTempFile(L"widget.ui.zq", Protect("<ui><widget class=\"QWidget\"/></ui>")),
+         L"the root widget is a QWidget, not a QDialog"},
+        {WriteTempFile(L"form.ui.zq", Protect("<form><widget class=\"QDialog\"/></form>")),
+         L"there is no \"ui\" element"},
+        {WriteTempFile(L"cut.ui.zq", Protect(Designed(count).substr(0, 90))),
+         L"not well-formed XML, line 3: expected ' or \""},
+        {WriteTempFile(L"many.ui.zq", Protect(Ui::Document(WidgetsUpToTheLimit(1)))), L"more than 10,000 widgets"},
+        {WriteTempFile(L"count.ui.zq", Protect(Designed(count))), L"line 6: 'abc' is no number"},
+        {WriteTempFile(L"far.ui.zq", Protect(Designed(distant))), L"line 7: '99999999999' is out of range"},
+        {WriteTempFile(L"combo.ui.zq", Protect(Designed(combo))),
+         L"line 5: an item whose first property is not its text"},
+        {WriteTempFile(L"grid.ui.zq", Protect(Designed(grid))), L"line 5: 'one' is no number"},
+    };
+    for (const auto& [path, cause] : cases) {
+        ExpectFailure(path);
+        EXPECT_EQ(TakeLog(),
+                  std::vector<std::wstring>{L"Error: The dialog \"" + path + L"\" cannot open: " + cause + L"."});
+    }
+}
+
+TEST_F(BadFilesTest, EachElementOfAClassThatIsLeftOutIsLoggedOnce)
+{
+    const std::string frame =
+        Ui::Widget("QFrame", "frame", Ui::VBox({Label({}, "a"), Ui::Widget("QFrame", "inner", Label({}, "b"))}));
+    const std::string form = "<layout class=\"QFormLayout\" name=\"form\"><item row=\"0\" column=\"0\">" +
+                             Label({}, "c") + "</item></layout>";
+    const std::wstring path = WriteTempFile(
+        L"frames.ui.zq", Protect(Ui::Document(Ui::VBox({frame, Ui::Widget("QTreeWidget", "tree"), Label({}, "kept")}) +
+                                              Ui::Widget("QWidget", "holder", form))));
+    Dialog dialog(path);
+    dialog.DoModeless();
+    EXPECT_TRUE(dialog.GetElementByName(L"kept"));
+    EXPECT_FALSE(dialog.GetElementByName(L"a"));
+    const std::wstring in = L"Warning: In the dialog \"" + path + L"\", the ";
+    EXPECT_EQ(
+        TakeLog(),
+        (std::vector<std::wstring>{
+            in + L"QFrame \"frame\" is left out, and the 3 widgets in it, since the library makes no QFrame.",
+            in + L"QTreeWidget \"tree\" is left out, since the library makes no QTreeWidget.",
+            in + L"QFormLayout \"form\" is left out, and the widget in it, since the library makes no QFormLayout.",
+        }));
 }
 
 class OddFilesTest : public DialogTest {

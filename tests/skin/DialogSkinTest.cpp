@@ -1,7 +1,10 @@
 #include "support/DialogTest.h"
+#include "support/Picture.h"
 
 #include <TeskLib/Label.h>
 #include <TeskLib/SkinManager.h>
+
+#include <vector>
 
 namespace TeskLib::Testing {
 namespace {
@@ -44,6 +47,41 @@ TEST_F(DialogSkinTest, ACustomSkinReachesTheWidgets)
     TheDialog().SetSkinManager(custom);
     EXPECT_EQ(Background(), kBlue);
     EXPECT_EQ(PixelAt({label, 190, 5}), kBlue);
+}
+
+TEST_F(DialogSkinTest, AHostsOwnSkinReachesButtonsAndCheckBoxesFromEverySkin)
+{
+    constexpr COLORREF kAmber = RGB(166, 98, 0);
+    constexpr COLORREF kDarkBackground = 0x333333;
+    std::vector<Picture> fromLight;
+    for (const SkinMode global : {SkinMode::Default, SkinMode::Dark}) {
+        SCOPED_TRACE(static_cast<int>(global));
+        SetGlobalSkinMode(global);
+        TestDialog& dialog =
+            Open(Ui::VBox({Ui::Widget("QPushButton", "button", Ui::Text("Go") + Ui::FixedSize(200, 40)),
+                           Ui::Widget("QCheckBox", "box", Ui::Text("On") + Ui::FixedSize(200, 30))}));
+        SkinManager amber(SkinMode::Dark);
+        amber[Palette::ButtonBackground] = kAmber;
+        dialog.SetSkinManager(amber);
+
+        const auto button = dialog.Find(L"button");
+        const Picture buttonPicture = Picture::Of(button);
+        EXPECT_GT(buttonPicture.Count(kAmber), buttonPicture.Width() * buttonPicture.Height() / 2);
+        EXPECT_EQ(Background(), kDarkBackground);
+        EXPECT_EQ(PixelAt({dialog.Find(L"box"), 190, 15}), kDarkBackground);
+        // The skin that the dialog had before makes no difference.
+        const std::vector pictures = {buttonPicture, Picture::Of(dialog.Find(L"box"))};
+        if (fromLight.empty())
+            fromLight = pictures;
+        else
+            EXPECT_TRUE(pictures == fromLight);
+
+        dialog.GetSkinManager()[Palette::DialogBackground] = kGreen;
+        dialog.UpdateWindow();
+        EXPECT_EQ(dialog.GetBackgroundColor(), static_cast<int>(kGreen));
+        EXPECT_EQ(Background(), kGreen);
+        DestroyDialogs();
+    }
 }
 
 TEST_F(DialogSkinTest, ADialogCanBeGivenItsOwnWidgetsSkin)

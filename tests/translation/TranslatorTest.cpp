@@ -1,8 +1,12 @@
 #include "support/DialogTest.h"
+#include "support/Log.h"
 
 #include <TeskLib/Encrypter.h>
 #include <TeskLib/Label.h>
 #include <TeskLib/Translator.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace TeskLib::Testing {
 namespace {
@@ -70,6 +74,94 @@ TEST_F(TranslatorTest, ADialogShowsItsTranslatedTexts)
 
     SetCurrentLanguage(L"en-US", true);
     EXPECT_EQ(translator_.TranslateUIFile(path), L"");
+}
+
+/// A message as Qt Linguist writes it, with the location of the text in the .ui file.
+std::string LinguistMessage(const std::string& file, int line, const std::string& source,
+                            const std::string& translation)
+{
+    return "    <message>\n        <location filename=\"../ui/" + file + "\" line=\"" + std::to_string(line) +
+           "\"/>\n        <source>" + source + "</source>\n        <translation>" + translation +
+           "</translation>\n    </message>\n";
+}
+
+/// A translation file as Qt Linguist writes it, the language named with an underscore.
+std::string LinguistTs(const std::string& language, const std::string& context, const std::string& messages)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"" + language +
+           "\">\n<context>\n    <name>" + context + "</name>\n" + messages + "</context>\n</TS>\n";
+}
+
+/// The 1-based line of a .ui text on which text stands.
+int LineOf(const std::string& ui, const std::string& text)
+{
+    return 1 + static_cast<int>(std::count(ui.begin(), ui.begin() + static_cast<std::ptrdiff_t>(ui.find(text)), '\n'));
+}
+
+/// An options dialog as the designer writes it: one property to a line.
+std::string OptionsUi(const std::vector<std::pair<std::string, std::string>>& boxes)
+{
+    std::string widgets;
+    for (const auto& [name, text] : boxes) {
+        widgets += "   <item>\n    <widget class=\"QCheckBox\" name=\"" + name +
+                   "\">\n     <property name=\"text\">\n      <string>" + text +
+                   "</string>\n     </property>\n    </widget>\n   </item>\n";
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\">\n <class>options</class>\n"
+           " <widget class=\"QDialog\" name=\"options\">\n  <property name=\"geometry\">\n   <rect>\n"
+           "    <x>0</x>\n    <y>0</y>\n    <width>300</width>\n    <height>200</height>\n   </rect>\n"
+           "  </property>\n  <layout class=\"QVBoxLayout\" name=\"column\">\n" +
+           widgets + "  </layout>\n </widget>\n <resources/>\n <connections/>\n</ui>\n";
+}
+
+TEST_F(TranslatorTest, AStringThatTheFileDoesNotKnowYetKeepsItsOwnText)
+{
+    // The file was made before "Delete files after upload" was added above "Keep a local copy", and "Color:" has
+    // since been reworded as "Colour:".
+    const std::string before = OptionsUi({{"colour", "Color:"}, {"keep", "Keep a local copy"}});
+    const std::string now =
+        OptionsUi({{"colour", "Colour:"}, {"delete", "Delete files after upload"}, {"keep", "Keep a local copy"}});
+    const std::wstring path = WriteProtected(LR"(teskresources\Upload\ui\options.ui)", now);
+    WriteProtected(LR"(lang\de-DE\Upload_de-DE.ts)",
+                   LinguistTs("de_DE", "options",
+                              LinguistMessage("options.ui", LineOf(before, "Keep a local copy"), "Keep a local copy",
+                                              "Eine lokale Kopie behalten") +
+                                  LinguistMessage("options.ui", LineOf(before, "Color:"), "Color:", "Farbe:")));
+    ASSERT_EQ(LineOf(now, "Delete files after upload"), LineOf(before, "Keep a local copy"));
+    ASSERT_EQ(LineOf(now, "Colour:"), LineOf(before, "Color:"));
+
+    Dialog dialog(path);
+    dialog.DoModeless();
+    EXPECT_EQ(TextOf(dialog.GetElementByName(L"delete")), L"Delete files after upload");
+    EXPECT_EQ(TextOf(dialog.GetElementByName(L"keep")), L"Eine lokale Kopie behalten");
+    EXPECT_EQ(TextOf(dialog.GetElementByName(L"colour")), L"Farbe:");
+}
+
+TEST_F(TranslatorTest, AFileIsReadWhateverWayItNamesTheLanguageAndOneForAnotherIsLogged)
+{
+    const std::string ui = OptionsUi({{"keep", "Keep a local copy"}});
+    const std::string keep = LinguistMessage("options.ui", LineOf(ui, "Keep"), "Keep a local copy", "Behalten");
+    for (const std::string language : {"de_DE", "de"}) {
+        SetCurrentLanguage(L"en-US", true);
+        SetCurrentLanguage(L"de-DE", true);
+        const std::wstring path = WriteProtected(LR"(teskresources\Upload\ui\options.ui)", ui);
+        WriteProtected(LR"(lang\de-DE\Upload_de-DE.ts)", LinguistTs(language, "options", keep));
+        Dialog dialog(path);
+        dialog.DoModeless();
+        EXPECT_EQ(TextOf(dialog.GetElementByName(L"keep")), L"Behalten") << language;
+    }
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>());
+
+    const std::wstring french = WriteProtected(LR"(lang\de-DE\Print_de-DE.ts)", LinguistTs("fr_FR", "print", keep));
+    WriteProtected(LR"(lang\de-DE\de-DE.ts)", LinguistTs("de_AT", "common", keep));
+    Text(L"Print", L"any");
+    Text(L"Print", L"any");
+    EXPECT_EQ(LogLines(), (std::vector<std::wstring>{L"Warning: The translation file \"" + TempDir() +
+                                                         LR"(lang\de-DE\de-DE.ts.zq" is for the language )"
+                                                         L"\"de_AT\", not \"de-DE\"; it is not read.",
+                                                     L"Warning: The translation file \"" + french +
+                                                         L"\" is for the language \"fr_FR\", not \"de-DE\"; it "
+                                                         L"is not read."}));
 }
 
 TEST_F(TranslatorTest, UiMessagesComeFromTheModuleElseFromTheCommonFile)

@@ -28,7 +28,12 @@ private:
     void SetButtonHover(bool hover);
     void SizeOpenList();
     int IndentOf(int index) const;
-    bool IsDark() const { return GetSkinManager().GetSkinMode() == SkinMode::Dark; }
+    /// A custom skin, whose colours may be as dark, paints as the dark one does.
+    bool IsDark() const
+    {
+        const SkinMode mode = GetSkinManager().GetSkinMode();
+        return mode == SkinMode::Dark || mode == SkinMode::Custom;
+    }
 
     void DrawFrame(CDC& dc, const CRect& field);
     void DrawItemContent(CDC& dc, const DRAWITEMSTRUCT& item);

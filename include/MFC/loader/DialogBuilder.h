@@ -32,6 +32,8 @@ struct DialogContents {
     bool resizable = false;           ///< The creation flag 0x2 was given.
     bool scrollable = false;          ///< The document has a scroll area, so the whole dialog scrolls.
     std::vector<BYTE> templateBytes;  ///< A DLGTEMPLATE without controls.
+    std::wstring fault;               ///< Why BuildDialog threw, as a log would say it; empty when it cannot tell.
+    std::vector<std::wstring> leftOut;  ///< The elements of classes that the library does not make, as a log says.
 };
 
 /// Whether the configuration asks for dialogs that are laid out from right to left.

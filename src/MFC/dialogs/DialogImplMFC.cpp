@@ -2,6 +2,7 @@
 
 #include "MFC/dialogs/ButtonBoxImplMFC.h"
 #include "core/HostCalls.h"
+#include "core/Utf.h"
 #include "layout/Layout.h"
 #include "platform/SafeDestruction.h"
 
@@ -9,10 +10,12 @@
 #include <TeskLib/Encrypter.h>
 #include <TeskLib/Event.h>
 #include <TeskLib/Exception.h>
+#include <TeskLib/Logger.h>
 #include <TeskLib/Translator.h>
 #include <TeskLib/platform/Barrier.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace TeskLib {
 namespace {
@@ -24,6 +27,12 @@ constexpr int kRefuseToEnd = -1;
 
 /// A default button that no control can be, so that Enter presses nothing.
 constexpr int kNoDefaultButton = 0x7FFFFFFF;
+
+bool IsFile(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
 
 int ControlIdOf(BaseGUIObject& widget)
 {
@@ -40,12 +49,32 @@ Dialog::impl::impl(HWND parent, double screenFraction)
 
 void Dialog::impl::Load(const std::wstring& uiPath, DWORD style, const std::wstring& windowClassName)
 {
+    // The host sees only DoModal's -1, or a dialog with less in it than its file, so the log says why.
+    std::wstring fault;
     failed_ = !Barrier([&] {
-        std::wstring document = Translator::GetInstance().TranslateUIFile(uiPath);
-        if (document.empty())
-            document = Encrypter::ReadAndDecryptFile(uiPath);
-        BuildDialog(document, *Owner(), style, windowClassName, contents_);
+        try {
+            std::wstring document = Translator::GetInstance().TranslateUIFile(uiPath);
+            if (document.empty())
+                document = Encrypter::ReadAndDecryptFile(uiPath);
+            if (document.empty())
+                fault = IsFile(uiPath) ? L"not protected or damaged" : L"not found";
+            BuildDialog(document, *Owner(), style, windowClassName, contents_);
+        } catch (const std::exception& error) {
+            if (fault.empty())
+                fault = contents_.fault.empty() ? FromUtf8(error.what()).value_or(L"") : contents_.fault;
+            throw;
+        }
     });
+
+    TeskLibLogger& log = TeskLibLogger::GetInstance();
+    if (fault.ends_with(L'.'))
+        fault.pop_back();
+    if (failed_) {
+        log.LogError(L"The dialog \"" + uiPath + L"\" cannot open: " + (fault.empty() ? L"it failed" : fault) + L".");
+        return;
+    }
+    for (const std::wstring& leftOut : std::exchange(contents_.leftOut, {}))
+        log.LogWarning(L"In the dialog \"" + uiPath + L"\", " + leftOut + L".");
 }
 
 int Dialog::impl::DoModal()

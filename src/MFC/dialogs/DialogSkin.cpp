@@ -16,8 +16,14 @@ namespace {
 void JoinSkin(BaseGUIObject& widget, const SkinManager* parent, SkinMode mode)
 {
     BaseImplMFC& impl = *BaseImplMFC::Of(&widget);
-    impl.GetSkinManager().ResetInitilization();
-    impl.GetSkinManager().InitSkinManager(parent, mode);
+    SkinManager& skin = impl.GetSkinManager();
+    skin.ResetInitilization();
+    if (mode == SkinMode::Custom && parent) {
+        // The widget must know the mode too, since many controls paint themselves only outside the light skin.
+        skin.FollowCustomSkin(*parent);
+    } else {
+        skin.InitSkinManager(parent, mode);
+    }
     impl.UpdateColors();
     for (const auto& button : StandardButtonsOf(widget))
         JoinSkin(*button, &impl.GetSkinManager(), mode);
@@ -79,6 +85,12 @@ void Dialog::impl::SetCustomSkin(const SkinManager& skin, bool redraw)
     GetSkinManager().SetCustomSkin(skin);
     if (window_)
         RecreateSkinObjects();
+    // The copy carries the host's manager's flags, so the dialog's may not count as initialised.
+    PropagateSkin(SkinMode::Custom, SkinSource::AnyParent);
+    for (const auto& extra : std::vector(extraObjects_)) {
+        if (extra && BaseImplMFC::Of(extra))
+            JoinSkin(*extra.Get(), &GetSkinManager(), SkinMode::Custom);
+    }
     if (redraw)
         UpdateWindow();
 }
@@ -138,6 +150,8 @@ void Dialog::impl::UpdateWindow()
             follower->Update();
     }
     if (window_) {
+        // The host may have assigned the entry itself, as it may any other.
+        window_->SetBackgroundColor(Opaque(Color(Palette::DialogBackground)), false);
         window_->Invalidate();
         window_->UpdateWindow();
     }

@@ -6,6 +6,8 @@
 #include "MFC/loader/UiValues.h"
 #include "MFC/loader/WidgetNodes.h"
 #include "core/ReadingDirection.h"
+#include "core/Utf.h"
+#include "core/Xml.h"
 #include "loader/UiLoader.h"
 
 #include <TeskLib/BaseGUIObject.h>
@@ -71,6 +73,23 @@ std::vector<BYTE> MakeTemplate(const UINode& root, DWORD style, DWORD exStyle, c
                                GetFontInfo()->lfFaceName);
 }
 
+UILoader ParseDocument(const std::wstring& document, DialogContents& contents)
+{
+    UILoader loader;
+    try {
+        if (loader.Parse(document))
+            return loader;
+    } catch (const XmlError& error) {
+        contents.fault = L"not well-formed XML, " + FromUtf8(error.what()).value_or(L"");
+        throw;
+    } catch (...) {
+        contents.fault = loader.fault;
+        throw;
+    }
+    contents.fault = loader.fault;
+    throw OrlaneUIException(kErrorSource, 216, "Could not load and parse UI file");
+}
+
 }  // namespace
 
 bool IsDialogMirrored()
@@ -88,11 +107,14 @@ void BuildDialog(const std::wstring& document, BaseGUIObject& dialog, DWORD styl
 {
     contents.font = MakeDialogFont();
 
-    UILoader loader;
-    if (!loader.Parse(document))
-        throw OrlaneUIException(kErrorSource, 216, "Could not load and parse UI file");
-    if (!loader.root || loader.root->className != L"QDialog")
+    const UILoader loader = ParseDocument(document, contents);
+    if (!loader.root || loader.root->className != L"QDialog") {
+        const std::wstring& className = loader.root ? loader.root->className : std::wstring();
+        contents.fault = !loader.root        ? loader.fault
+                         : className.empty() ? L"the root widget has no class, and is not a QDialog"
+                                             : L"the root widget is a " + className + L", not a QDialog";
         throw OrlaneUIException(kErrorSource, 224, "Cannot to parse UI tree.");
+    }
     const UINode& root = *loader.root;
 
     contents.resizable = (style & kResizableFlag) != 0;

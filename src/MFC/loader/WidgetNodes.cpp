@@ -118,6 +118,20 @@ private:
             BuildWidgetNode(node, widget, cell, parent);
         else if (node.className == L"spacer")
             BuildSpacerNode(node, cell, parent);
+        else
+            contents_.leftOut.push_back(DescribeLeftOut(node));
+    }
+
+    /// A dialog that opens emptier than its file would otherwise give no hint of why.
+    static std::wstring DescribeLeftOut(const UINode& node)
+    {
+        std::wstring text = L"the " + (node.className.empty() ? L"element without a class" : node.className) + L" \"" +
+                            node.name + L"\" is left out";
+        if (node.widgetsInside == 1)
+            text += L", and the widget in it";
+        else if (node.widgetsInside > 1)
+            text += L", and the " + std::to_wstring(node.widgetsInside) + L" widgets in it";
+        return text + L", since the library makes no " + (node.className.empty() ? L"such element" : node.className);
     }
 
     void BuildLayoutNode(const UINode& node, std::unique_ptr<Layout> owned, const UiCell& cell, const Parent& parent)

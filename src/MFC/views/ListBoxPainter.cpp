@@ -135,7 +135,8 @@ void ListBoxPainter::DrawOrnaments(int row, int column)
         const CRect line(1, bounds.bottom - 1, window_.GetClientRect().right - 1, bounds.bottom);
         dc_.FillSolidRect(line, list_.Color(Palette::ListGridLine));
     }
-    if (list_.GetLook().showGridlines && (list_.HasSkin(SkinMode::Dark) || list_.HasSkin(SkinMode::HCMDark)))
+    if (list_.GetLook().showGridlines &&
+        (list_.HasSkin(SkinMode::Dark) || list_.HasSkin(SkinMode::Custom) || list_.HasSkin(SkinMode::HCMDark)))
         DrawGridLines(row, column, bounds);
 }
 
