@@ -65,6 +65,8 @@ public:
     bool IsDisabledEditLabel(HTREEITEM item);
     bool CanEdit(HTREEITEM item);
     HTREEITEM EditedItem() const { return edit_ ? edit_->item : nullptr; }
+    /// Also while the item being edited has been removed.
+    bool IsEditingLabel() const { return edit_ != nullptr; }
     void OnItemDeleted(HTREEITEM item);
 
     // TreeViewHeader.cpp: the header label and the tooltips.
