@@ -171,7 +171,8 @@ public:
     bool SetColumnName(int column, const std::wstring& name);
     /// Shows or hides the header.
     void EnableColumnNames(bool show);
-    /// In logical pixels.
+    /// In logical pixels. The stretch columns share equally what the other columns and the row button leave of the
+    /// width.
     void SetColumnWidth(int column, int width);
     /// For each column a width in logical pixels, kStretch or kResizeToContent.
     std::vector<int> GetColumnsWidth() const;
