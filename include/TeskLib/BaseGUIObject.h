@@ -177,7 +177,8 @@ public:
     /// Shows any prompt at its automatic place, or hides it. A null one is ignored.
     void ShowPromptsPopup(const std::shared_ptr<PromptsPopup>& prompt, bool show);
 
-    /// Attaches the menu that a right click opens.
+    /// Attaches the menu that a right click opens at the cursor. Shift+F10 and the menu key open it at the widget:
+    /// below the caret when the widget has it, else at the top corner where its reading begins.
     void InsertContextMenu(const std::shared_ptr<ContextMenu>& menu);
     void RemoveContextMenu();
     std::shared_ptr<ContextMenu> GetContextMenu() const;

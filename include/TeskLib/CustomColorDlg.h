@@ -14,7 +14,8 @@ class CustomColorDlgMFC;
 
 /// A modal pop-up that drops down from a control and offers a grid of 91 colours. A strip below the grid opens a
 /// ColorDlg for any other colour; an optional strip above it stands for no colour. The user picks with the mouse, or
-/// with the arrow keys and Enter or Space. It looks the same in every skin, and is mirrored for right-to-left reading.
+/// with the arrow keys and Enter or Space. It looks the same in every skin, and is mirrored for right-to-left reading,
+/// where Left and Right still move the highlight the way they point.
 class TESKLIB_API CustomColorDlg {
 public:
     struct Parameters {

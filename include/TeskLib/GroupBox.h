@@ -4,8 +4,8 @@
 
 namespace TeskLib {
 
-/// A frame with a caption around other widgets; "QGroupBox" in a .ui file. Showing or hiding it does the same to every
-/// widget in it.
+/// A frame with a caption around other widgets; "QGroupBox" in a .ui file. Hiding it hides every widget in it, and
+/// showing it again shows those that it hid: a widget that was hidden before stays hidden.
 class TESKLIB_API GroupBox : public BaseGUIObject {
 public:
     class impl;

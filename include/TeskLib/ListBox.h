@@ -37,7 +37,7 @@ public:
         None = 0,
         Independent = 1,
         CheckSelects = 2,      ///< A click on a row's check box also selects the row.
-        FollowsSelection = 3,  ///< Selecting a row checks it.
+        FollowsSelection = 3,  ///< Selecting a row checks it, and deselecting it unchecks it, by any means.
     };
 
     enum class SortMode { Ascending = 0, Descending = 1, AsBefore = 2 };
@@ -55,7 +55,7 @@ public:
     enum : unsigned { kHitRowButton = 16, kHitExpandButton = 32 };
 
     Signal<int> onRowClick;              ///< The row that the left button has clicked.
-    Signal<int> onRowDoubleClick;        ///< Before an edit starts.
+    Signal<int> onRowDoubleClick;        ///< Before an edit starts, which a slot that changes the rows calls off.
     Signal<int, int> onCellClick;        ///< Row and column; follows onRowClick.
     Signal<int, int> onCellDoubleClick;  ///< Row and column; follows onRowDoubleClick.
     Signal<int> onRowCheckToggle;        ///< The check box of a row that is not selected has changed.
@@ -70,7 +70,8 @@ public:
     /// box is filled. The editor lives until the next one of its kind is made.
     Signal<int, int, BaseGUIObject*> onEditorShow;
     Signal<int> onEditEnd;
-    /// Row, column, old text and new text, at the end of every edit. The texts are equal when it was cancelled.
+    /// Row, column, old text and new text, at the end of every edit. The texts are equal when it was cancelled or
+    /// changed nothing.
     Signal<int, int, std::wstring, std::wstring> onCellTextEdit;
     /// Before and after tree rows are moved by a drop: the item dropped on, the items dragged, and true.
     Signal<ListBoxTreeItem*, std::list<ListBoxTreeItem*>&, bool> onTreeRowsMoving;
@@ -237,7 +238,7 @@ public:
     std::list<int> GetItemImageIndexes(ListBoxTreeItem* item) const;
 
     /// Expanding also expands the ancestors; collapsing also collapses the descendants, which lose their selection and
-    /// check marks. Returns the item's row.
+    /// keep their check marks. Returns the item's row.
     int SetExpanded(ListBoxTreeItem* item, bool expand);
     /// Keeps children from being added to the item or dropped into it. Returns the item's row.
     int DisableChildItem(ListBoxTreeItem* item, bool disable);
@@ -266,7 +267,8 @@ public:
     void SetEditItems(Editable value);
     Editable IsSetEditItems() const;
     /// These choose the editor only; SetEditItems turns editing on. Where neither is set, it is a text editor. A
-    /// combo box with no entry selected saves an empty text.
+    /// combo box with no entry selected saves an empty text. A date editor saves only a date that the user changed, so
+    /// that a cell whose text is no date of the user's pattern keeps it; such a cell opens at the present day.
     void SetItemEditMode(int row, int column, EditMode mode);
     void SetColumnEditMode(int column, EditMode mode);
 

@@ -133,7 +133,8 @@ public:
     /// vertical and symbol faces. A style that a face does not have is reported as not set.
     static bool GetSystemFonts(std::vector<FontData>& fonts, bool filtered);
     /// Reads a plug-in's version file. Returns false, and leaves info alone, when the file cannot be read or holds
-    /// none of the values. Throws a std::exception when it is not well-formed XML.
+    /// none of the values. Throws a std::exception when it is not well-formed XML: on a syntax error, an end tag that
+    /// does not name the element it closes, and an attribute given twice in one element.
     static bool GetPluginVersionInfo(const std::wstring& path, PluginVersionInfo& info);
 
     // Pictures. A handle that is returned is new and the caller's to delete; one that is passed stays the caller's.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace TeskLib {
 namespace {
@@ -121,6 +123,36 @@ XmlElement Convert(const rapidxml::xml_node<char>& node)
     return element;
 }
 
+template <int Flags>
+XmlElement Parse(std::string utf8)
+{
+    if (NestingScanner(utf8).IsTooDeep())
+        throw XmlError("elements are nested too deeply");
+
+    // A document embeds a memory pool of 64 KiB, too much for a host's stack.
+    const auto document = std::make_unique<rapidxml::xml_document<char>>();
+    try {
+        document->parse<Flags>(utf8.data());
+    } catch (const rapidxml::parse_error& error) {
+        throw XmlError(error.what());
+    }
+    return Convert(*document);
+}
+
+/// Recurses once per level, which the parse has bounded.
+void RefuseRepeatedAttributes(const XmlElement& element)
+{
+    std::vector<std::wstring_view> names;
+    names.reserve(element.attributes.size());
+    for (const XmlAttribute& attribute : element.attributes)
+        names.push_back(attribute.name);
+    std::ranges::sort(names);
+    if (std::ranges::adjacent_find(names) != names.end())
+        throw XmlError("an attribute is given twice");
+    for (const XmlElement& child : element.children)
+        RefuseRepeatedAttributes(child);
+}
+
 }  // namespace
 
 const std::wstring* XmlElement::FindAttribute(std::wstring_view attributeName) const
@@ -148,17 +180,14 @@ XmlElement ParseXml(std::wstring_view text)
 
 XmlElement ParseXml(std::string utf8)
 {
-    if (NestingScanner(utf8).IsTooDeep())
-        throw XmlError("elements are nested too deeply");
+    return Parse<rapidxml::parse_default>(std::move(utf8));
+}
 
-    // A document embeds a memory pool of 64 KiB, too much for a host's stack.
-    const auto document = std::make_unique<rapidxml::xml_document<char>>();
-    try {
-        document->parse<rapidxml::parse_default>(utf8.data());
-    } catch (const rapidxml::parse_error& error) {
-        throw XmlError(error.what());
-    }
-    return Convert(*document);
+XmlElement ParseStrictXml(std::wstring_view text)
+{
+    XmlElement document = Parse<rapidxml::parse_validate_closing_tags>(ToUtf8(text));
+    RefuseRepeatedAttributes(document);
+    return document;
 }
 
 XmlElement ParseXmlOrEmpty(std::wstring_view text)

@@ -45,6 +45,10 @@ XmlElement ParseXml(std::wstring_view text);
 /// The same for UTF-8 bytes; a name or value that is not valid UTF-8 is a syntax error.
 XmlElement ParseXml(std::string utf8);
 
+/// Like ParseXml, and also throws XmlError where the parser would let a fault through: an end tag that does not name
+/// the element it closes, and an element that gives one attribute twice.
+XmlElement ParseStrictXml(std::wstring_view text);
+
 /// Like ParseXml, but a text that is not well-formed gives a document without elements.
 XmlElement ParseXmlOrEmpty(std::wstring_view text);
 

@@ -1,5 +1,7 @@
 #include "loader/UiProperties.h"
 
+#include "core/Text.h"
+
 #include <TeskLib/StandardButton.h>
 
 #include <utility>
@@ -94,10 +96,12 @@ constexpr std::pair<std::string_view, UiSlot> kLayoutAttributes[] = {
     {"horizontalSpacing", UiSlot::HorizontalSpacing},
 };
 
+// The buttons "...ToAll" stand for the plain answer, which is the nearest the box has.
 constexpr std::pair<std::wstring_view, StandardButton> kButtonNames[] = {
-    {L"Ok", StandardButton::OK},       {L"Cancel", StandardButton::Cancel}, {L"Abort", StandardButton::Abort},
-    {L"Retry", StandardButton::Retry}, {L"Ignore", StandardButton::Ignore}, {L"Yes", StandardButton::Yes},
-    {L"No", StandardButton::No},       {L"Reset", StandardButton::Reset},
+    {L"Ok", StandardButton::OK},        {L"Cancel", StandardButton::Cancel}, {L"Abort", StandardButton::Abort},
+    {L"Retry", StandardButton::Retry},  {L"Ignore", StandardButton::Ignore}, {L"Yes", StandardButton::Yes},
+    {L"YesToAll", StandardButton::Yes}, {L"No", StandardButton::No},         {L"NoToAll", StandardButton::No},
+    {L"Reset", StandardButton::Reset},
 };
 
 bool ApplyRules(std::span<const ValueRule> rules, std::wstring_view name, const XmlElement& source, UINode& node)
@@ -131,10 +135,17 @@ void ReadStandardButtons(const XmlElement& property, UINode& node)
     const XmlElement* set = property.FindChild(L"set");
     if (!set)
         return;
+    // Each flag is matched whole, by the name after its last "::": "NoButton", which the designer writes for a box
+    // without buttons, is not "No".
     unsigned mask = 0;
-    for (const auto& [name, button] : kButtonNames) {
-        if (set->text.find(name) != std::wstring::npos)
-            mask |= static_cast<unsigned>(button);
+    for (const std::wstring& flag : Split(set->text, L'|')) {
+        std::wstring_view name = Trimmed(flag);
+        if (const size_t scope = name.rfind(L"::"); scope != std::wstring_view::npos)
+            name.remove_prefix(scope + 2);
+        for (const auto& [known, button] : kButtonNames) {
+            if (name == known)
+                mask |= static_cast<unsigned>(button);
+        }
     }
     node.values[UiSlot::StandardButtons] = std::to_wstring(mask);
 }

@@ -32,7 +32,7 @@ constexpr std::array<PaletteRow, kPaletteSize> kRows = {{
     {EditBorder, L"Button_border", 0x7A7A7A, 0x666666, System(COLOR_BTNTEXT)},
     {EditDisabledBorder, L"Disable_Button_border", 0xF0E9E6, 0x424242, System(COLOR_GRAYTEXT)},
     {EditFocusBorder, L"Accent_color", 0xD77800, 0xFF80D3, System(COLOR_HIGHLIGHT)},
-    {EditPlaceholderText, L"Placeholder_text", System(COLOR_GRAYTEXT), 0xFFFFFF, System(COLOR_GRAYTEXT)},
+    {EditPlaceholderText, L"Placeholder_text", System(COLOR_GRAYTEXT), 0x999999, System(COLOR_GRAYTEXT)},
     {DateText, L"Primary_text", 0x000000, 0xFFFFFF, System(COLOR_BTNTEXT)},
     {DateDisabledText, L"Disabled_text", System(COLOR_GRAYTEXT), 0xFFFFFF, System(COLOR_GRAYTEXT)},
     {DateFocusBorder, L"Frame_border", 0x0088FF, 0x666666, System(COLOR_BTNTEXT)},

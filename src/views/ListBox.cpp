@@ -225,7 +225,7 @@ ListBox::CheckMode ListBox::GetCheckMode() const
 
 void ListBox::SetCheck(int row, bool checked)
 {
-    Impl<ListBoxImpl>()->Window().SetCheck(row, checked);
+    Impl<ListBoxImpl>()->Window().SetHostCheck(row, checked);
 }
 
 bool ListBox::GetCheck(int row) const

@@ -59,6 +59,36 @@ TEST_F(GroupBoxTest, ShowsAndHidesItsWidgets)
     EXPECT_TRUE(surface->IsVisible());
 }
 
+TEST_F(GroupBoxTest, GivesEachWidgetBackTheVisibilityItHadBeforeTheBoxHidItsWidgets)
+{
+    const auto radio = [](const char* name) { return Ui::Widget("QRadioButton", name, Ui::Text(name)); };
+    Open(Ui::VBox({Ui::Widget("QGroupBox", "box",
+                              Ui::String("title", "Options") + Ui::VBox({radio("r1"), radio("r2"), radio("r3")}))}));
+    const auto options = TheDialog().Find<GroupBox>(L"box");
+    const auto r1 = TheDialog().Find(L"r1");
+    const auto r3 = TheDialog().Find(L"r3");
+    r3->Show(false);
+    for (int round = 0; round < 2; ++round) {
+        options->Show(false);
+        EXPECT_FALSE(r1->IsVisible());
+        options->Show(true);
+        EXPECT_TRUE(r1->IsVisible());
+        EXPECT_FALSE(r3->IsVisible());
+        EXPECT_FALSE(IsWindowVisible(HandleOf(r3)));
+    }
+
+    // The user cannot reach the option that the host withheld.
+    Click(r1);
+    Press(VK_DOWN);
+    Press(VK_DOWN);
+    EXPECT_EQ(TheDialog().GetFocusedCtrlPtr(), r1);
+
+    r3->Show(true);
+    options->Show(false);
+    options->Show(true);
+    EXPECT_TRUE(r3->IsVisible());
+}
+
 TEST_F(GroupBoxTest, WithoutACaptionIsAPlainFrame)
 {
     box = OpenWidget<GroupBox>("QGroupBox");

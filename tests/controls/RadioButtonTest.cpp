@@ -1,5 +1,6 @@
 #include "support/DialogTest.h"
 
+#include <TeskLib/CheckBox.h>
 #include <TeskLib/RadioButton.h>
 
 namespace TeskLib::Testing {
@@ -65,6 +66,41 @@ TEST_F(RadioButtonTest, SetCheckIsSilentAndNeedsAGroup)
     EXPECT_FALSE(a->Checked());
     Click(a);
     EXPECT_EQ(TakeSignals(), "a.clicked ");
+}
+
+TEST_F(RadioButtonTest, ArrowsCycleWithinTheGroup)
+{
+    const auto focused = [this] {
+        const auto widget = TheDialog().GetFocusedCtrlPtr();
+        return widget ? widget->GetName() : L"nothing";
+    };
+    // What follows the last button of a group may be anything that takes the focus; in a group box too.
+    const std::string x1 = Ui::Widget("QRadioButton", "x1", Ui::Text("One"));
+    const std::string x2 = Ui::Widget("QRadioButton", "x2", Ui::Text("Two"));
+    const std::string check = Ui::Widget("QCheckBox", "check", Ui::Text("Check"));
+    const std::string push = Ui::Widget("QPushButton", "push", Ui::Text("Push"));
+    for (const std::string& holder : {Ui::VBox({x1, x2, check, push}),
+                                      Ui::VBox({Ui::Widget("QGroupBox", "box", Ui::VBox({x1, x2, check})), push})}) {
+        Open(holder);
+        Click(TheDialog().Find<RadioButton>(L"x1"));
+        for (const wchar_t* expected : {L"x2", L"x1", L"x2"}) {
+            Press(VK_DOWN);
+            EXPECT_EQ(focused(), expected);
+        }
+        Press(VK_UP);
+        Press(VK_UP);
+        EXPECT_EQ(focused(), L"x2");
+        EXPECT_TRUE(TheDialog().Find<RadioButton>(L"x2")->Checked());
+        Press(VK_SPACE);
+        EXPECT_EQ(TheDialog().Find<CheckBox>(L"check")->GetCheck(), CheckBoxStates::Unchecked);
+
+        // Tab still reaches the widgets after the group.
+        Press(VK_TAB);
+        EXPECT_EQ(focused(), L"check");
+        Press(VK_TAB);
+        EXPECT_EQ(focused(), L"push");
+        DestroyDialogs();
+    }
 }
 
 TEST_F(RadioButtonTest, CaptionStaysReadableThroughSkinChanges)

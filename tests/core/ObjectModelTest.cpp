@@ -84,6 +84,27 @@ TEST_F(ObjectModelTest, ARightClickOpensTheAttachedMenuUnlessTheProcedureTakesIt
     EXPECT_FALSE(opensMenu());
 }
 
+TEST_F(ObjectModelTest, TheKeyboardOpensTheAttachedMenuAtTheWidget)
+{
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        if (rightToLeft)
+            SetCurrentLanguage(L"ar-SA", true);
+        auto button = OpenWidget<Button>("QPushButton");
+        const auto menu = std::make_shared<ContextMenu>();
+        menu->Create(HandleOf(button));
+        menu->AddItem(L"Item", [] {});
+        button->InsertContextMenu(menu);
+        Focus(button);
+        MoveMouseAway();
+        const CRect opened = MenuOpenedBy([] { Press({VK_SHIFT, VK_F10}); });
+        const CRect widget = ScreenRectOf(button);
+        EXPECT_EQ(opened.top, widget.top);
+        EXPECT_EQ(rightToLeft ? opened.right : opened.left, rightToLeft ? widget.right : widget.left);
+        DestroyDialogs();
+    }
+}
+
 TEST_F(ObjectModelTest, RememberedDisablingOutlastsTheParents)
 {
     TestDialog& dialog = Open(Ui::VBox(

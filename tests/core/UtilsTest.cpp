@@ -151,7 +151,10 @@ TEST(UtilsTest, PluginVersionFile)
 
     PluginVersionInfo info;
     EXPECT_FALSE(Utils::GetPluginVersionInfo(TempDir() + L"missing.xml", info));
-    EXPECT_THROW(Utils::GetPluginVersionInfo(WriteTempFile(L"broken.xml", "<Vimble"), info), std::exception);
+    for (const char* broken : {"<Vimble", "<Vimble version='1'></Vimbel>", "<Vimble><Version></Vimble></Version>",
+                               "<Vimble version='1' language='de-DE' version='2'/>"}) {
+        EXPECT_THROW(Utils::GetPluginVersionInfo(WriteTempFile(L"broken.xml", broken), info), std::exception) << broken;
+    }
 }
 
 using WindowUtilsTest = WindowTest;

@@ -100,6 +100,20 @@ TEST_F(ButtonBoxTest, IdealSizeAddsUpTheVisibleButtons)
     EXPECT_EQ(box->IdealSize(), Size(ok.width + 6 + box->GetButton(Cancel)->IdealSize().width, ok.height));
 }
 
+TEST_F(ButtonBoxTest, FlagsAreMatchedByTheirWholeNames)
+{
+    // The designer writes NoButton for a box whose buttons were all taken away.
+    OpenBox({"NoButton"});
+    for (const StandardButton role : {OK, Cancel, Abort, Retry, Ignore, Yes, No, Reset})
+        EXPECT_EQ(box->GetButton(role), nullptr) << static_cast<unsigned>(role);
+    Press(VK_TAB);
+    EXPECT_EQ(TheDialog().GetFocusedCtrlPtr(), TheDialog().GetElementByName(L"edit"));
+
+    OpenBox({"YesToAll", "NoToAll"});
+    EXPECT_NE(box->GetButton(Yes), nullptr);
+    EXPECT_NE(box->GetButton(No), nullptr);
+}
+
 TEST_F(ButtonBoxTest, ButtonsAndBackgroundFollowTheDialogsSkin)
 {
     OpenBox({"Ok"});

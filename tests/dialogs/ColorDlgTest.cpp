@@ -87,6 +87,52 @@ TEST_F(ColorDlgTest, ArabicDialogIsMirroredAndStillReadsItsNumbers)
     EXPECT_EQ(dialog.GetColor(), RGB(12, 200, 30));
 }
 
+/// Every label shown in Arabic has the room that its text takes, measured as it is drawn, and lies clear of the others.
+void ExpectArabicLabelsFit()
+{
+    SetCurrentLanguage(L"ar-SA", true);
+    ColorDlg dialog;
+    Drive([&] { dialog.DoModal(); },
+          [&] {
+              const HWND window = AwaitSystemDialog();
+              std::vector<HWND> shown = ChildrenOf(window);
+              std::erase_if(shown, [](HWND control) { return !IsWindowVisible(control); });
+              int labels = 0;
+              for (const HWND label : shown) {
+                  std::wstring text = TextOf(label);
+                  if (ClassOf(label) != L"Static" || !text.starts_with(L'\u202B'))
+                      continue;
+                  ++labels;
+                  std::erase_if(text, [](wchar_t c) { return c == L'\u202B' || c == L'\u202C'; });
+                  const HDC dc = GetDC(label);
+                  const HGDIOBJ font =
+                      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+                  RECT measured{};
+                  DrawTextW(dc, text.c_str(), -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_RTLREADING);
+                  SelectObject(dc, font);
+                  ReleaseDC(label, dc);
+                  EXPECT_GE(ClientRectOf(label).Width(), measured.right - measured.left) << text;
+                  for (const HWND other : shown) {
+                      EXPECT_TRUE(other == label || (ScreenRectOf(label) & ScreenRectOf(other)).IsRectEmpty())
+                          << text << " overlaps " << GetDlgCtrlID(other) << " "
+                          << testing::PrintToString(TextOf(other));
+                  }
+              }
+              EXPECT_GE(labels, 8);
+              Press(VK_ESCAPE);
+          });
+}
+
+TEST_F(ColorDlgTest, ArabicLabelsFitBesideTheirNeighbours)
+{
+    ExpectArabicLabelsFit();
+}
+
+TEST_F(ColorDlgTest, ArabicLabelsFitBesideTheirNeighboursAt144Dpi)
+{
+    ExpectArabicLabelsFit();
+}
+
 TEST_F(ColorDlgTest, LocalisationNeedsBothArabicAndRightToLeft)
 {
     for (const auto& [language, direction] :

@@ -245,6 +245,24 @@ TEST_F(CustomColorDlgTest, IsMirroredAndScaledAt144Dpi)
     EXPECT_EQ(Show([](HWND popup) { Click({popup, -10, 10}); }), Result::Cancel);
 }
 
+TEST_F(CustomColorDlgTest, LeftAndRightFollowTheScreenWhenMirrored)
+{
+    SetReadingDirection(ReadingDirection::RightToLeft);
+    // The first column, which stands at the right edge, and one in the middle.
+    for (const COLORREF from : {kPaleRed, kRed}) {
+        Make(from);
+        Look([](HWND popup) {
+            const CRect start = Picture::Of(popup).BoundsOf(kHighlight);
+            CRect left = start;
+            left.OffsetRect(-kCell, 0);
+            Press(VK_LEFT);
+            EXPECT_EQ(Picture::Of(popup).BoundsOf(kHighlight), left);
+            Press(VK_RIGHT);
+            EXPECT_EQ(Picture::Of(popup).BoundsOf(kHighlight), start);
+        });
+    }
+}
+
 TEST_F(CustomColorDlgTest, EndsWhenItIsDestroyedAndRefusesASecondRun)
 {
     Make(kRed);

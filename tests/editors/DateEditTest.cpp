@@ -127,6 +127,27 @@ TEST_F(DateEditTest, PaintsTheSkinAndItsPicture)
     EXPECT_EQ(Picture::Of(date).Count(kRed), 0);
 }
 
+TEST_F(DateEditTest, DrawsItsDropDownArrowInTheSkinWithoutAPicture)
+{
+    SetGlobalSkinMode(SkinMode::Dark);
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        if (rightToLeft)
+            SetCurrentLanguage(L"ar-SA", true);
+        auto date = OpenDate();
+        const COLORREF arrow = date->GetSkinManager().GetColor(Palette::DateText);
+        const Picture shown = Picture::Of(date);
+        const int side = shown.Height();
+        const CRect button =
+            rightToLeft ? CRect(0, 0, side, side) : CRect(shown.Width() - side, 0, shown.Width(), side);
+        EXPECT_GT(shown.Cropped(button).Count(arrow), 10);
+        const CRect drawn = shown.Cropped(button).BoundsOf(arrow);
+        EXPECT_NEAR(drawn.CenterPoint().x, side / 2, 2);
+        EXPECT_NEAR(drawn.CenterPoint().y, side / 2, 2);
+        DestroyDialogs();
+    }
+}
+
 TEST_F(DateEditTest, PaintsTheButtonsOfATimeInTheSkin)
 {
     SetGlobalSkinMode(SkinMode::Dark);

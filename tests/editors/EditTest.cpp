@@ -4,6 +4,10 @@
 #include <TeskLib/ContextMenu.h>
 #include <TeskLib/Edit.h>
 #include <TeskLib/PromptsPopup.h>
+#include <TeskLib/SkinManager.h>
+
+#include <cstdlib>
+#include <functional>
 
 namespace TeskLib::Testing {
 namespace {
@@ -240,6 +244,31 @@ TEST_F(EditTest, CentresItsTextAndPlaceholderAtEveryHeight)
     EXPECT_GT(Picture::Of(edit).Count(kRed), 0);
 }
 
+TEST_F(EditTest, PlaceholderIsDimmedInEverySkin)
+{
+    const auto brightness = [](COLORREF color) {
+        return (GetRValue(color) * 299 + GetGValue(color) * 587 + GetBValue(color) * 114) / 1000;
+    };
+    for (const SkinMode mode : {SkinMode::Default, SkinMode::Dark}) {
+        SCOPED_TRACE(mode == SkinMode::Dark ? "dark" : "light");
+        SetGlobalSkinMode(mode);
+        auto edit = OpenEdit();
+        edit->SetPlaceHolderText(L"Your name here");
+        const SkinManager& skin = edit->GetSkinManager();
+        const int background = brightness(skin.GetColor(Palette::EditBackground));
+        const COLORREF hint = skin.GetColor(Palette::EditPlaceholderText);
+        EXPECT_GT(Picture::Of(edit).Count(hint), 0);
+        // Between the background and typed text, and still easy to read.
+        const int dimmed = std::abs(brightness(hint) - background);
+        EXPECT_LT(dimmed, std::abs(brightness(skin.GetColor(Palette::EditText)) - background));
+        EXPECT_GT(dimmed, 64);
+
+        edit->SetPlaceHolderTextColor({255, 0, 0});
+        EXPECT_GT(Picture::Of(edit).Count(kRed), 0);
+        DestroyDialogs();
+    }
+}
+
 TEST_F(EditTest, ExtendedButtonLightsUpAndClicks)
 {
     auto edit = OpenEdit();
@@ -332,6 +361,31 @@ TEST_F(EditTest, AttachedMenuFollowsReadOnlyAndClipboard)
     edit->SetReadOnly(true);
     EXPECT_EQ(enabledItems(), std::tuple(true, true, true));
     EXPECT_EQ(requested.Count(), 5);
+}
+
+TEST_F(EditTest, KeyboardOpensTheAttachedMenuBelowTheCaret)
+{
+    auto edit = OpenEdit();
+    const auto menu = std::make_shared<ContextMenu>();
+    menu->Create(HandleOf(edit));
+    menu->AddItem(L"Item", [] {});
+    edit->InsertContextMenu(menu);
+    Type(L"abc");
+    const CRect field = ScreenRectOf(edit);
+    const std::function<void()> presses[] = {[] { Press({VK_SHIFT, VK_F10}); }, [] { Press(VK_APPS); }};
+    for (const auto& press : presses) {
+        MoveMouseAway();
+        const CRect opened = MenuOpenedBy(press);
+        ASSERT_FALSE(opened.IsRectEmpty());
+        SCOPED_TRACE(testing::PrintToString(opened));
+        EXPECT_GT(opened.left, field.left + 5);
+        EXPECT_LT(opened.left, field.left + field.Width() / 2);
+        EXPECT_GT(opened.top, field.top + field.Height() / 2);
+        EXPECT_LE(opened.top, field.bottom);
+    }
+    // The mouse still opens it where it is.
+    const Spot spot(edit, 150, 5);
+    EXPECT_EQ(MenuOpenedBy([&] { RightClick(spot); }).TopLeft(), spot.screen);
 }
 
 TEST_F(EditTest, AnySlotMayDestroyTheDialog)

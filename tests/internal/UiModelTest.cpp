@@ -68,6 +68,9 @@ TEST(UiModelTest, PropertiesFillTheirSlots)
          {{StandardButtons, L"4195328"}}},
         {Property(L"standardButtons", L"<set>QDialogButtonBox::Save</set>"), {{StandardButtons, L"0"}}},
         {Property(L"standardButtons", L"<set>QDialogButtonBox::NoToAll</set>"), {{StandardButtons, L"65536"}}},
+        {Property(L"standardButtons", L"<set>QDialogButtonBox::NoButton</set>"), {{StandardButtons, L"0"}}},
+        {Property(L"standardButtons", L"<set> QDialogButtonBox::StandardButton::Ok |\n Cancel|YesToAll|Okay</set>"),
+         {{StandardButtons, L"4211712"}}},
         {L"<attribute name='title'><string>Page</string></attribute><attribute name='buttonGroup'><bool/></attribute>",
          {{PageTitle, L"Page"}}},
     };

@@ -177,12 +177,18 @@ void RightClick(Spot at)
 
 bool RightClickOpensMenu(Spot at)
 {
-    bool opened = false;
+    return !MenuOpenedBy([&] { RightClick(at); }).IsRectEmpty();
+}
+
+CRect MenuOpenedBy(const std::function<void()>& input)
+{
+    CRect opened;
     Drive([&] {
-        RightClick(at);
-        opened = FindPopup(L"#32768") != nullptr;
-        if (opened)
+        input();
+        if (const HWND menu = FindPopup(L"#32768")) {
+            opened = ScreenRectOf(menu);
             Press(VK_ESCAPE);
+        }
     });
     return opened;
 }

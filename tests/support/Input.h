@@ -5,6 +5,7 @@
 
 #include "support/Window.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ void Click(Spot at, MouseButton button = MouseButton::Left);
 void RightClick(Spot at);
 /// Right-clicks and says whether that opened a menu, which it then closes with Escape.
 bool RightClickOpensMenu(Spot at);
+/// Gives the input and returns where on the screen the menu lies that it opened, then closes that with Escape; empty
+/// when it opened none.
+CRect MenuOpenedBy(const std::function<void()>& input);
 void DoubleClick(Spot at);
 /// Presses, moves in several steps, and releases.
 void Drag(Spot from, Spot to, MouseButton button = MouseButton::Left);

@@ -129,6 +129,27 @@ TEST_F(ListBoxInputTest, CheckModes)
     EXPECT_EQ(list->CheckedItemsIndexes(), Rows{});
 }
 
+TEST_F(ListBoxInputTest, ChecksFollowTheSelectionByMouseKeysAndCode)
+{
+    OpenList();
+    list->SetCheckMode(CheckMode::FollowsSelection);
+    AddNumbers(5);
+    const std::pair<std::function<void()>, Rows> steps[] = {
+        {[&] { Click(Cell(1)); }, {1}},       {[&] { Click(Cell(3)); }, {3}},       {[&] { Press(VK_DOWN); }, {4}},
+        {[&] { Click(CheckBoxOf(2)); }, {2}}, {[&] { Click(CheckBoxOf(2)); }, {2}}, {[&] { Press(VK_HOME); }, {0}},
+        {[&] { list->SetSel(3); }, {3}},      {[&] { list->ClearSel(); }, {}},
+    };
+    for (int step = 0; const auto& [act, expected] : steps) {
+        SCOPED_TRACE(step++);
+        act();
+        EXPECT_EQ(list->SelectedItemsIndexes(), expected);
+        EXPECT_EQ(list->CheckedItemsIndexes(), expected);
+    }
+    // A check that the host sets stands until the row's selection changes.
+    list->SetCheck(1, true);
+    EXPECT_EQ(list->CheckedItemsIndexes(), Rows{1});
+}
+
 TEST_F(ListBoxInputTest, ChecksFollowASelectionMadeWithModifiersOrByDragging)
 {
     OpenList(1, true);
@@ -343,6 +364,62 @@ TEST_F(ListBoxEditingTest, ModesChooseTheEditor)
     EXPECT_NE(date.find(L"2021"), std::wstring::npos);
     Click(TheDialog().Find(L"other"));
     EXPECT_EQ(edits.back(), TextEdit(2, 1, L"3/14/2021", date));
+}
+
+TEST_F(ListBoxEditingTest, ADateLeftAsItWasChangesNoCell)
+{
+    list->SetColumnEditMode(1, EditMode::Date);
+    // Texts of other patterns, and none, open the editor at the present day.
+    const wchar_t* texts[] = {L"03/15/2024", L"2024-03-15", L"15.03.2024", L"", L"soon"};
+    for (bool byReturn = true; const wchar_t* text : texts) {
+        SCOPED_TRACE(text);
+        list->SetItemText(0, 1, text);
+        DoubleClick(Cell(0, 1));
+        ASSERT_NE(dynamic_cast<DateEdit*>(editor), nullptr);
+        if (std::exchange(byReturn, !byReturn))
+            Press(VK_RETURN);
+        else
+            Click(TheDialog().Find(L"other"));
+        EXPECT_EQ(list->GetItem(0, 1), text);
+        EXPECT_EQ(edits.back(), TextEdit(0, 1, text, text));
+    }
+
+    for (const wchar_t* text : {L"03/15/2024", L"soon"}) {
+        SCOPED_TRACE(text);
+        list->SetItemText(0, 1, text);
+        DoubleClick(Cell(0, 1));
+        const std::wstring shown = dynamic_cast<DateEdit&>(*editor).GetDateTimeString();
+        // Some pickers select no field until an arrow key picks one.
+        Press(VK_RIGHT);
+        Press(VK_UP);
+        const std::wstring changed = dynamic_cast<DateEdit&>(*editor).GetDateTimeString();
+        ASSERT_NE(changed, shown);
+        Press(VK_RETURN);
+        EXPECT_EQ(list->GetItem(0, 1), changed);
+        EXPECT_EQ(edits.back(), TextEdit(0, 1, text, changed));
+    }
+}
+
+TEST_F(ListBoxEditingTest, ADoubleClickWhoseSlotChangesTheRowsStartsNoEdit)
+{
+    for (const bool deletes : {true, false}) {
+        const auto byRow = list->onRowDoubleClick.connect([&](int row) {
+            if (deletes)
+                list->DeleteItem(row);
+        });
+        const auto byCell = list->onCellDoubleClick.connect([&](int row, int) {
+            if (!deletes)
+                list->InsertItem(row, L"inserted");
+        });
+        TypeInto(1, 2);
+        Press(VK_RETURN);
+        EXPECT_EQ(editor, nullptr);
+        EXPECT_TRUE(edits.empty());
+        EXPECT_EQ(std::ranges::count(Column(2), L"new"), 0);
+        list->onRowDoubleClick.disconnect(byRow);
+        list->onCellDoubleClick.disconnect(byCell);
+    }
+    EXPECT_EQ(Column(), (Strings{L"a", L"inserted", L"c"}));
 }
 
 TEST_F(ListBoxEditingTest, AnEditNeverEndsUpInAnotherRow)

@@ -119,6 +119,37 @@ TEST_F(ListBoxLookTest, WrappedRowsAreAsTallAsTheTallestText)
     EXPECT_GT(Picture::Of(list).Count(kRed), 36 * 36);
 }
 
+TEST_F(ListBoxLookTest, WrappedRowsShrinkWhenTheirTallTextGoes)
+{
+    OpenList(2);
+    list->EnableWordWrapText(true);
+    list->SetEditItems(ListBox::Editable::ClickedCell);
+    list->AddItem(L"one line");
+    const int oneLine = RowHeight();
+    const std::wstring tall = L"words that are far too many to fit on one line of half this list, or even on two";
+    std::list<std::wstring> tallRow{L"", tall};
+    std::list<std::wstring> shortRow{L"", L"short"};
+    const std::function<void()> shortenings[] = {
+        [&] { list->SetItemText(0, 1, L"short"); },
+        [&] { list->SetItemTextEx(0, shortRow); },
+        [&] {
+            DoubleClick(Cell(0, 1));
+            Type(L"short");
+            Press(VK_RETURN);
+        },
+    };
+    for (int way = 0; const auto& shorten : shortenings) {
+        SCOPED_TRACE(way++);
+        list->SetItemTextEx(0, tallRow);
+        Settle();
+        ASSERT_GT(RowHeight(), 2 * oneLine);
+        shorten();
+        Settle();
+        EXPECT_EQ(list->GetItem(0, 1), L"short");
+        EXPECT_EQ(RowHeight(), oneLine);
+    }
+}
+
 TEST_F(ListBoxLookTest, StoresEachPictureOnce)
 {
     OpenList(3);

@@ -271,9 +271,11 @@ TEST_F(ListBoxRowsTest, TheExpandButtonMakesWayForPicturesAndCheckBoxes)
 
     Click(CheckBoxOf(1));
     EXPECT_TRUE(list->GetCheck(1));
-    list->SetExpanded(root, false);
-    list->SetExpanded(root, true);
-    EXPECT_FALSE(list->GetCheck(1));
+    Click({list, button.CenterPoint()});
+    EXPECT_EQ(Joined(), L"R");
+    Click({list, button.CenterPoint()});
+    EXPECT_EQ(Joined(), L"RA");
+    EXPECT_EQ(list->CheckedItemsIndexes(), std::list{1});
 }
 
 TEST_F(ListBoxRowsTest, PlainRowsAmongTreeRowsAreNotCountedAndNotHarmed)

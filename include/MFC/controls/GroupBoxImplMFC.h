@@ -2,6 +2,8 @@
 
 #include "MFC/controls/GroupBoxMFC.h"
 
+#include <unordered_set>
+
 namespace TeskLib {
 
 /// The widgets in a group box are its children in the widget tree, but their windows are siblings of its own.
@@ -20,6 +22,10 @@ public:
 
 private:
     void MakeRoomForCaption();
+
+    /// The children that the box hid along with itself, and so gives back when it is shown. They are only compared,
+    /// never followed, so a child that has gone since does no harm.
+    std::unordered_set<const BaseGUIObject*> hiddenWithBox_;
 };
 
 }  // namespace TeskLib

@@ -54,8 +54,8 @@ public:
     virtual void OnFocusLost();
     /// False when the paste must not happen.
     virtual bool BeforePaste(const std::wstring& text);
-    /// False leaves it to the control to show its own.
-    virtual bool ShowOwnContextMenu();
+    /// False leaves it to the control to show its own. requested is where WM_CONTEXTMENU asked for it.
+    virtual bool ShowOwnContextMenu(CPoint requested);
     /// The text has changed a moment ago.
     virtual void Refresh() {}
 

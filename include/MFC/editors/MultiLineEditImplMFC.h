@@ -27,7 +27,7 @@ public:
     void OnTextChanged() override;
     void OnFocusLost() override;
     bool BeforePaste(const std::wstring&) override { return true; }
-    bool ShowOwnContextMenu() override { return false; }
+    bool ShowOwnContextMenu(CPoint) override { return false; }
     void Refresh() override;
 
 private:

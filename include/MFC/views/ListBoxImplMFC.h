@@ -6,6 +6,7 @@
 #include "core/ItemDataStore.h"
 #include "views/ListTree.h"
 
+#include <TeskLib/ZqDateTime.h>
 #include <TeskLib/platform/ComPtr.h>
 
 #include <map>
@@ -59,6 +60,8 @@ public:
     bool IsRow(int row) const { return row >= 0 && row < Window().GetItemCount(); }
     bool IsCell(int row, int column) const { return IsRow(row) && IsColumn(column); }
     bool IsChangingRows() const { return updateDepth_ > 0; }
+    /// Changes whenever a row comes, goes or moves.
+    unsigned RowsVersion() const { return rowsVersion_; }
 
     int InsertRow(int row, const Texts& texts, std::list<any> datas);
     bool DeleteRows(int first, int count);
@@ -212,6 +215,7 @@ private:
         std::shared_ptr<BaseGUIObject> editor;
         bool placed = false;  ///< Until then the editor need not hold the cell's text.
         bool ending = false;
+        std::optional<ZqDateTime> shownDate;  ///< What a date editor showed when it was placed.
     };
 
     void ApplyColors();
@@ -249,6 +253,7 @@ private:
 
     ListBox::EditMode EditorKind(int row, int column) const;
     std::shared_ptr<BaseGUIObject> MakeEditor(ListBox::EditMode kind);
+    static bool IsUnchangedDate(const CellEdit& edit);
     void SaveEditedText(int row, int column, const std::wstring& text);
     bool EditsFrom(int row) const { return edit_ && !edit_->ending && edit_->row >= row; }
 
@@ -286,7 +291,7 @@ private:
 
     ItemDataStore store_;
     int updateDepth_ = 0;
-    unsigned rowsVersion_ = 0;  ///< Changes whenever a row comes, goes or moves.
+    unsigned rowsVersion_ = 0;
 
     std::vector<int> columnWidths_;
     bool fitRequested_ = false;

@@ -4,7 +4,7 @@
 
 namespace TeskLib {
 
-/// What a list box keeps for a cell. The record of column 0 is also that of the row, and only there do the last four
+/// What a list box keeps for a cell. The record of column 0 is also that of the row, and only there do the last five
 /// members count.
 struct ListBoxItemData {
     any data;
@@ -14,6 +14,7 @@ struct ListBoxItemData {
     ListBoxTreeItem* treeItem = nullptr;
     int textHeight = 0;  ///< Of the row's tallest wrapped text; 0 while the row is hidden or has not been measured.
     bool dataRemoved = false;
+    bool checked = false;  ///< Kept for a tree row while it is hidden; the control holds it while the row is shown.
 };
 
 }  // namespace TeskLib

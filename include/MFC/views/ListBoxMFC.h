@@ -35,6 +35,10 @@ public:
     /// -1 calls that off.
     void RepeatSelection(int row) { pendingSelectRow_ = inItemChanged_ ? row : -1; }
 
+    /// A check that the host sets stands, even where the check mode has the checks follow the selection, until the
+    /// row's selection changes.
+    void SetHostCheck(int row, bool checked);
+
     /// Makes the control ask for the height of its rows.
     void MeasureRowsAgain();
     /// outer is this window or its scroll-bar frame.
@@ -90,12 +94,12 @@ private:
     /// from is the row that the drag had reached, or -1.
     void ReturnToAnchor(int anchor, int from);
     void ClickCheckRules(const LVHITTESTINFO& hit);
-    void CheckFollowsClick(const LVHITTESTINFO& hit);
     void OnClick(CPoint point);
     bool OnDoubleClick(CPoint point);
     void OnBeginDrag();
     void OnItemChanged(const NMLISTVIEW& change);
     void ReportStateChange(const NMLISTVIEW& change);
+    void KeepChecksWithSelection(const NMLISTVIEW& change);
     void Reselect();
     void OnFocusGained();
     void SelectMarkedRow();
@@ -116,6 +120,7 @@ private:
     int dragLastRow_ = -1;  ///< Where it has got to.
     bool selectingAll_ = false;
     bool inItemChanged_ = false;
+    bool hostSetsCheck_ = false;
     int pendingSelectRow_ = -1;
 };
 

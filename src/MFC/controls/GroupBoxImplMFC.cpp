@@ -27,6 +27,7 @@ bool GroupBox::impl::Create(HWND parent)
 {
     const WidgetCreateInfo& info = GetCreateInfo();
     const bool success = Window().CreateChild(WC_BUTTONW, info.text, info.style, info.rect, parent, info.id);
+    hiddenWithBox_.clear();
     MakeRoomForCaption();
     return success;
 }
@@ -34,10 +35,19 @@ bool GroupBox::impl::Create(HWND parent)
 void GroupBox::impl::Show(bool show, bool updateLayout)
 {
     BaseImplMFC::Show(show, updateLayout);
+    // A child that the host hid itself stays hidden when the box comes back.
     for (BaseGUIObject* child : GetChildObjects()) {
-        if (child && child->GetPlatformHandle() && child->IsVisible() != show)
-            child->Show(show, true);
+        if (!child || !child->GetPlatformHandle())
+            continue;
+        if (!show && child->IsVisible()) {
+            hiddenWithBox_.insert(child);
+            child->Show(false, true);
+        } else if (show && hiddenWithBox_.contains(child) && !child->IsVisible()) {
+            child->Show(true, true);
+        }
     }
+    if (show)
+        hiddenWithBox_.clear();
 }
 
 Rect GroupBox::impl::GetContentsRect()

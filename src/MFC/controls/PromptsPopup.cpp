@@ -2,11 +2,10 @@
 
 #include "MFC/controls/TrackingToolTip.h"
 #include "MFC/core/BalloonIcon.h"
+#include "MFC/core/PopupPlace.h"
 #include "core/ReadingDirection.h"
 
 #include <TeskLib/TeskLibUtils.h>
-
-#include <optional>
 
 namespace TeskLib {
 
@@ -26,19 +25,6 @@ CRect ScreenRectOf(HWND window)
     return ::GetWindowRect(window, &rect) ? rect : CRect();
 }
 
-/// Where the caret is on the screen, when it belongs to window or one inside it.
-std::optional<CPoint> FindCaret(HWND window)
-{
-    GUITHREADINFO thread{.cbSize = sizeof(GUITHREADINFO)};
-    CPoint caret;
-    if (!::GetGUIThreadInfo(::GetCurrentThreadId(), &thread) || !::GetCaretPos(&caret))
-        return std::nullopt;
-    if (thread.hwndCaret != window && !::IsChild(window, thread.hwndCaret))
-        return std::nullopt;
-    ::ClientToScreen(thread.hwndCaret, &caret);
-    return caret;
-}
-
 bool IsCheckBoxOrRadioButton(HWND window)
 {
     if (::lstrcmpiW(TeskLibUtils::GetWindowClassName(window).c_str(), WC_BUTTONW) != 0)
@@ -51,8 +37,8 @@ CPoint AnchorIn(HWND window)
 {
     const CRect rect = ScreenRectOf(window);
     const int inset = IsRightToLeft() ? -kAnchorInset : kAnchorInset;
-    if (const auto caret = FindCaret(window); caret && rect.PtInRect(*caret))
-        return *caret + CSize(inset, rect.Height() / 2);
+    if (const auto caret = FindCaret(window); caret && rect.PtInRect(caret->TopLeft()))
+        return caret->TopLeft() + CSize(inset, rect.Height() / 2);
 
     const int middle = rect.top + rect.Height() / 2;
     if (IsCheckBoxOrRadioButton(window))

@@ -1,6 +1,7 @@
 #include "MFC/core/EventTranslator.h"
 
 #include "MFC/core/EventSubclass.h"
+#include "MFC/core/PopupPlace.h"
 #include "core/HostCalls.h"
 #include "layout/Layout.h"
 
@@ -191,7 +192,7 @@ bool EventTranslator::OnContextMenu()
     // An edit shows its menu itself, once it has enabled the items.
     const BaseGUIObject* widget = impl_.Owner();
     if (const auto menu = widget && widget->Type() != BaseGUIObject::GuiType::Edit ? widget->GetContextMenu() : nullptr)
-        CallHost([&] { menu->Show(true); });
+        CallHost([&] { ShowContextMenu(*menu, window_, CPoint(lParam_)); });
     return false;
 }
 

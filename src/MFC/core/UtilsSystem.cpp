@@ -90,7 +90,7 @@ bool TeskLibUtils::GetPluginVersionInfo(const std::wstring& path, PluginVersionI
     if (!text)
         return false;
 
-    const XmlElement document = ParseXml(*text);
+    const XmlElement document = ParseStrictXml(*text);
     const XmlElement* root = document.FindChild(L"Vimble");
     if (!root)
         return false;

@@ -21,8 +21,11 @@ constexpr COLORREF kNoColorFill = RGB(255, 255, 255);
 constexpr COLORREF kNoColorStroke = RGB(255, 0, 0);
 constexpr int kNoColorStrokeWidth = 3;
 
-std::optional<ColorGrid::Arrow> ArrowOfKey(WPARAM key)
+/// The arrow that a key means on the screen: in a mirrored pop-up the cells run from right to left.
+std::optional<ColorGrid::Arrow> ArrowOfKey(WPARAM key, bool mirrored)
 {
+    if (mirrored && (key == VK_LEFT || key == VK_RIGHT))
+        key = key == VK_LEFT ? VK_RIGHT : VK_LEFT;
     switch (key) {
     case VK_UP:
         return ColorGrid::Arrow::Up;
@@ -189,7 +192,7 @@ bool CustomColorDlgMFC::PreTranslateMessage(MSG& message)
     if (message.message != WM_KEYDOWN)
         return CDialog::PreTranslateMessage(message);
 
-    if (const auto arrow = ArrowOfKey(message.wParam))
+    if (const auto arrow = ArrowOfKey(message.wParam, (GetExStyle() & WS_EX_LAYOUTRTL) != 0))
         Select(ColorGrid::Neighbor(selected_, *arrow, parameters_.showNoColor));
     else if (message.wParam == VK_SPACE)
         OnOK();

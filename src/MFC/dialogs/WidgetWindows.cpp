@@ -80,6 +80,23 @@ private:
     std::unordered_set<const BaseGUIObject*> attempted_;
 };
 
+/// The system's arrow keys move within the run of siblings from one WS_GROUP window to the next. Only the first radio
+/// button of a group starts one, so whatever follows its last button starts the next: otherwise the arrows would walk
+/// on from the group into check boxes and push buttons, which carry no WS_GROUP of their own.
+void CloseRadioGroups(const ElementList& elements)
+{
+    for (const DialogElement& element : elements) {
+        const HWND button = element.widget->GetPlatformHandle();
+        if (element.widget->Type() != GuiType::RadioButton || !button)
+            continue;
+        const HWND next = GetWindow(button, GW_HWNDNEXT);
+        if (!next || (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+            continue;
+        if (const LONG_PTR style = GetWindowLongPtrW(next, GWL_STYLE); !(style & WS_GROUP))
+            SetWindowLongPtrW(next, GWL_STYLE, style | WS_GROUP);
+    }
+}
+
 void CreateWindows(const ElementList& elements, CWnd& dialog, HWND parent)
 {
     for (const DialogElement& element : elements) {
@@ -96,6 +113,7 @@ void CreateWindows(const ElementList& elements, CWnd& dialog, HWND parent)
                 creator.CreateWithParents(element);
         }
     }
+    CloseRadioGroups(elements);
 
     for (const DialogElement& element : elements)
         BaseImplMFC::Of(element.widget.get())->created = true;

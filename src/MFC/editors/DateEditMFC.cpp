@@ -1,5 +1,6 @@
 #include "MFC/editors/DateEditMFC.h"
 
+#include "MFC/editors/ComboBoxRules.h"
 #include "MFC/editors/DateEditImplMFC.h"
 #include "core/Dpi.h"
 
@@ -99,17 +100,22 @@ void DateEditMFC::OnPaint()
     DrawFrame();
     FollowSkinInSpinner();
 
-    // The picture stands in a square at the end, where the control's button lies.
+    // The picture stands in a square at the end, where the control's button lies, and without one an arrow shows that
+    // a click there opens the calendar.
+    const CRect button(client.right - 1 - client.Height(), client.top, client.right, client.bottom);
     const double spare = client.Height() - kCentredPictureSize * TeskLibUtils::GetScaleFactor();
-    const int pictureLeft = static_cast<int>(client.right - 1 - client.Height() + (spare + 1) / 2);
+    const int pictureLeft = static_cast<int>(button.left + (spare + 1) / 2);
+    const COLORREF textColor = Color(IsWindowEnabled() ? Palette::DateText : Palette::DateDisabledText);
     if (pictureIcon_) {
         const int size = Scaled(kPictureSize);
         dc.DrawIcon(CRect({pictureLeft - 2, static_cast<int>(spare / 2) - 1}, CSize(size, size)), pictureIcon_);
+    } else if (!(GetStyle() & DTS_UPDOWN)) {
+        dc.FillPolygon(DropArrowCorners(button), textColor);
     }
 
     const std::wstring text = GetText();
     const SelectObjectGuard font(dc, GetFont());
-    dc.SetTextColor(Color(IsWindowEnabled() ? Palette::DateText : Palette::DateDisabledText));
+    dc.SetTextColor(textColor);
     dc.SetBkMode(TRANSPARENT);
     dc.DrawTextW(text, CRect(client.left + 2, client.top + 1, pictureLeft - 1, client.bottom),
                  DT_SINGLELINE | DT_VCENTER);

@@ -1,5 +1,6 @@
 #include "MFC/editors/EditImplMFC.h"
 
+#include "MFC/core/PopupPlace.h"
 #include "MFC/editors/AutoCompleteSource.h"
 #include "MFC/editors/LineField.h"
 #include "MFC/editors/SystemBalloonTip.h"
@@ -262,7 +263,7 @@ bool Edit::impl::BeforePaste(const std::wstring& text)
     return !std::exchange(suppressNextPaste_, false) && Emit(&Edit::textPasted, text);
 }
 
-bool Edit::impl::ShowOwnContextMenu()
+bool Edit::impl::ShowOwnContextMenu(CPoint requested)
 {
     if (!Emit(&Edit::contextMenuRequested))
         return true;
@@ -281,7 +282,7 @@ bool Edit::impl::ShowOwnContextMenu()
     enable(menu->ItemsDisabledIfEmptyClipBoard(), IsClipboardFormatAvailable(CF_TEXT));
     if (Window().IsReadOnly())
         enable(needWriting, false);
-    CallHost([&] { menu->Show(true); });
+    CallHost([&] { ShowContextMenu(*menu, Window().GetSafeHwnd(), requested); });
     return true;
 }
 

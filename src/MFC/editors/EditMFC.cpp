@@ -97,9 +97,9 @@ void EditMFC::OnChar(wchar_t)
     Default();
 }
 
-void EditMFC::OnContextMenu(HWND, CPoint)
+void EditMFC::OnContextMenu(HWND, CPoint screenPoint)
 {
-    if (!Impl().ShowOwnContextMenu())
+    if (!Impl().ShowOwnContextMenu(screenPoint))
         Default();
 }
 

@@ -119,8 +119,13 @@ void ListBoxImpl::BeginEditItem(int row, int column)
         return;
 
     edit_->placed = true;
-    if (kind == CellEditor::Date)
-        static_cast<DateEdit&>(*editor).SetDateTime(GetItemText(row, column));
+    if (kind == CellEditor::Date) {
+        // A text that is no date of the user's pattern leaves the editor at the present day, which is no value of the
+        // cell's: only a change of the user's is written back.
+        auto& date = static_cast<DateEdit&>(*editor);
+        date.SetDateTime(GetItemText(row, column));
+        edit_->shownDate = date.GetDateTime();
+    }
     PlaceEditor(kind, *editor, Window().GetSubItemRect(row, column, LVIR_LABEL));
     FocusInDialog(editor.get());
     if (frameless && goesOn()) {
@@ -145,7 +150,7 @@ void ListBoxImpl::EndEditItem(bool save)
 
     try {
         const std::wstring oldText = GetItemText(edit.row, edit.column);
-        const bool readable = save && edit.placed && edit.editor->GetPlatformHandle();
+        const bool readable = save && edit.placed && edit.editor->GetPlatformHandle() && !IsUnchangedDate(edit);
         const std::wstring newText = readable ? TextOfEditor(edit.kind, *edit.editor) : oldText;
         if (newText != oldText)
             SaveEditedText(edit.row, edit.column, newText);
@@ -156,6 +161,11 @@ void ListBoxImpl::EndEditItem(bool save)
         throw;
     }
     finish();
+}
+
+bool ListBoxImpl::IsUnchangedDate(const CellEdit& edit)
+{
+    return edit.shownDate && static_cast<DateEdit&>(*edit.editor).GetDateTime() == *edit.shownDate;
 }
 
 void ListBoxImpl::SaveEditedText(int row, int column, const std::wstring& text)

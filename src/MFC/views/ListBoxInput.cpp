@@ -78,10 +78,8 @@ void ListBoxMFC::HandlePress(const LVHITTESTINFO& hit, UINT keys, bool hadFocus,
     const int row = hit.iItem;
     const bool onCheckBox = (hit.flags & LVHT_ONITEMSTATEICON) != 0;
     ::SetCapture(GetSafeHwnd());
-    if (row >= 0 && (hadFocus || !wasSelected)) {
+    if (row >= 0 && (hadFocus || !wasSelected))
         ClickCheckRules(hit);
-        CheckFollowsClick(hit);
-    }
 
     const bool onlyTakesFocus = row < 0 ? !hadFocus : wasSelected && !(onCheckBox && hadFocus) && !(keys & MK_CONTROL);
     if (!selectItemOnSetFocus || !onlyTakesFocus)
@@ -207,19 +205,6 @@ void ListBoxMFC::ClickCheckRules(const LVHITTESTINFO& hit)
     }
 }
 
-void ListBoxMFC::CheckFollowsClick(const LVHITTESTINFO& hit)
-{
-    if (Impl().GetCheckMode() != ListBox::CheckMode::FollowsSelection || !(hit.flags & kOnIconOrLabel))
-        return;
-    const int row = hit.iItem;
-    if (IsMultipleSelection() && IsKeyDown(VK_SHIFT))
-        SetCheck(GetSelectionMark(), true);
-    else if (IsMultipleSelection() && IsKeyDown(VK_CONTROL))
-        SetCheck(row, !IsSelected(row));
-    else
-        SetCheck(row, !GetCheck(row));
-}
-
 void ListBoxMFC::OnClick(CPoint point)
 {
     EndPress();
@@ -241,15 +226,17 @@ bool ListBoxMFC::OnDoubleClick(CPoint point)
         return false;
     const WeakLink item(Impl().GetTreeItem(hit.iItem));
     ClickCheckRules(hit);
-    CheckFollowsClick(hit);
+    const unsigned rows = Impl().RowsVersion();
     if (!Impl().Emit(&ListBox::onRowDoubleClick, hit.iItem) ||
         !Impl().Emit(&ListBox::onCellDoubleClick, hit.iItem, hit.iSubItem))
         return true;
 
     const bool onButton = hit.flags == ListBox::kHitRowButton || hit.flags == ListBox::kHitExpandButton;
-    if (!onButton && Impl().editable != ListBox::Editable::No)
-        Impl().BeginEditItem(hit.iItem, hit.iSubItem);
-    else if (item)
+    if (!onButton && Impl().editable != ListBox::Editable::No) {
+        // After a slot has deleted, added or moved rows, another row may stand where the user double-clicked.
+        if (Impl().RowsVersion() == rows)
+            Impl().BeginEditItem(hit.iItem, hit.iSubItem);
+    } else if (item)
         Impl().SetExpanded(item, item->IsCollapsed());
     return true;
 }
@@ -266,7 +253,10 @@ void ListBoxMFC::OnBeginDrag()
 
 void ListBoxMFC::OnItemChanged(const NMLISTVIEW& change)
 {
-    if (!(change.uChanged & LVIF_STATE) || Impl().IsChangingRows())
+    if (!(change.uChanged & LVIF_STATE))
+        return;
+    KeepChecksWithSelection(change);
+    if (Impl().IsChangingRows())
         return;
     // The box that the list draws may reach beyond the part that the control repaints for its own.
     if (redrawOn_ && ((change.uOldState ^ change.uNewState) & LVIS_STATEIMAGEMASK))
@@ -289,14 +279,32 @@ void ListBoxMFC::ReportStateChange(const NMLISTVIEW& change)
     }
     if (!(changed & LVIS_SELECTED))
         return;
-
-    if (Impl().GetCheckMode() == ListBox::CheckMode::FollowsSelection && IsMultipleSelection() && IsKeyDown(VK_SHIFT)) {
-        const CPoint cursor(static_cast<LPARAM>(::GetMessagePos()));
-        if (HitTest(ScreenToClient(cursor)).flags & LVHT_ONITEM)
-            SetCheck(row, (change.uNewState & LVIS_SELECTED) != 0);
-    }
     if (Impl().Emit(&ListBox::onSelectionChange))
         Impl().Emit(&ListBox::onRowSelectionChange, row);
+}
+
+void ListBoxMFC::KeepChecksWithSelection(const NMLISTVIEW& change)
+{
+    // Whatever selects or deselects a row, and whatever but the host toggles its check box, as the control does
+    // for a click on the box or for the space bar.
+    const UINT changed = change.uOldState ^ change.uNewState;
+    const bool follows = (changed & LVIS_SELECTED) || ((changed & LVIS_STATEIMAGEMASK) && !hostSetsCheck_);
+    if (Impl().GetCheckMode() != ListBox::CheckMode::FollowsSelection || !follows)
+        return;
+    // -1 stands for every row.
+    const int first = change.iItem < 0 ? 0 : change.iItem;
+    const int last = change.iItem < 0 ? GetItemCount() - 1 : change.iItem;
+    for (int row = first; row <= last; ++row) {
+        if (GetCheck(row) != IsSelected(row))
+            SetCheck(row, IsSelected(row));
+    }
+}
+
+void ListBoxMFC::SetHostCheck(int row, bool checked)
+{
+    const bool wasSetting = std::exchange(hostSetsCheck_, true);
+    SetCheck(row, checked);
+    hostSetsCheck_ = wasSetting;
 }
 
 void ListBoxMFC::Reselect()

@@ -240,13 +240,20 @@ void ListBoxImpl::MeasureRows(int first, int count)
         return;
     CClientDC dc(Handle());
     const SelectObjectGuard font(dc, Window().GetFont());
+    bool shrank = false;
     for (int row = first; row < first + count; ++row) {
         int height = 0;
         for (int column = 0; IsColumn(column); ++column)
             height = std::max(height, WrappedHeight(dc, Window().GetItemText(row, column), column));
-        SetTextHeight(Record(row, 0), height);
+        ListBoxItemData& record = Record(row, 0);
+        shrank = shrank || height < record.textHeight;
+        SetTextHeight(record, height);
         rowTextHeight_ = std::max(rowTextHeight_, height);
     }
+    // The row that was the tallest may have lost its tall text. The control keeps the last height that it was told,
+    // so rows that have no text at all are told that of one line.
+    if (shrank)
+        rowTextHeight_ = TallestText() > 0 ? TallestText() : SingleLineHeight();
 }
 
 void ListBoxImpl::MeasureAllRows()

@@ -151,6 +151,9 @@ int ListBoxImpl::PutTreeRow(int row, ListBoxTreeItem& item, int level)
     if (row >= 0) {
         for (const auto& [column, image] : item.columnImages)
             SetCellImage(row, column, image);
+        const ListBoxItemData* record = FindRecord(item.dataId, 0);
+        if (HasCheckBoxes() && record && record->checked)
+            Window().SetCheck(row, true);
     }
     return row;
 }
@@ -242,8 +245,11 @@ void ListBoxImpl::Collapse(ListBoxTreeItem& item)
 
     const BulkUpdate update(*this, true);
     tree_.Collapse(item);
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (HasCheckBoxes())
+            Record(*row, 0).checked = Window().GetCheck(*row);
         TakeRowOut(*row);
+    }
 }
 
 std::list<any> ListBoxImpl::GetItemDatas(const ListBoxTreeItem* item) const
