@@ -258,8 +258,7 @@ TEST_F(ListBoxKeysTest, AHostsOwnListTakesItsKeysBeforeAndAfterAnEdit)
     const HostWindow host;
     ListBox own;
     list = &own;
-    ASSERT_TRUE(list->Create(host));
-    list->MoveWindow(10, 10, 300, 200);
+    CreateOwnWidget(own, host, 300, 200);
     Prepare();
     UseTheListsKeys();
     EditRowTwo();
@@ -268,25 +267,16 @@ TEST_F(ListBoxKeysTest, AHostsOwnListTakesItsKeysBeforeAndAfterAnEdit)
 
 TEST_F(ListBoxKeysTest, UnderAHostsDialogProcedureTheListLeavesTheDialogItsKeysUnlessItEdits)
 {
-    for (const auto& [key, id] : {std::pair(VK_RETURN, IDOK), std::pair(VK_ESCAPE, IDCANCEL)}) {
-        ListBox own;
+    EndHostDialogByEnterAndEscape<ListBox>(300, 200, [&](ListBox& own) {
         list = &own;
-        const auto setUp = [&](HWND dialog) {
-            ASSERT_TRUE(list->Create(dialog));
-            list->MoveWindow(10, 10, 300, 200);
-        };
-        const int result = RunHostDialog(setUp, [&] {
-            Prepare();
-            EditRowTwo();
-            UseTheListsKeys();
-            Press(VK_TAB);
-            EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDOK);
-            Press({VK_SHIFT, VK_TAB});
-            EXPECT_EQ(GetFocus(), HandleOf(list));
-            Press(key);
-        });
-        EXPECT_EQ(result, id);
-    }
+        Prepare();
+        EditRowTwo();
+        UseTheListsKeys();
+        Press(VK_TAB);
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDOK);
+        Press({VK_SHIFT, VK_TAB});
+        EXPECT_EQ(GetFocus(), HandleOf(list));
+    });
 }
 
 class ListBoxEditingTest : public ListBoxFixture {
@@ -488,8 +478,7 @@ TEST_F(ListBoxInputTest, AnEditorInAHostsOwnListOpensAsInADialog)
     const HostWindow host;
     ListBox own;
     list = &own;
-    ASSERT_TRUE(list->Create(host));
-    list->MoveWindow(10, 10, 300, 200);
+    CreateOwnWidget(own, host, 300, 200);
     list->AddItem(L"r1");
     // Typing replaces the text, unless the frameless editor has put its caret after it.
     const std::pair<Editable, std::wstring> cases[] = {

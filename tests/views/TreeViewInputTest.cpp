@@ -195,22 +195,12 @@ TEST_F(TreeViewInputTest, InADialogReturnAndEscapeEndAnEditOrElseGoToTheDialog)
 
 TEST_F(TreeViewInputTest, UnderAHostsDialogProcedureReturnAndEscapeEndAnEditOrElseTheDialog)
 {
-    for (const auto& [key, id] : {std::pair(VK_RETURN, IDOK), std::pair(VK_ESCAPE, IDCANCEL)}) {
-        TreeView own;
+    EndHostDialogByEnterAndEscape<TreeView>(250, 200, [&](TreeView& own) {
         tree = &own;
-        const auto setUp = [&](HWND dialog) {
-            ASSERT_TRUE(tree->Create(dialog));
-            tree->MoveWindow(10, 10, 250, 200);
-        };
-        EXPECT_EQ(RunHostDialog(setUp,
-                                [&] {
-                                    Fill(L"A B");
-                                    EditWithKeys();
-                                    Focus(tree);
-                                    Press(key);
-                                }),
-                  id);
-    }
+        Fill(L"A B");
+        EditWithKeys();
+        Focus(tree);
+    });
 }
 
 TEST_F(TreeViewInputTest, EveryWayToEndAnEditEndsItOnce)
