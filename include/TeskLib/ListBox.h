@@ -150,7 +150,8 @@ public:
     virtual void SetSingleSelection(bool single);
     /// Has the list select a row when it gets the focus with none selected.
     void SelectItemOnSetFocus(bool select);
-    /// Whether typing goes to the row that begins so. Off, the list swallows all keys but those that move up and down.
+    /// Whether typing goes to the row that begins so. Off, the list swallows the characters typed on it, and its other
+    /// keys work as ever: the arrows, Space for a check box, Ctrl+A, and Tab, Enter and Escape for the dialog.
     void SetAutomaticSearch(bool enable);
 
     /// Any mode but None gives every row a check box.
@@ -171,7 +172,8 @@ public:
     bool SetColumnName(int column, const std::wstring& name);
     /// Shows or hides the header.
     void EnableColumnNames(bool show);
-    /// In logical pixels.
+    /// In logical pixels. The stretch columns share equally what the other columns and the row button leave of the
+    /// width.
     void SetColumnWidth(int column, int width);
     /// For each column a width in logical pixels, kStretch or kResizeToContent.
     std::vector<int> GetColumnsWidth() const;
@@ -260,7 +262,8 @@ public:
     // Editing and dragging
 
     /// The text editor opens with its text selected, in a dialog or not, so that typing replaces it. Return, a click,
-    /// scrolling and loss of the focus save an edit; Escape cancels it.
+    /// scrolling and loss of the focus save an edit; Escape cancels it. Return and Escape go to the dialog only while
+    /// no edit runs.
     void SetEditItems(Editable value);
     Editable IsSetEditItems() const;
     /// These choose the editor only; SetEditItems turns editing on. Where neither is set, it is a text editor. A

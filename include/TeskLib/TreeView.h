@@ -84,10 +84,12 @@ public:
 
     // The header: a label above the tree, which takes its room from the widget's rectangle.
 
-    /// An empty text is ignored.
+    /// An empty text is ignored. The header shows only once it has a text, and only while it is visible.
     virtual void SetHeaderLabel(const std::wstring& text);
-    /// The header is visible at first. Showing it moves the tree down by its height, and hiding it moves it back.
+    /// The header is visible at first. Showing it moves the tree down by its height, and hiding it moves it back;
+    /// a tree that a layout or a splitter places gives the header its room from that place instead.
     virtual void SetHeaderVisible(bool visible);
+    /// What SetHeaderVisible asked for, whether or not the header has a text to be shown.
     virtual bool IsHeaderVisible();
 
     // Adding and removing. An insertion answers null when it is refused; a bulk one, the number of new items.

@@ -1,5 +1,8 @@
 #include "ListBoxFixture.h"
 
+#include "support/HostDialog.h"
+
+#include <TeskLib/Button.h>
 #include <TeskLib/ComboBox.h>
 #include <TeskLib/DateEdit.h>
 #include <TeskLib/Edit.h>
@@ -180,14 +183,100 @@ TEST_F(ListBoxInputTest, FocusAndTypingOptions)
     EXPECT_EQ(list->SelectedItemsIndexes(), Rows{0});
     Type(L"2");
     EXPECT_EQ(list->SelectedItemsIndexes(), Rows{2});
+}
 
-    list->SetAutomaticSearch(false);
-    Press(VK_UP);
-    Type(L"3");
-    Press(VK_TAB);
+/// A keyboard user's list: five rows with check boxes, several of which can be selected, and no search by typing.
+class ListBoxKeysTest : public ListBoxFixture {
+protected:
+    void Prepare()
+    {
+        list->SetSingleSelection(false);
+        list->SetCheckMode(CheckMode::Independent);
+        list->SetAutomaticSearch(false);
+        list->SetEditItems(Editable::FirstColumn);
+        AddNumbers(5);
+    }
+
+    /// Cancels an edit of row 2, then saves one; its editors exist from then on.
+    void EditRowTwo()
+    {
+        for (const auto& [key, kept] : {std::pair(VK_ESCAPE, L"2"), std::pair(VK_RETURN, L"saved")}) {
+            DoubleClick(Cell(2));
+            Type(L"saved");
+            Press(key);
+            EXPECT_EQ(list->GetItem(2, 0), kept);
+        }
+    }
+
+    /// With the focus on the list: typing moves nothing, while Space checks and Ctrl+A selects.
+    void UseTheListsKeys()
+    {
+        Focus(list);
+        // The control takes Home for no move while the first row has the focus.
+        Press(VK_DOWN);
+        Press(VK_HOME);
+        Type(L"3");
+        EXPECT_EQ(list->SelectedItemsIndexes(), Rows{0});
+        const bool checked = list->GetCheck(0);
+        Press(VK_SPACE);
+        EXPECT_NE(list->GetCheck(0), checked);
+        Press({VK_CONTROL, 'A'});
+        EXPECT_EQ(list->SelectedItemsIndexes(), (Rows{0, 1, 2, 3, 4}));
+    }
+};
+
+TEST_F(ListBoxKeysTest, InADialogTheListLeavesTheDialogItsKeysUnlessItEdits)
+{
+    TestDialog& dialog = Open(
+        Ui::Widget("QLineEdit", "other", Ui::Geometry(10, 230, 100, 22)) +
+        Ui::Widget("QTableWidget", "list", Ui::Geometry(10, 10, 300, 200)) +
+        Ui::Widget("QPushButton", "ok", Ui::Geometry(200, 230, 100, 24) + Ui::Text("OK") + Ui::Bool("default", true)));
+    list = dialog.Find<ListBox>(L"list").get();
+    const HWND ok = HandleOf(dialog.Find(L"ok"));
+    Recorder pressed(dialog.Find<Button>(L"ok")->clicked);
+    Prepare();
+    for (const bool edited : {false, true}) {
+        SCOPED_TRACE(edited ? "after an edit" : "before any edit");
+        if (edited)
+            EditRowTwo();
+        EXPECT_EQ(pressed.Count(), 0);
+        UseTheListsKeys();
+        Press(VK_RETURN);
+        EXPECT_EQ(pressed.Take().size(), 1u);
+        Press(VK_TAB);
+        EXPECT_EQ(GetFocus(), ok);
+        Press({VK_SHIFT, VK_TAB});
+        EXPECT_EQ(GetFocus(), HandleOf(list));
+    }
+    const HWND window = dialog.GetHandle();
     Press(VK_ESCAPE);
-    EXPECT_EQ(list->SelectedItemsIndexes(), Rows{1});
-    EXPECT_EQ(GetFocus(), HandleOf(list));
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(ListBoxKeysTest, AHostsOwnListTakesItsKeysBeforeAndAfterAnEdit)
+{
+    const HostWindow host;
+    ListBox own;
+    list = &own;
+    CreateOwnWidget(own, host, 300, 200);
+    Prepare();
+    UseTheListsKeys();
+    EditRowTwo();
+    UseTheListsKeys();
+}
+
+TEST_F(ListBoxKeysTest, UnderAHostsDialogProcedureTheListLeavesTheDialogItsKeysUnlessItEdits)
+{
+    EndHostDialogByEnterAndEscape<ListBox>(300, 200, [&](ListBox& own) {
+        list = &own;
+        Prepare();
+        EditRowTwo();
+        UseTheListsKeys();
+        Press(VK_TAB);
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDOK);
+        Press({VK_SHIFT, VK_TAB});
+        EXPECT_EQ(GetFocus(), HandleOf(list));
+    });
 }
 
 class ListBoxEditingTest : public ListBoxFixture {
@@ -340,7 +429,8 @@ TEST_F(ListBoxEditingTest, AnEditNeverEndsUpInAnotherRow)
         TypeInto(1, 2);
         change();
         EXPECT_EQ(edits, (text ? std::vector<TextEdit>{{1, 2, L"old", *text}} : std::vector<TextEdit>()));
-        Press(VK_ESCAPE);
+        if (IsWindowVisible(HandleOf(editor)))
+            Press(VK_ESCAPE);
     }
 }
 
@@ -388,8 +478,7 @@ TEST_F(ListBoxInputTest, AnEditorInAHostsOwnListOpensAsInADialog)
     const HostWindow host;
     ListBox own;
     list = &own;
-    ASSERT_TRUE(list->Create(host));
-    list->MoveWindow(10, 10, 300, 200);
+    CreateOwnWidget(own, host, 300, 200);
     list->AddItem(L"r1");
     // Typing replaces the text, unless the frameless editor has put its caret after it.
     const std::pair<Editable, std::wstring> cases[] = {

@@ -47,12 +47,28 @@ TEST_F(ListBoxLookTest, AColumnFollowsItsContentOrTheUser)
     EXPECT_EQ(Width(2), 16);
     list->MoveWindow(10, 10, 200, 200);
     Settle();
-    EXPECT_EQ(Width(1), (ClientRectOf(list).Width() - 16) / 2);
+    EXPECT_EQ(Width(1), ClientRectOf(list).Width() - 16 - Width(0));
 
     const int width = Width(0);
     Drag(HeaderSpot(1, -1), HeaderSpot(1, -31));
     EXPECT_EQ(list->GetColumnsWidth().front(), width - 30);
     EXPECT_FALSE(list->IsSetResizeColumnToContent(0));
+}
+
+TEST_F(ListBoxLookTest, StretchColumnsShareWhatAContentColumnLeaves)
+{
+    OpenList(3);
+    list->AddItemEx({L"one", L"a text as long as the two others together", L"three"});
+    list->ResizeColumnToContent(1, true);
+    for (const int width : {300, 420}) {
+        list->MoveWindow(10, 10, width, 200);
+        Settle();
+        const int room = ClientRectOf(list).Width();
+        EXPECT_NEAR(Width(1), list->GetWidthForText(L"a text as long as the two others together"), 20);
+        EXPECT_EQ(Width(0), (room - Width(1)) / 2);
+        EXPECT_EQ(Width(0) + Width(1) + Width(2), room);
+        EXPECT_FALSE(HasStyle(list, WS_HSCROLL));
+    }
 }
 
 // Some headers give a column as narrow as the button's at 96 DPI no divider at all.

@@ -1,5 +1,9 @@
 #include "TreeViewFixture.h"
 
+#include "support/HostDialog.h"
+
+#include <TeskLib/Button.h>
+
 namespace TeskLib::Testing {
 namespace {
 
@@ -13,6 +17,19 @@ protected:
     }
 
     bool IsEditing() { return !ChildrenOf(tree, L"Edit").empty(); }
+
+    /// Edits the label of A twice, cancelling the first edit with Escape and saving the second with Return.
+    void EditWithKeys()
+    {
+        tree->EnableEditItems(true);
+        for (const auto& [key, outline] : {std::pair(VK_ESCAPE, L"A B"), std::pair(VK_RETURN, L"new B")}) {
+            ASSERT_TRUE(tree->EditLabel(Item(L"A")));
+            Type(L"new");
+            Press(key);
+            EXPECT_EQ(Outline(), outline);
+            EXPECT_FALSE(IsEditing());
+        }
+    }
 };
 
 TEST_F(TreeViewInputTest, SingleSelectionFollowsMouseAndKeys)
@@ -155,8 +172,35 @@ TEST_F(TreeViewInputTest, ASecondClickEditsTheLabel)
     DoubleClick(At(L"ab"));
     LetTimePass(400);
     EXPECT_EQ(TakeLog(), Log{L"double ab"});
+    EXPECT_FALSE(IsEditing());
+}
+
+TEST_F(TreeViewInputTest, InADialogReturnAndEscapeEndAnEditOrElseGoToTheDialog)
+{
+    TestDialog& dialog = Open(
+        Ui::Widget("QTreeView", "widget", Ui::Geometry(10, 10, 250, 200)) +
+        Ui::Widget("QPushButton", "ok", Ui::Geometry(10, 220, 100, 24) + Ui::Text("OK") + Ui::Bool("default", true)));
+    tree = dialog.Find<TreeView>(L"widget").get();
+    Recorder pressed(dialog.Find<Button>(L"ok")->clicked);
+    Fill(L"A B");
+    EditWithKeys();
+    EXPECT_EQ(pressed.Count(), 0);
+    Focus(tree);
+    Press(VK_RETURN);
+    EXPECT_EQ(pressed.Count(), 1);
+    const HWND window = dialog.GetHandle();
     Press(VK_ESCAPE);
-    EXPECT_TRUE(TheDialog().GetHandle());
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(TreeViewInputTest, UnderAHostsDialogProcedureReturnAndEscapeEndAnEditOrElseTheDialog)
+{
+    EndHostDialogByEnterAndEscape<TreeView>(250, 200, [&](TreeView& own) {
+        tree = &own;
+        Fill(L"A B");
+        EditWithKeys();
+        Focus(tree);
+    });
 }
 
 TEST_F(TreeViewInputTest, EveryWayToEndAnEditEndsItOnce)

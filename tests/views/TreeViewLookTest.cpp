@@ -18,12 +18,20 @@ protected:
     }
 };
 
-TEST_F(TreeViewLookTest, TheHeaderTakesItsRoomOnce)
+TEST_F(TreeViewLookTest, TheHeaderTakesItsRoomOnceAndOnlyWithAText)
 {
     OpenTree();
+    tree->SetHeaderLabel(L"");
+    for (const HWND label : ChildrenOf(TheDialog().GetHandle(), L"Static"))
+        EXPECT_FALSE(IsWindowVisible(label));
+    EXPECT_EQ(RectOf(tree), CRect(10, 10, 260, 210));
+    EXPECT_TRUE(tree->IsHeaderVisible());
+
     tree->SetHeaderLabel(L"Header");
     tree->SetHeaderLabel(L"");
     EXPECT_EQ(TextOf(Header()), L"Header");
+    EXPECT_TRUE(IsWindowVisible(Header()));
+    EXPECT_EQ(RectOf(tree), CRect(10, 10 + RectOf(Header()).Height(), 260, 210 + RectOf(Header()).Height()));
     const int height = RectOf(Header()).Height();
     for (int repeat = 0; repeat < 2; ++repeat) {
         tree->SetHeaderVisible(true);
@@ -63,19 +71,29 @@ TEST_F(TreeViewLookTest, TheUiFileCanHideTheHeader)
     EXPECT_EQ(RectOf(tree), CRect(10, 10, 210, 110));
 }
 
-TEST_F(TreeViewLookTest, TheHeaderFollowsIntoASplitter)
+TEST_F(TreeViewLookTest, ALateHeaderTakesItsRoomFromTheTreesPlaceInALayoutOrASplitter)
 {
-    const std::string views = Ui::Widget("QTreeView", "tree") + Ui::Widget("QLineEdit", "edit");
-    tree = Open(Ui::VBox({Ui::Widget("QSplitter", "splitter", views)})).Find<TreeView>(L"tree").get();
-    ASSERT_EQ(GetParent(Header()), GetParent(HandleOf(tree)));
-    EXPECT_EQ(RectOf(Header()).top, 1);
-    EXPECT_EQ(RectOf(tree).top, RectOf(Header()).Height());
-    EXPECT_EQ(RectOf(tree).bottom, ClientRectOf(GetParent(HandleOf(tree))).bottom);
+    const std::string inLayout = Ui::VBox({Ui::Widget("QTreeView", "tree")});
+    const std::string inSplitter = Ui::VBox(
+        {Ui::Widget("QSplitter", "splitter", Ui::Widget("QTreeView", "tree") + Ui::Widget("QLineEdit", "edit"))});
+    for (const std::string& body : {inLayout, inSplitter}) {
+        tree = Open(body, Resizable()).Find<TreeView>(L"tree").get();
+        ResizeClient(TheDialog().GetHandle(), 300, 250);
+        const CRect place = RectOf(tree);
+        tree->SetHeaderLabel(L"Header");
+        Settle();
+        ASSERT_EQ(GetParent(Header()), GetParent(HandleOf(tree)));
+        EXPECT_EQ(RectOf(Header()),
+                  CRect(place.left, place.top + 1, place.right, place.top + 1 + RectOf(Header()).Height()));
+        EXPECT_EQ(RectOf(tree), CRect(place.left, place.top + RectOf(Header()).Height(), place.right, place.bottom));
+        DestroyDialogs();
+    }
 }
 
 TEST_F(TreeViewLookTest, SelectionColoursInEverySkin)
 {
     OpenTree(L"A B C");
+    tree->SetHeaderLabel(L"Header");
     tree->SetMultiSelection(true);
     tree->SetCurrentItem(Item(L"A"));
     tree->SelectItem(Item(L"C"), true);

@@ -130,7 +130,6 @@ public:
     void CommitEditItem() { EndEditItem(true); }
     void OnEditorLostFocus(BaseGUIObject& editor) override;
     bool IsEditing() const { return edit_.has_value(); }
-    bool HasTextEditor() const { return editors_.contains(ListBox::EditMode::Text); }
     /// Destroys the editors, and ends an edit without a word.
     void DropEditors();
 

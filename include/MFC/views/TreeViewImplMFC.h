@@ -65,6 +65,8 @@ public:
     bool IsDisabledEditLabel(HTREEITEM item);
     bool CanEdit(HTREEITEM item);
     HTREEITEM EditedItem() const { return edit_ ? edit_->item : nullptr; }
+    /// Also while the item being edited has been removed.
+    bool IsEditingLabel() const { return edit_ != nullptr; }
     void OnItemDeleted(HTREEITEM item);
 
     // TreeViewHeader.cpp: the header label and the tooltips.
@@ -147,6 +149,7 @@ private:
         CFont font;
         Label label;
         int height = 0;  ///< The room that it has taken from the tree; 0 while it is hidden.
+        bool hasText = false;
     };
 
     HTREEITEM Insert(const std::wstring& text, HTREEITEM parent, HTREEITEM after, any data, int picture);
@@ -156,6 +159,8 @@ private:
     CRect EditorRect(HTREEITEM item);
 
     bool EnsureHeaderLabel();
+    /// Shows the header while it is to be visible and has a text, and hides it otherwise.
+    void UpdateHeaderRoom();
     void PlaceHeader(const CRect& whole);
     void UpdateHeaderColors();
     void TrackItemTip(HTREEITEM item, const MSG& mouse);

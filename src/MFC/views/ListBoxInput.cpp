@@ -12,9 +12,10 @@ namespace {
 
 constexpr UINT kOnIconOrLabel = LVHT_ONITEMICON | LVHT_ONITEMLABEL;
 
-bool MovesBetweenRows(WPARAM key)
+/// A character that a search by typing would take, as opposed to the control characters of Tab, Enter or Ctrl+A.
+bool IsPrintable(WPARAM character)
 {
-    return key == VK_PRIOR || key == VK_NEXT || key == VK_END || key == VK_HOME || key == VK_UP || key == VK_DOWN;
+    return character >= L' ' && !(character >= 0x7F && character <= 0x9F);
 }
 
 }  // namespace
@@ -331,14 +332,19 @@ void ListBoxMFC::SelectMarkedRow()
 
 bool ListBoxMFC::PreTranslateMessage(MSG& message)
 {
+    // Without the search, a typed character is kept from the control, and from the dialog, which would take it for a
+    // mnemonic. The keys of the editors, which pass here too, are theirs.
+    if (message.message == WM_CHAR)
+        return !automaticSearch && message.hwnd == GetSafeHwnd() && IsPrintable(message.wParam);
     if (message.message != WM_KEYDOWN)
         return false;
     cellTips_.Hide();
-    if (message.wParam == VK_ESCAPE || message.wParam == VK_RETURN) {
+    // Enter and Escape end an edit; otherwise they belong to the dialog, for its default button and to cancel it.
+    if ((message.wParam == VK_ESCAPE || message.wParam == VK_RETURN) && Impl().IsEditing()) {
         Impl().EndEditItem(message.wParam == VK_RETURN);
         return true;
     }
-    return !automaticSearch && !Impl().HasTextEditor() && !Impl().IsEditing() && !MovesBetweenRows(message.wParam);
+    return false;
 }
 
 void ListBoxMFC::OnKeyDown(UINT key)

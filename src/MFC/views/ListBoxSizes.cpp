@@ -136,25 +136,31 @@ void ListBoxImpl::FitColumnsBeforeRedraw()
 
 void ListBoxImpl::ApplyColumnWidths(const CRect& client, bool scrolls)
 {
-    long long room = client.Width() - RowButtonWidth();
-    int sharing = 0;
-    for (const int width : columnWidths_) {
-        if (width < 0)
-            ++sharing;
-        else
-            room -= Scaled(width);
-    }
-
     // The control would scroll its rows and draw its scroll bars again for each column.
     const RedrawPause pause(Window(), std::ranges::count(columnWidths_, ListBox::kStretch) > 1 &&
                                           (!fittedClient_ || fittedClient_->Width() != client.Width()));
+
+    // The stretch columns share what the others leave, which for a column that follows its content is known only
+    // once the control has measured it.
+    long long room = client.Width() - RowButtonWidth();
+    int sharing = 0;
     for (int column = 0; IsColumn(column); ++column) {
         const int width = columnWidths_[column];
-        if (width == ListBox::kResizeToContent)
+        if (width == ListBox::kResizeToContent) {
             Window().SetColumnWidth(column, LVSCW_AUTOSIZE);
-        else
-            Window().SetColumnWidth(column,
-                                    width < 0 ? static_cast<int>(std::max(room, 0LL) / sharing) : Scaled(width));
+            room -= Window().GetColumnWidth(column);
+        } else if (width < 0) {
+            ++sharing;
+        } else {
+            room -= Scaled(width);
+        }
+    }
+    for (int column = 0; IsColumn(column); ++column) {
+        const int width = columnWidths_[column];
+        if (width >= 0)
+            Window().SetColumnWidth(column, Scaled(width));
+        else if (width != ListBox::kResizeToContent)
+            Window().SetColumnWidth(column, static_cast<int>(std::max(room, 0LL) / sharing));
     }
 
     // This fills the rest of the width only for the control's very last column, and never lets a text wrap.

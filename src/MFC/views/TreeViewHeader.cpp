@@ -7,6 +7,8 @@
 
 #include <TeskLib/TeskLibUtils.h>
 
+#include <algorithm>
+
 namespace TeskLib {
 
 namespace {
@@ -65,14 +67,24 @@ void TreeView::impl::UpdateHeaderColors()
 
 void TreeView::impl::SetHeaderLabel(const std::wstring& text)
 {
-    if (EnsureHeaderLabel() && !text.empty())
-        header_->label.SetText(TeskLibUtils::WrapRtl(text));
+    if (!EnsureHeaderLabel() || text.empty())
+        return;
+    header_->label.SetText(TeskLibUtils::WrapRtl(text));
+    header_->hasText = true;
+    UpdateHeaderRoom();
 }
 
 void TreeView::impl::ShowHeader(bool show)
 {
     headerVisible_ = show;
-    if (!(show ? EnsureHeaderLabel() : header_ != nullptr) || show == (header_->height > 0))
+    UpdateHeaderRoom();
+}
+
+void TreeView::impl::UpdateHeaderRoom()
+{
+    // A designer's tree always asks for its header, which would be an empty bar until the host gives it a text.
+    const bool show = headerVisible_ && header_ && header_->hasText;
+    if (!header_ || show == (header_->height > 0))
         return;
 
     const auto header = header_;
@@ -83,6 +95,12 @@ void TreeView::impl::ShowHeader(bool show)
     header->label.GetPlatformWindow()->ShowWindow(show && IsVisible() ? SW_SHOWNA : SW_HIDE);
     PlaceHeader(whole);
     UpdateGeometry();
+
+    // A container that places the tree by itself, as a splitter does, has it take the header's room from its place.
+    const auto isThisTree = [this](const BaseGUIObject* page) { return page && page == Owner(); };
+    if (BaseImplMFC* container = Of(GetParentObject());
+        container && std::ranges::any_of(container->Pages(), isThisTree))
+        container->ArrangeContents();
 }
 
 void TreeView::impl::PlaceHeader(const CRect& whole)

@@ -157,7 +157,9 @@ LRESULT TreeViewMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool TreeViewMFC::PreTranslateMessage(MSG& message)
 {
-    if (message.message != WM_KEYDOWN || (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE))
+    // The label editor's keys pass here too. Without an edit, Enter and Escape belong to the dialog.
+    if (message.message != WM_KEYDOWN || (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE) ||
+        !Impl().IsEditingLabel())
         return false;
     Impl().EndEditLabel(message.wParam == VK_RETURN);
     return true;
