@@ -156,6 +156,8 @@ bool Layout::Activate()
         DoResize(impl.GetLayoutRect().GetSize());
     impl.UpdateGeometry();
     ActivateBelow(impl);
+    if (alive)
+        impl.OnLaidOut();
     return true;
 }
 

@@ -49,6 +49,9 @@ public:
     void Enable(bool enable, bool remember) override;
     Rect GetLayoutRect() override;
     void Resize(int width, int height) override;
+
+    /// What a dialog that scrolls has to show: its design size, or more where its layout needs more.
+    CSize ScrolledContentSize();
     void LayOutForSize(const Size& size) override;
 
     DialogImages images;
@@ -94,6 +97,7 @@ public:
 protected:
     void OnOutlivingOwner() override;
     void OnSizeLimitsChanged() override;
+    void OnLaidOut() override;
 
 private:
     /// Whose colours the topmost widgets follow.
