@@ -3,6 +3,8 @@
 #include <TeskLib/Button.h>
 #include <TeskLib/ButtonBox.h>
 #include <TeskLib/CheckBox.h>
+#include <TeskLib/RadioButton.h>
+#include <TeskLib/StackedDialog.h>
 
 namespace TeskLib::Testing {
 namespace {
@@ -205,6 +207,33 @@ TEST_F(DialogScrollingTest, TheBarsFollowWhatTheLayoutHolds)
     showLastOptions(true);
     EXPECT_TRUE(HasStyle(dialog, WS_VSCROLL));
     EXPECT_TRUE(WheelIntoView(dialog, *dialog.Find(L"option59")));
+}
+
+TEST_F(DialogScrollingTest, EveryPageOfASettingsDialogReachesItsEndAtTheLeastHeight)
+{
+    TestDialog& dialog = Open("settings.ui", Resizable());
+    ResizeClient(dialog, ClientRectOf(dialog).Width(), 1);
+    const auto pages = dialog.Find<StackedDialog>(L"pages");
+    const auto never = dialog.Find<RadioButton>(L"updateNever");
+    ASSERT_TRUE(WheelIntoView(dialog, *never));
+    Click(*never);
+    EXPECT_TRUE(never->Checked());
+    for (const auto& [index, last] :
+         {std::pair(1, L"toolbarTips"), std::pair(2, L"askEachTime"), std::pair(3, L"rememberPasswords")}) {
+        // As a host does when the list's row changes.
+        pages->SetCurrentIndex(index);
+        Settle();
+        const auto check = dialog.Find<CheckBox>(last);
+        ASSERT_TRUE(WheelIntoView(dialog, *check)) << index;
+        const CheckBoxStates before = check->GetCheck();
+        Click(*check);
+        EXPECT_NE(check->GetCheck(), before) << index;
+    }
+    const auto ok = dialog.Find<ButtonBox>(L"buttonBox")->GetButton(StandardButton::OK);
+    Recorder clicks(ok->clicked);
+    ASSERT_TRUE(WheelIntoView(dialog, *ok));
+    Click(*ok);
+    EXPECT_EQ(clicks.Count(), 1);
 }
 
 }  // namespace

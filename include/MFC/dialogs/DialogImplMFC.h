@@ -52,6 +52,8 @@ public:
 
     /// What a dialog that scrolls has to show: its design size, or more where its layout needs more.
     CSize ScrolledContentSize();
+    /// The least size of its layout, with its margins.
+    CSize LeastContentSize();
     void LayOutForSize(const Size& size) override;
 
     DialogImages images;

@@ -376,13 +376,13 @@ void BaseDialogMFC::ApplyScrollLimits(CSize frame)
 
     if (!scrollState_)
         scrollState_.emplace(GetSafeHwnd());
-    scrollState_->UpdateScrollBars(content);
+    scrollState_->UpdateScrollBars(content, impl.LeastContentSize());
 }
 
 void BaseDialogMFC::FollowContent()
 {
     if (scrollState_ && !resizing_)
-        scrollState_->UpdateScrollBars(Impl().ScrolledContentSize());
+        scrollState_->UpdateScrollBars(Impl().ScrolledContentSize(), Impl().LeastContentSize());
 }
 
 void BaseDialogMFC::OnSize(UINT type, int, int)

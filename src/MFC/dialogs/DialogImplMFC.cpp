@@ -160,10 +160,14 @@ Rect Dialog::impl::GetLayoutRect()
 
 CSize Dialog::impl::ScrolledContentSize()
 {
-    Size content(contents_.designWidth, contents_.designHeight);
-    if (Layout* layout = TopLayout())
-        content = content.GetInflated(layout->TotalMinimumSize());
-    return {content.Width(), content.Height()};
+    const CSize least = LeastContentSize();
+    return {std::max<int>(contents_.designWidth, least.cx), std::max<int>(contents_.designHeight, least.cy)};
+}
+
+CSize Dialog::impl::LeastContentSize()
+{
+    const Size least = TopLayout() ? TopLayout()->TotalMinimumSize() : Size();
+    return {least.Width(), least.Height()};
 }
 
 void Dialog::impl::OnLaidOut()
