@@ -23,18 +23,35 @@ protected:
 
     CSize Scrolled() { return CPoint(200, 200) - RectOf(TheDialog().Find(L"marker")).TopLeft(); }
 
-    /// Turns the wheel over the dialog until the widget lies wholly in its client area. False when the dialog stops
-    /// scrolling first.
+    /// Turns the wheel over the dialog until the widget lies between the top and the bottom of its client area. False
+    /// when the dialog stops scrolling first.
     static bool WheelIntoView(TestDialog& dialog, const BaseGUIObject& widget)
     {
         for (CRect place = RectOf(widget, dialog);;) {
-            if ((place & ClientRectOf(dialog)) == place)
+            if (place.top >= 0 && place.bottom <= ClientRectOf(dialog).bottom)
                 return true;
             Wheel(dialog, place.top < 0 ? 1 : -1);
             if (std::exchange(place, RectOf(widget, dialog)) == place)
                 return false;
         }
     }
+
+    /// Clicks the right arrow of the horizontal bar until the widget's right edge is in view. False when the dialog
+    /// stops scrolling first.
+    static bool ClickRightIntoView(TestDialog& dialog, const BaseGUIObject& widget)
+    {
+        for (CRect place = RectOf(widget, dialog);;) {
+            const CRect client = ClientRectOf(dialog);
+            if (place.right <= client.right)
+                return true;
+            Drive([&] { Click({dialog, client.right - 8, client.bottom + 8}); });
+            if (std::exchange(place, RectOf(widget, dialog)) == place)
+                return false;
+        }
+    }
+
+    /// Where a check box has its box, which is in view while any of it is.
+    static Spot AtItsStart(const BaseGUIObject& widget) { return {widget, 6, RectOf(widget).Height() / 2}; }
 
     /// On the vertical bar, so far above its lower end.
     Spot OnVerticalBar(int fromBottom)
@@ -209,14 +226,15 @@ TEST_F(DialogScrollingTest, TheBarsFollowWhatTheLayoutHolds)
     EXPECT_TRUE(WheelIntoView(dialog, *dialog.Find(L"option59")));
 }
 
-TEST_F(DialogScrollingTest, EveryPageOfASettingsDialogReachesItsEndAtTheLeastHeight)
+TEST_F(DialogScrollingTest, EveryPageOfASettingsDialogReachesItsEndAtTheLeastSize)
 {
+    // Narrower than its design, the dialog scrolls sideways too, and that bar takes from the height of its layout.
     TestDialog& dialog = Open("settings.ui", Resizable());
-    ResizeClient(dialog, ClientRectOf(dialog).Width(), 1);
+    ResizeClient(dialog, 1, 1);
     const auto pages = dialog.Find<StackedDialog>(L"pages");
     const auto never = dialog.Find<RadioButton>(L"updateNever");
     ASSERT_TRUE(WheelIntoView(dialog, *never));
-    Click(*never);
+    Click(AtItsStart(*never));
     EXPECT_TRUE(never->Checked());
     for (const auto& [index, last] :
          {std::pair(1, L"toolbarTips"), std::pair(2, L"askEachTime"), std::pair(3, L"rememberPasswords")}) {
@@ -226,12 +244,13 @@ TEST_F(DialogScrollingTest, EveryPageOfASettingsDialogReachesItsEndAtTheLeastHei
         const auto check = dialog.Find<CheckBox>(last);
         ASSERT_TRUE(WheelIntoView(dialog, *check)) << index;
         const CheckBoxStates before = check->GetCheck();
-        Click(*check);
+        Click(AtItsStart(*check));
         EXPECT_NE(check->GetCheck(), before) << index;
     }
     const auto ok = dialog.Find<ButtonBox>(L"buttonBox")->GetButton(StandardButton::OK);
     Recorder clicks(ok->clicked);
     ASSERT_TRUE(WheelIntoView(dialog, *ok));
+    ASSERT_TRUE(ClickRightIntoView(dialog, *ok));
     Click(*ok);
     EXPECT_EQ(clicks.Count(), 1);
 }
