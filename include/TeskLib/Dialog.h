@@ -57,8 +57,9 @@ public:
     /// A bad file does not throw: DoModal then returns -1, and the other ways to run the dialog create no window.
     ///
     /// style holds window styles and creation flags; 0 stands for GetDefaultDialogStyle(). A dialog with a scroll area
-    /// covers at most screenFraction of the screen's width and height. With a windowClassName the window gets a class
-    /// of that name, by which other processes can find it.
+    /// covers at most screenFraction of the screen's width and height, and scrolls over its design size or, where its
+    /// layout needs more, over that. With a windowClassName the window gets a class of that name, by which other
+    /// processes can find it.
     explicit Dialog(const std::wstring& uiPath, HWND parent = nullptr, unsigned long style = 0,
                     double screenFraction = 0.95, const std::wstring& windowClassName = {});
 

@@ -264,7 +264,10 @@ Size Layout::TotalSizeHint()
     const LayoutMargins margins = WidgetMargins();
     const Size hint = SizeHint();
     const int height = HasHeightForWidth() ? HeightForWidth(margins.Around(hint).Width()) : hint.Height();
-    return margins.Around(Size(hint.Width(), AddLengths(height, MenuBarHeightForWidth(hint.Width()))));
+    const Size total = margins.Around(Size(hint.Width(), AddLengths(height, MenuBarHeightForWidth(hint.Width()))));
+    // A bar wider than the items would hide the items at its end.
+    BaseGUIObject* bar = VisibleMenuBar();
+    return bar ? Size(std::max(total.Width(), bar->IdealSize().Width()), total.Height()) : total;
 }
 
 Size Layout::TotalMinimumSize()

@@ -112,7 +112,12 @@ void Layout::ApplySizeConstraint()
         impl.ImposeMinimumSize(TotalMinimumSize());
         break;
     case SizeConstraint::SetFixedSize: {
+        // Both limits are the size hint, so that the window keeps its border but cannot be resized. A minimum never
+        // exceeds the maximum, which therefore goes to the larger of the two first.
         const Size hint = TotalSizeHint();
+        impl.SetMaximumSize(hint.GetInflated(impl.MinimumSize()));
+        impl.ImposeMinimumSize(hint);
+        impl.SetMaximumSize(hint);
         if (impl.Handle())
             impl.Resize(hint.Width(), hint.Height());
         break;
@@ -156,6 +161,8 @@ bool Layout::Activate()
         DoResize(impl.GetLayoutRect().GetSize());
     impl.UpdateGeometry();
     ActivateBelow(impl);
+    if (alive)
+        impl.OnLaidOut();
     return true;
 }
 

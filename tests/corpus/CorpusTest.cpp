@@ -1,9 +1,15 @@
-// Tries every .ui file below the folder that TESKLIB_CORPUS names, or else those of the examples. A screenshot of each
-// is left in the folder "corpus" beside this program.
+// Tries every .ui file of the examples and of the tests, or those below the folder that TESKLIB_CORPUS names. A
+// screenshot of each is left in the folder "corpus" beside this program.
 
 #include "support/DialogTest.h"
 
+#include <TeskLib/TreeView.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
 
 namespace TeskLib::Testing {
 namespace {
@@ -12,17 +18,43 @@ namespace fs = std::filesystem;
 
 using CorpusTest = DialogTest;
 
-fs::path CorpusFolder()
+/// Files that the layout check leaves out, by name, with the reason.
+const std::map<std::wstring, std::string> kNotLaidOutByRule = {
+    {L"containers.ui", "the least sizes of splitters and tab views do not hold their panes and pages yet"},
+    {L"embedding.ui", "the least size of a tab view does not hold its pages yet"},
+    {L"labels.ui", "the least height of a dialog does not count the lines that wrapped labels need at its least width"},
+};
+
+std::vector<fs::path> CorpusFiles()
 {
-    if (const wchar_t* const folder = _wgetenv(L"TESKLIB_CORPUS"))
-        return folder;
-    const wchar_t* const sources = _wgetenv(L"TESKLIB_SOURCE_DIR");
-    return fs::path(sources ? sources : L".") / L"examples";
+    std::vector<fs::path> folders;
+    if (const wchar_t* const folder = _wgetenv(L"TESKLIB_CORPUS")) {
+        folders.emplace_back(folder);
+    } else {
+        const wchar_t* const sources = _wgetenv(L"TESKLIB_SOURCE_DIR");
+        const fs::path root = sources ? sources : L".";
+        folders = {root / L"examples", root / L"tests"};
+    }
+
+    std::vector<fs::path> files;
+    for (const fs::path& folder : folders) {
+        for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
+            if (file.extension() == L".ui")
+                files.push_back(file);
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+unsigned long ResizableStyle()
+{
+    return Dialog::GetDefaultDialogStyle() | Dialog::kResizable;
 }
 
 void OpenLayOutAndClose(const fs::path& file, const fs::path& screenshot)
 {
-    Dialog dialog(UiPath(ReadWholeFile(file)), nullptr, Dialog::GetDefaultDialogStyle() | Dialog::kResizable);
+    Dialog dialog(UiPath(ReadWholeFile(file)), nullptr, ResizableStyle());
     dialog.DoModeless();
     ASSERT_TRUE(IsWindowVisible(dialog.GetHandle()));
     Picture::Of(dialog).Save(screenshot);
@@ -43,15 +75,203 @@ TEST_F(CorpusTest, EveryDialogOpensLaysOutAndCloses)
     fs::create_directories(screenshots);
 
     int count = 0;
-    for (const fs::path& file : fs::recursive_directory_iterator(CorpusFolder())) {
-        if (file.extension() != L".ui")
-            continue;
+    for (const fs::path& file : CorpusFiles()) {
         SCOPED_TRACE(file.string());
         const std::wstring name = file.parent_path().filename().wstring() + L'-' + file.stem().wstring();
         OpenLayOutAndClose(file, screenshots / (name + L".png"));
         ++count;
     }
     EXPECT_GT(count, 0);
+}
+
+/// A widget of a .ui file, with the layout that places it: the layouts are numbered in the order of the file, and -1
+/// stands for none. The content of a scroll area takes the area's place.
+struct UiWidget {
+    std::wstring name;
+    int layout = -1;
+};
+
+std::string_view AttributeOf(std::string_view tag, std::string_view attribute)
+{
+    const std::string key = " " + std::string(attribute) + "=\"";
+    const size_t start = tag.find(key);
+    if (start == std::string_view::npos)
+        return {};
+    const size_t from = start + key.size();
+    return tag.substr(from, tag.find('"', from) - from);
+}
+
+std::vector<UiWidget> ReadWidgets(const std::string& text)
+{
+    struct Element {
+        std::string_view kind;
+        int layout = -1;  ///< Of a layout, its number; of a widget, the layout that places it.
+        bool isScrollArea = false;
+    };
+    std::vector<Element> open;
+    std::vector<UiWidget> widgets;
+    int layouts = 0;
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        const size_t end = text.find('>', at);
+        if (end == std::string::npos)
+            break;
+        std::string_view tag(text.data() + at + 1, end - at - 1);
+        if (tag.starts_with('/')) {
+            const std::string_view kind = tag.substr(1, tag.find_first_of(" \t\r\n") - 1);
+            if (!open.empty() && open.back().kind == kind)
+                open.pop_back();
+            continue;
+        }
+        const std::string_view kind = tag.substr(0, tag.find_first_of(" \t\r\n/"));
+        if (kind != "widget" && kind != "layout" && kind != "item")
+            continue;
+
+        const auto outer =
+            std::ranges::find_if(open.rbegin(), open.rend(), [](const Element& each) { return each.kind != "item"; });
+        Element element{kind};
+        if (kind == "layout") {
+            element.layout = layouts++;
+        } else if (kind == "widget") {
+            if (outer != open.rend() && (outer->kind == "layout" || outer->isScrollArea))
+                element.layout = outer->layout;
+            element.isScrollArea = AttributeOf(tag, "class") == "QScrollArea";
+            const std::string_view name = AttributeOf(tag, "name");
+            widgets.push_back({std::wstring(name.begin(), name.end()), element.layout});
+        }
+        if (!tag.ends_with('/'))
+            open.push_back(element);
+    }
+    return widgets;
+}
+
+/// What a layout owes a widget: its own minimum where it has one, else the least that it needs.
+Size LeastSize(BaseGUIObject& widget)
+{
+    const auto least = [](SizePolicy::Policy policy, int needed, int own, int most) {
+        const int owed = own > 0 ? own : policy == SizePolicy::Policy::Ignored ? 0 : std::max(needed, 0);
+        return std::min(owed, most);
+    };
+    const Size needed = widget.MinimumIdealSize();
+    const Size own = widget.MinimumSize();
+    const Size most = widget.MaximumSize();
+    const SizePolicy policy = widget.GetSizePolicy();
+    return {least(policy.GetHorizontalPolicy(), needed.width, own.width, most.width),
+            least(policy.GetVerticalPolicy(), needed.height, own.height, most.height)};
+}
+
+/// The length of the dialog's content in the direction of one bar, and how far it has been scrolled.
+std::pair<int, int> ContentAlong(HWND dialog, int bar, int clientLength)
+{
+    SCROLLINFO info{sizeof(info), SIF_ALL};
+    if (GetScrollInfo(dialog, bar, &info) && info.nPage > 0)
+        return {info.nMax + 1, info.nPos};
+    return {clientLength, 0};
+}
+
+/// Also when the inner rectangle is empty, as a widget that its layout may shrink to nothing can be.
+bool Holds(const CRect& outer, const CRect& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+/// The header of a tree is a window of its own above the tree, in the tree's place, which cannot be seen from outside.
+bool ShowsAllItsPlace(BaseGUIObject& widget)
+{
+    auto* tree = dynamic_cast<TreeView*>(&widget);
+    return !tree || !tree->IsHeaderVisible();
+}
+
+/// What is wrong with the places of the visible widgets: one that cannot be scrolled into view, one that its layout
+/// made smaller than it needs, and two that one layout laid over each other.
+std::vector<std::string> MisplacedWidgets(Dialog& dialog, const std::vector<UiWidget>& widgets)
+{
+    const CRect client = ClientRectOf(dialog);
+    const auto [width, scrolledX] = ContentAlong(dialog.GetHandle(), SB_HORZ, client.Width());
+    const auto [height, scrolledY] = ContentAlong(dialog.GetHandle(), SB_VERT, client.Height());
+    const CRect content(0, 0, width, height);
+
+    std::vector<std::string> faults;
+    const auto fault = [&faults](const std::wstring& name, const auto&... what) {
+        std::ostringstream text;
+        text << std::string(name.begin(), name.end()) << ": ";
+        (text << ... << what);
+        faults.push_back(text.str());
+    };
+    std::set<HWND> windows{dialog.GetHandle()};
+    for (const UiWidget& each : widgets) {
+        if (const auto widget = dialog.GetElementByName(each.name))
+            windows.insert(widget->GetPlatformHandle());
+    }
+    // A list or a tree lies in a frame of its own, with its header.
+    const auto outerWindow = [&windows](HWND window) {
+        while (window && !windows.contains(GetParent(window)))
+            window = GetParent(window);
+        return window;
+    };
+
+    std::vector<std::pair<const UiWidget*, CRect>> placed;
+    for (const UiWidget& each : widgets) {
+        const auto widget = dialog.GetElementByName(each.name);
+        const HWND window = widget ? outerWindow(widget->GetPlatformHandle()) : nullptr;
+        if (!window || !IsWindowVisible(window))
+            continue;
+
+        CRect place = RectOf(window, dialog);
+        place.OffsetRect(scrolledX, scrolledY);
+        if (!Holds(content, place))
+            fault(each.name, testing::PrintToString(place), " lies beyond the content, ", width, " x ", height);
+        if (const HWND parent = GetParent(window); parent != dialog.GetHandle()) {
+            const CRect inParent = RectOf(window);
+            if (!Holds(ClientRectOf(parent), inParent))
+                fault(each.name, testing::PrintToString(inParent), " lies beyond its container");
+        }
+        if (each.layout < 0)
+            continue;
+
+        if (const Size least = LeastSize(*widget);
+            ShowsAllItsPlace(*widget) && (place.Width() < least.width || place.Height() < least.height))
+            fault(each.name, testing::PrintToString(place), " is smaller than ", least.width, " x ", least.height);
+        for (const auto& [other, otherPlace] : placed) {
+            if (other->layout == each.layout && !(place & otherPlace).IsRectEmpty())
+                fault(each.name, testing::PrintToString(place), " overlaps ",
+                      std::string(other->name.begin(), other->name.end()));
+        }
+        placed.emplace_back(&each, place);
+    }
+    return faults;
+}
+
+/// Each dialog at the size of its file, then as small as it goes.
+void ExpectEveryWidgetHasItsRoom()
+{
+    int count = 0;
+    for (const fs::path& file : CorpusFiles()) {
+        if (kNotLaidOutByRule.contains(file.filename().wstring()))
+            continue;
+        SCOPED_TRACE(file.string());
+        const std::string text = ReadWholeFile(file);
+        const std::vector<UiWidget> widgets = ReadWidgets(text);
+        Dialog dialog(UiPath(text), nullptr, ResizableStyle());
+        dialog.DoModeless();
+        ASSERT_TRUE(IsWindowVisible(dialog.GetHandle()));
+        Settle();
+        EXPECT_EQ(MisplacedWidgets(dialog, widgets), std::vector<std::string>()) << "at the size of the file";
+        ResizeClient(dialog, 1, 1);
+        EXPECT_EQ(MisplacedWidgets(dialog, widgets), std::vector<std::string>()) << "at the least size";
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST_F(CorpusTest, EveryWidgetHasItsRoom)
+{
+    ExpectEveryWidgetHasItsRoom();
+}
+
+TEST_F(CorpusTest, EveryWidgetHasItsRoomAt144Dpi)
+{
+    ExpectEveryWidgetHasItsRoom();
 }
 
 }  // namespace

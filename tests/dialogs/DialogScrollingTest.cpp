@@ -1,5 +1,11 @@
 #include "support/DialogTest.h"
 
+#include <TeskLib/Button.h>
+#include <TeskLib/ButtonBox.h>
+#include <TeskLib/CheckBox.h>
+#include <TeskLib/RadioButton.h>
+#include <TeskLib/StackedDialog.h>
+
 namespace TeskLib::Testing {
 namespace {
 
@@ -25,6 +31,36 @@ protected:
     }
 
     CSize Scrolled() { return CPoint(200, 200) - RectOf(TheDialog().Find(L"marker")).TopLeft(); }
+
+    /// Turns the wheel over the dialog until the widget lies between the top and the bottom of its client area. False
+    /// when the dialog stops scrolling first.
+    static bool WheelIntoView(TestDialog& dialog, const BaseGUIObject& widget)
+    {
+        for (CRect place = RectOf(widget, dialog);;) {
+            if (place.top >= 0 && place.bottom <= ClientRectOf(dialog).bottom)
+                return true;
+            Wheel(dialog, place.top < 0 ? 1 : -1);
+            if (std::exchange(place, RectOf(widget, dialog)) == place)
+                return false;
+        }
+    }
+
+    /// Clicks the right arrow of the horizontal bar until the widget's right edge is in view. False when the dialog
+    /// stops scrolling first.
+    static bool ClickRightIntoView(TestDialog& dialog, const BaseGUIObject& widget)
+    {
+        for (CRect place = RectOf(widget, dialog);;) {
+            const CRect client = ClientRectOf(dialog);
+            if (place.right <= client.right)
+                return true;
+            Drive([&] { Click({dialog, client.right - 8, client.bottom + 8}); });
+            if (std::exchange(place, RectOf(widget, dialog)) == place)
+                return false;
+        }
+    }
+
+    /// Where a check box has its box, which is in view while any of it is.
+    static Spot AtItsStart(const BaseGUIObject& widget) { return {widget, 6, RectOf(widget).Height() / 2}; }
 
     /// On the vertical bar, so far above its lower end.
     Spot OnVerticalBar(int fromBottom)
@@ -213,10 +249,13 @@ TEST_F(DialogScrollingTest, ContentComesBackWhenItFitsAgain)
     EXPECT_EQ(Scrolled().cy, 180);
     EXPECT_EQ(RectOf(dialog.Find(L"placed")).top, placed.top - 180);
 
+    // The window keeps the width that its bar had, and the layout takes it.
     ResizeClient(dialog, 400, 700);
     EXPECT_FALSE(HasStyle(dialog, WS_VSCROLL));
     EXPECT_EQ(Scrolled(), CSize(0, 0));
-    EXPECT_EQ(RectOf(dialog.Find(L"placed")), placed);
+    const CRect back = RectOf(dialog.Find(L"placed"));
+    EXPECT_EQ(back.TopLeft(), placed.TopLeft());
+    EXPECT_EQ(back.right, ClientRectOf(dialog).right - (400 - placed.right));
 }
 
 TEST_F(DialogScrollingTest, MirroredDialogHasItsBarOnTheLeftAndScrollsTheOtherWay)
@@ -251,6 +290,92 @@ TEST_F(DialogScrollingTest, UpArrowOfADarkDialogScrollsAndDoesNotCloseIt)
     Drive([&] { Click(OnVerticalBar(ClientRectOf(dialog).bottom - 2)); });
     ASSERT_NE(dialog.GetHandle(), nullptr);
     EXPECT_EQ(Scrolled().cy, 60);
+}
+
+TEST_F(DialogScrollingTest, TheWheelAndClicksReachEveryOptionOfALongPage)
+{
+    TestDialog& dialog = Open("sixty_options.ui");
+    EXPECT_LE(ScreenRectOf(dialog).Height(), ScreenRectOf(GetDesktopWindow()).Height() * 95 / 100);
+    for (const wchar_t* name : {L"option45", L"option59", L"option0"}) {
+        const auto option = dialog.Find<CheckBox>(name);
+        ASSERT_TRUE(WheelIntoView(dialog, *option)) << name;
+        Click(*option);
+        EXPECT_EQ(option->GetCheck(), CheckBoxStates::Checked) << name;
+    }
+}
+
+TEST_F(DialogScrollingTest, TheButtonsBelowALongPageCanBeReached)
+{
+    TestDialog& dialog = Open("group_boxes_above_buttons.ui", Resizable());
+    const auto ok = dialog.Find<ButtonBox>(L"buttonBox")->GetButton(StandardButton::OK);
+    Recorder clicks(ok->clicked);
+    ASSERT_TRUE(WheelIntoView(dialog, *ok));
+    Click(*ok);
+    EXPECT_EQ(clicks.Count(), 1);
+
+    // Wider, the page follows the dialog, and still scrolls.
+    const CRect client = ClientRectOf(dialog);
+    const CRect group = RectOf(dialog.Find(L"groupBox_1"), dialog);
+    ResizeClient(dialog, client.Width() + 200, client.Height());
+    EXPECT_EQ(RectOf(dialog.Find(L"groupBox_1"), dialog).Width(), group.Width() + 200);
+    EXPECT_TRUE(WheelIntoView(dialog, *dialog.Find(L"groupBox_1")));
+    EXPECT_TRUE(WheelIntoView(dialog, *ok));
+}
+
+TEST_F(DialogScrollingTest, ContentThatFitsFollowsTheDialogWhenItGrows)
+{
+    TestDialog& dialog = OpenScrolling(400, 300, Ui::VBox({Ui::Widget("QProgressBar", "placed")}));
+    const CRect placed = RectOf(dialog.Find(L"placed"));
+    ResizeClient(dialog, 600, 300);
+    EXPECT_EQ(RectOf(dialog.Find(L"placed")).Width(), placed.Width() + 200);
+    EXPECT_FALSE(HasStyle(dialog, WS_HSCROLL));
+    ResizeClient(dialog, 400, 300);
+    EXPECT_EQ(RectOf(dialog.Find(L"placed")), placed);
+}
+
+TEST_F(DialogScrollingTest, TheBarsFollowWhatTheLayoutHolds)
+{
+    TestDialog& dialog = Open("sixty_options.ui");
+    ASSERT_TRUE(HasStyle(dialog, WS_VSCROLL));
+    const auto showLastOptions = [&](bool show) {
+        for (int index = 20; index < 60; ++index)
+            dialog.Find(L"option" + std::to_wstring(index))->Show(show, true);
+        Settle();
+    };
+    showLastOptions(false);
+    EXPECT_FALSE(HasStyle(dialog, WS_VSCROLL));
+    showLastOptions(true);
+    EXPECT_TRUE(HasStyle(dialog, WS_VSCROLL));
+    EXPECT_TRUE(WheelIntoView(dialog, *dialog.Find(L"option59")));
+}
+
+TEST_F(DialogScrollingTest, EveryPageOfASettingsDialogReachesItsEndAtTheLeastSize)
+{
+    // Narrower than its design, the dialog scrolls sideways too, and that bar takes from the height of its layout.
+    TestDialog& dialog = Open("settings.ui", Resizable());
+    ResizeClient(dialog, 1, 1);
+    const auto pages = dialog.Find<StackedDialog>(L"pages");
+    const auto never = dialog.Find<RadioButton>(L"updateNever");
+    ASSERT_TRUE(WheelIntoView(dialog, *never));
+    Click(AtItsStart(*never));
+    EXPECT_TRUE(never->Checked());
+    for (const auto& [index, last] :
+         {std::pair(1, L"toolbarTips"), std::pair(2, L"askEachTime"), std::pair(3, L"rememberPasswords")}) {
+        // As a host does when the list's row changes.
+        pages->SetCurrentIndex(index);
+        Settle();
+        const auto check = dialog.Find<CheckBox>(last);
+        ASSERT_TRUE(WheelIntoView(dialog, *check)) << index;
+        const CheckBoxStates before = check->GetCheck();
+        Click(AtItsStart(*check));
+        EXPECT_NE(check->GetCheck(), before) << index;
+    }
+    const auto ok = dialog.Find<ButtonBox>(L"buttonBox")->GetButton(StandardButton::OK);
+    Recorder clicks(ok->clicked);
+    ASSERT_TRUE(WheelIntoView(dialog, *ok));
+    ASSERT_TRUE(ClickRightIntoView(dialog, *ok));
+    Click(*ok);
+    EXPECT_EQ(clicks.Count(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <TeskLib/ChildDialog.h>
 #include <TeskLib/Config.h>
+#include <TeskLib/ToolBar.h>
 
 #include <climits>
 
@@ -46,6 +47,43 @@ TEST_F(LayoutTest, AFixedSizeDialogFollowsItsWidgetsInOnePass)
     EXPECT_EQ(Place(L"c").left, 92);
     EXPECT_EQ(passes.Count(), 1);
     EXPECT_EQ(unmoved.Count(WM_WINDOWPOSCHANGING), 0);
+}
+
+TEST_F(LayoutTest, AFixedSizeDialogCannotBeResized)
+{
+    auto& dialog = Open(ThreeBlocks(Constraint("SetFixedSize")), Resizable());
+    ASSERT_EQ(ClientRectOf(dialog).Size(), CSize(259, 45));
+    EXPECT_TRUE(HasStyle(dialog, WS_THICKFRAME));
+    ResizeClient(dialog, 100, 10);
+    EXPECT_EQ(ClientRectOf(dialog).Size(), CSize(259, 45));
+
+    const CRect frame = ScreenRectOf(dialog);
+    const Spot corner = CPoint(frame.right - 2, frame.bottom - 2);
+    for (const CSize by : {CSize(-150, -30), CSize(150, 60)}) {
+        Drive([&] { Drag(corner, corner.Moved(by.cx, by.cy)); });
+        EXPECT_EQ(ClientRectOf(dialog).Size(), CSize(259, 45));
+    }
+    EXPECT_EQ(Place(L"c"), CRect(173, 11, 248, 34));
+}
+
+TEST_F(LayoutTest, AFixedSizeDialogMakesRoomForAToolBarMadeLater)
+{
+    auto& dialog = Open(Ui::HBox({Panel("a", Ui::FixedSize(75, 23))}, Constraint("SetFixedSize")), Resizable());
+    ToolBar bar;
+    ASSERT_TRUE(bar.Create(dialog.GetHandle()));
+    std::string ran;
+    const Bytes picture = Picture(16, 16, kRed).Png();
+    for (const char letter : std::string("abcdef")) {
+        bar.AddItem(picture.data(), static_cast<int>(picture.size()), ImageTypes::Png, std::wstring(6, letter),
+                    [&ran, letter] { ran += letter; });
+    }
+    Settle();
+    EXPECT_GE(ClientRectOf(dialog).Width(), bar.IdealSize().width);
+    EXPECT_EQ(ClientRectOf(dialog).Height(), 45 + bar.IdealSize().height);
+    const CRect last = bar.GetItemRect(5).PlatformRect();
+    EXPECT_EQ(last & ClientRectOf(bar), last);
+    Click({bar, last.CenterPoint()});
+    EXPECT_EQ(ran, "f");
 }
 
 TEST_F(LayoutTest, MarginsAndSpacingAreScaledAt144Dpi)

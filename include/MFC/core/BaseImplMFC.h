@@ -241,6 +241,9 @@ protected:
     /// The minimum or maximum size has changed.
     virtual void OnSizeLimitsChanged() {}
 
+    /// The widget's top-level layout has been activated and has laid its tree out.
+    virtual void OnLaidOut() {}
+
 private:
     friend class BaseGUIObject;
     friend class Layout;

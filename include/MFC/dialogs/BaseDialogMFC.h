@@ -18,6 +18,9 @@ public:
     /// Gives the window this client size, as far as the screen allows a dialog that scrolls.
     void ResizeClient(CSize size);
 
+    /// Gives the bars of a dialog that scrolls the range of its content as it is now.
+    void FollowContent();
+
     /// Has the frame, and all that is in it, painted again as the skin wants it.
     void FollowSkin();
 

@@ -49,6 +49,11 @@ public:
     void Enable(bool enable, bool remember) override;
     Rect GetLayoutRect() override;
     void Resize(int width, int height) override;
+
+    /// What a dialog that scrolls has to show: its design size, or more where its layout needs more.
+    CSize ScrolledContentSize();
+    /// The least size of its layout, with its margins.
+    CSize LeastContentSize();
     void LayOutForSize(const Size& size) override;
 
     DialogImages images;
@@ -95,6 +100,7 @@ public:
 protected:
     void OnOutlivingOwner() override;
     void OnSizeLimitsChanged() override;
+    void OnLaidOut() override;
 
 private:
     /// The widget whose window this is; empty when there is none.

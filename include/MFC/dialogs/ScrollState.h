@@ -10,8 +10,9 @@ public:
     /// The window has both bars and has not been scrolled.
     explicit ScrollState(HWND window);
 
-    /// Gives each bar the range that the content needs at the window's present size, or removes the bar.
-    void UpdateScrollBars(SIZE content);
+    /// Gives each bar the range that the content needs at the window's present size, or removes the bar. The content
+    /// is laid out a bar narrower or lower than it is where the other bar shows, but never below least.
+    void UpdateScrollBars(SIZE content, SIZE least);
 
     /// Acts on the line, page and thumb codes of WM_HSCROLL or WM_VSCROLL. scrollBar is the sending control, if any.
     void ScrollByCode(int bar, UINT code, HWND scrollBar);
@@ -38,7 +39,7 @@ private:
         bool shown = true;
     };
 
-    void SetScrollBar(Axis& axis, int available, int content);
+    void SetScrollBar(Axis& axis, int available, int visible, int content, int least);
     void ScrollTo(Axis& axis, long long target);
     void MoveContent(Axis& axis, int position);
 

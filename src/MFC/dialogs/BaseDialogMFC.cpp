@@ -366,36 +366,49 @@ void BaseDialogMFC::ApplyScrollLimits(CSize frame)
     if (!impl.Contents().scrollable || !GetSafeHwnd())
         return;
 
+    CRect desktop;
+    ::GetWindowRect(GetDesktopWindow(), &desktop);
+    const double limitWidth = desktop.Width() * impl.ScreenFraction();
+    const double limitHeight = desktop.Height() * impl.ScreenFraction();
+
+    // A window that has grown to hold its layout is seen at the size that the screen leaves it.
     const CSize current = GetWindowRect().Size();
+    const CSize content = impl.ScrolledContentSize();
+    const CSize visible(SaturatingCast<int>(std::min<double>(current.cx, limitWidth)) - frame.cx,
+                        SaturatingCast<int>(std::min<double>(current.cy, limitHeight)) - frame.cy);
     CSize outer = current;
     Size maximum = impl.MaximumSize();
-    if (current.cx < DesignSize().cx) {
+    if (visible.cx < content.cx) {
         outer.cy += GetSystemMetrics(SM_CYHSCROLL);
         maximum.height = std::max<int>(maximum.height, outer.cy);
     }
-    if (current.cy < DesignSize().cy) {
+    if (visible.cy < content.cy) {
         outer.cx += GetSystemMetrics(SM_CXVSCROLL);
         maximum.width = std::max<int>(maximum.width, outer.cx);
     }
 
-    CRect desktop;
-    ::GetWindowRect(GetDesktopWindow(), &desktop);
-    FitToScreen(outer.cx, maximum.width, frame.cx, desktop.Width() * impl.ScreenFraction());
-    FitToScreen(outer.cy, maximum.height, frame.cy, desktop.Height() * impl.ScreenFraction());
+    FitToScreen(outer.cx, maximum.width, frame.cx, limitWidth);
+    FitToScreen(outer.cy, maximum.height, frame.cy, limitHeight);
     impl.SetMaximumSize(maximum);
     impl.ImposeMinimumSize(impl.MinimumSize().GetDeflated(maximum));
     SetOuterSize(outer);
 
     if (!scrollState_)
         scrollState_.emplace(GetSafeHwnd());
-    scrollState_->UpdateScrollBars(DesignSize());
+    scrollState_->UpdateScrollBars(content, impl.LeastContentSize());
+}
+
+void BaseDialogMFC::FollowContent()
+{
+    if (scrollState_ && !resizing_)
+        scrollState_->UpdateScrollBars(Impl().ScrolledContentSize(), Impl().LeastContentSize());
 }
 
 void BaseDialogMFC::OnSize(UINT type, int, int)
 {
     Default();
-    if (scrollState_ && !resizing_ && type != SIZE_MINIMIZED)
-        scrollState_->UpdateScrollBars(DesignSize());
+    if (type != SIZE_MINIMIZED)
+        FollowContent();
     // The contents of a mirrored window follow its right edge. Wine leaves the strip that opens on the left unpainted.
     if (GetExStyle() & WS_EX_LAYOUTRTL)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);

@@ -178,11 +178,32 @@ Rect Dialog::impl::GetLayoutRect()
     if (!contents_.scrollable)
         return client;
 
-    const auto lessBar = [](int content, int visible, int barMetric) {
-        return visible < content ? content - GetSystemMetrics(barMetric) : content;
+    // Content that fits takes all of a window that has grown.
+    const CSize content = ScrolledContentSize();
+    const auto length = [](int content, int visible, int barMetric) {
+        return visible < content ? content - GetSystemMetrics(barMetric) : visible;
     };
-    return {client.left, client.top, lessBar(contents_.designWidth, client.Width(), SM_CXHSCROLL),
-            lessBar(contents_.designHeight, client.Height(), SM_CYVSCROLL)};
+    return {client.left, client.top, length(content.cx, client.Width(), SM_CXHSCROLL),
+            length(content.cy, client.Height(), SM_CYVSCROLL)};
+}
+
+CSize Dialog::impl::ScrolledContentSize()
+{
+    const CSize least = LeastContentSize();
+    return {std::max<int>(contents_.designWidth, least.cx), std::max<int>(contents_.designHeight, least.cy)};
+}
+
+CSize Dialog::impl::LeastContentSize()
+{
+    const Size least = TopLayout() ? TopLayout()->TotalMinimumSize() : Size();
+    return {least.Width(), least.Height()};
+}
+
+void Dialog::impl::OnLaidOut()
+{
+    // What the layout holds may have grown or shrunk.
+    if (window_ && contents_.scrollable)
+        window_->FollowContent();
 }
 
 void Dialog::impl::Resize(int width, int height)

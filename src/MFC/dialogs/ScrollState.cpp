@@ -34,7 +34,7 @@ int DistanceIntoView(int start, int end, int size)
 
 ScrollState::ScrollState(HWND window) : window_(window) {}
 
-void ScrollState::UpdateScrollBars(SIZE content)
+void ScrollState::UpdateScrollBars(SIZE content, SIZE least)
 {
     RECT client{};
     GetClientRect(window_, &client);
@@ -42,13 +42,16 @@ void ScrollState::UpdateScrollBars(SIZE content)
     const int widthWithoutBar = client.right + (style & WS_VSCROLL ? GetSystemMetrics(SM_CXVSCROLL) : 0);
     const int heightWithoutBar = client.bottom + (style & WS_HSCROLL ? GetSystemMetrics(SM_CYHSCROLL) : 0);
 
-    SetScrollBar(horizontal_, widthWithoutBar, content.cx);
-    SetScrollBar(vertical_, heightWithoutBar, content.cy);
+    SetScrollBar(horizontal_, widthWithoutBar, client.right, content.cx, least.cx);
+    SetScrollBar(vertical_, heightWithoutBar, client.bottom, content.cy, least.cy);
 }
 
-void ScrollState::SetScrollBar(Axis& axis, int available, int content)
+void ScrollState::SetScrollBar(Axis& axis, int available, int visible, int content, int least)
 {
-    const bool fits = available >= content;
+    // Content that can be no smaller than least, beside the other bar, needs a bar of its own to reach its end.
+    const bool fits = available >= content && visible >= least;
+    if (!fits)
+        content = std::max(content, SaturatingCast<int>(static_cast<long long>(least) + available - visible));
     if (fits && !axis.shown)
         return;
 
