@@ -1,3 +1,4 @@
+#include "containers/Room.h"
 #include "support/DialogTest.h"
 
 #include <TeskLib/Button.h>
@@ -10,6 +11,14 @@
 
 namespace TeskLib::Testing {
 namespace {
+
+/// What the pages of tabbed_form.ui hold, each with the buttons below the tab view.
+const std::vector<std::wstring> kContactPage{
+    L"nameLabel",     L"nameEdit",     L"emailLabel",   L"emailEdit",   L"phoneLabel", L"phoneEdit",
+    L"companyLabel",  L"companyEdit",  L"streetLabel",  L"streetEdit",  L"cityLabel",  L"cityEdit",
+    L"postcodeLabel", L"postcodeEdit", L"countryLabel", L"countryEdit", L"buttonBox"};
+const std::vector<std::wstring> kOptionsPage{L"startWithWindows", L"checkUpdates", L"sendReports", L"rememberWindow",
+                                             L"buttonBox"};
 
 class TabViewTest : public DialogTest {
 protected:
@@ -118,7 +127,10 @@ TEST_F(TabViewTest, ThePageFillsTheDisplayAreaAndHidesWithTheTabs)
     SendMessageW(HandleOf(tabs), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
     EXPECT_EQ(RectOf(Page(1), tabs), display);
     EXPECT_EQ(RectOf(TheDialog().Find(L"button1")).Width(), display.Width() - 18);
-    EXPECT_EQ(tabs->IdealSize().height, Page(1)->IdealSize().height + TabRect(tabs, 0).Height());
+    const CRect client = ClientRectOf(tabs);
+    const Size page = Page(1)->IdealSize();
+    EXPECT_EQ(tabs->IdealSize(),
+              Size(page.width + client.Width() - display.Width(), page.height + client.Height() - display.Height()));
 
     Page(1)->SetBackgroundColor(kRed);
     Page(1)->Update();
@@ -130,6 +142,27 @@ TEST_F(TabViewTest, ThePageFillsTheDisplayAreaAndHidesWithTheTabs)
     EXPECT_TRUE(VisiblePages().empty());
     tabs->Show(true, true);
     EXPECT_EQ(VisiblePages(), std::vector{1});
+}
+
+TEST_F(TabViewTest, PagesHoldTheirFormsAsDrawnAndShrunkAsFarAsItGoes)
+{
+    auto& dialog = Open("tabbed_form.ui", Resizable());
+    auto tabs = dialog.Find<TabView>(L"tabWidget");
+    const auto expectRoomOnEachPage = [&] {
+        for (const int index : {1, 0}) {
+            Click({tabs, TabRect(tabs, index).CenterPoint()});
+            ASSERT_EQ(tabs->GetCurrentIndex(), index);
+            ExpectRoomForEach(dialog, index == 0 ? kContactPage : kOptionsPage);
+        }
+    };
+    {
+        SCOPED_TRACE("as drawn");
+        expectRoomOnEachPage();
+    }
+    ShrinkByTheCorner(dialog);
+    SCOPED_TRACE("shrunk");
+    EXPECT_LT(ClientRectOf(dialog).Width(), 340);
+    expectRoomOnEachPage();
 }
 
 TEST_F(TabViewTest, KeepsTabTextsAndEnablesPages)
