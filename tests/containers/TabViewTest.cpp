@@ -4,6 +4,7 @@
 #include <TeskLib/Button.h>
 #include <TeskLib/ChildDialog.h>
 #include <TeskLib/Exception.h>
+#include <TeskLib/Label.h>
 #include <TeskLib/SkinManager.h>
 #include <TeskLib/TabView.h>
 
@@ -198,6 +199,34 @@ TEST_F(TabViewTest, IsPaintedFromItsPalette)
     EXPECT_EQ(picture.BoundsOf(kGreen), CRect(tab.left + 1, tab.top - 1, tab.right - 1, tab.bottom + 2));
     EXPECT_EQ(picture.At(picture.Width() - 1, 0), kBlue);
     EXPECT_EQ(picture.At(picture.Width() - 1, picture.Height() - 1), kRed);
+}
+
+TEST_F(TabViewTest, TitlesShowTheMnemonicMarkAsOtherCaptionsDo)
+{
+    const std::vector<std::string> titles{"&amp;Contact", "Options &amp;&amp; Privacy"};
+    std::string pages = Ui::Widget("QWidget", "first", R"(<attribute name="title"><string>First</string></attribute>)");
+    for (const std::string& title : titles) {
+        pages += Ui::Widget("QWidget", "page" + std::to_string(pages.size()),
+                            R"(<attribute name="title"><string>)" + title + "</string></attribute>");
+    }
+    auto& dialog =
+        Open(Ui::VBox({Ui::Widget("QLabel", "label1", Ui::Text(titles[0])),
+                       Ui::Widget("QLabel", "label2", Ui::Text(titles[1])), Ui::Widget("QTabWidget", "tabs", pages)}));
+    auto tabs = dialog.Find<TabView>(L"tabs");
+    auto& skin = const_cast<SkinManager&>(tabs->GetSkinManager());
+    skin[Palette::TabText] = kRed;
+    tabs->Update();
+
+    // The same text in the same font and colours, drawn as a label's caption.
+    const auto ink = [](const Picture& picture) { return picture.Cropped(picture.BoundsOf(kRed)); };
+    for (const int index : {1, 2}) {
+        auto label = dialog.Find<Label>(L"label" + std::to_wstring(index));
+        label->SetTextColor(static_cast<int>(kRed));
+        label->SetBackgroundColor(static_cast<int>(skin.GetColor(Palette::TabBackground)));
+        Settle();
+        EXPECT_EQ(ink(Picture::Of(tabs).Cropped(TabRect(tabs, index))), ink(Picture::Of(label))) << index;
+    }
+    EXPECT_EQ(tabs->GetTabText(1), L"&Contact");
 }
 
 TEST_F(TabViewTest, ASlotMayDestroyTheDialog)
