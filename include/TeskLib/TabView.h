@@ -26,6 +26,8 @@ public:
     int GetCurrentIndex() const;
     int GetItemCount() const;
 
+    /// As in other captions, '&' marks the next letter as the mnemonic, underlined while the keyboard cues are shown,
+    /// and "&&" shows one '&'.
     /// Throws std::out_of_range for an index without a page.
     virtual void SetTabText(int index, const std::wstring& text);
 
