@@ -2,6 +2,7 @@
 
 #include "support/DialogTest.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,20 @@ inline void ShrinkByTheCorner(const TestDialog& dialog)
 {
     const CRect outer = ScreenRectOf(dialog);
     Drive([&] { Drag(CPoint(outer.right - 2, outer.bottom - 2), CPoint(outer.left + 20, outer.top + 20)); });
+}
+
+/// Runs expectRoom on the dialog as it opened, and again once the user has shrunk it as far as it goes.
+inline void AsDrawnAndShrunk(const TestDialog& dialog, const std::function<void()>& expectRoom)
+{
+    {
+        SCOPED_TRACE("as drawn");
+        expectRoom();
+    }
+    const int drawnWidth = ClientRectOf(dialog).Width();
+    ShrinkByTheCorner(dialog);
+    SCOPED_TRACE("shrunk");
+    EXPECT_LT(ClientRectOf(dialog).Width(), drawnWidth);
+    expectRoom();
 }
 
 }  // namespace TeskLib::Testing

@@ -41,14 +41,13 @@ protected:
 TEST_F(SplitterTest, PanesHoldWhatTheirWidgetsNeedAsDrawnAndShrunkAsFarAsItGoes)
 {
     auto& dialog = Open("splitter_of_two_trees.ui", Resizable());
-    {
-        SCOPED_TRACE("as drawn");
-        ExpectRoomForEach(dialog, kTreePanes);
-    }
-    ShrinkByTheCorner(dialog);
-    SCOPED_TRACE("shrunk");
-    EXPECT_LT(ClientRectOf(dialog).Width(), 380);
-    ExpectRoomForEach(dialog, kTreePanes);
+    AsDrawnAndShrunk(dialog, [&] { ExpectRoomForEach(dialog, kTreePanes); });
+}
+
+TEST_F(SplitterTest, PanesHoldWhatTheirWidgetsNeedAt144Dpi)
+{
+    auto& dialog = Open("splitter_of_two_trees.ui", Resizable());
+    AsDrawnAndShrunk(dialog, [&] { ExpectRoomForEach(dialog, kTreePanes); });
 }
 
 TEST_F(SplitterTest, ADraggedBarSurvivesLayoutPassesAndTheRoomIsSharedInProportion)

@@ -54,6 +54,20 @@ protected:
         return visible;
     }
 
+    /// Opens tabbed_form.ui, and looks at each of its pages as drawn and shrunk.
+    void ExpectRoomOnEachPageOfTheForm()
+    {
+        auto& dialog = Open("tabbed_form.ui", Resizable());
+        auto tabs = dialog.Find<TabView>(L"tabWidget");
+        AsDrawnAndShrunk(dialog, [&] {
+            for (const int index : {1, 0}) {
+                Click({tabs, TabRect(tabs, index).CenterPoint()});
+                ASSERT_EQ(tabs->GetCurrentIndex(), index);
+                ExpectRoomForEach(dialog, index == 0 ? kContactPage : kOptionsPage);
+            }
+        });
+    }
+
     static CRect TabRect(WindowRef tabs, int index)
     {
         CRect rect;
@@ -147,23 +161,12 @@ TEST_F(TabViewTest, ThePageFillsTheDisplayAreaAndHidesWithTheTabs)
 
 TEST_F(TabViewTest, PagesHoldTheirFormsAsDrawnAndShrunkAsFarAsItGoes)
 {
-    auto& dialog = Open("tabbed_form.ui", Resizable());
-    auto tabs = dialog.Find<TabView>(L"tabWidget");
-    const auto expectRoomOnEachPage = [&] {
-        for (const int index : {1, 0}) {
-            Click({tabs, TabRect(tabs, index).CenterPoint()});
-            ASSERT_EQ(tabs->GetCurrentIndex(), index);
-            ExpectRoomForEach(dialog, index == 0 ? kContactPage : kOptionsPage);
-        }
-    };
-    {
-        SCOPED_TRACE("as drawn");
-        expectRoomOnEachPage();
-    }
-    ShrinkByTheCorner(dialog);
-    SCOPED_TRACE("shrunk");
-    EXPECT_LT(ClientRectOf(dialog).Width(), 340);
-    expectRoomOnEachPage();
+    ExpectRoomOnEachPageOfTheForm();
+}
+
+TEST_F(TabViewTest, PagesHoldTheirFormsAt144Dpi)
+{
+    ExpectRoomOnEachPageOfTheForm();
 }
 
 TEST_F(TabViewTest, KeepsTabTextsAndEnablesPages)
