@@ -8,7 +8,12 @@
 namespace TeskLib {
 
 /// A row of panes, each filled by a widget, with bars between them that the user drags; "QSplitter" in a .ui file.
-/// Whenever the splitter is placed, by MoveWindow or by a layout, its panes return to equal widths.
+/// Its ideal and minimum sizes are those of its widgets side by side, with the bars between them.
+///
+/// The panes share the width equally until the user drags a bar or the host calls SetSizes. The widths chosen then are
+/// kept through every layout pass, and when the splitter is placed at another width, by MoveWindow or by a layout, the
+/// change goes to the panes in proportion to them. Neither a layout nor a drag makes a pane narrower than its widget's
+/// minimum, as long as the splitter is wide enough for them all.
 class TESKLIB_API Splitter : public BaseGUIObject {
 public:
     class impl;
@@ -24,7 +29,8 @@ public:
     std::vector<BaseGUIObject*> GetViews() const;
 
     /// Sets the widths of the panes, in logical units; the last pane takes what is left. A pane of fewer than 10
-    /// pixels collapses. Surplus sizes are ignored, and so are all before the window exists.
+    /// pixels collapses, as far as its widget's minimum lets it. Surplus sizes are ignored, and so are all before the
+    /// window exists.
     void SetSizes(const std::list<int>& sizes);
 
     /// Sets the width of the bars in pixels, and shows the splitter.

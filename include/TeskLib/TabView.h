@@ -7,7 +7,8 @@
 namespace TeskLib {
 
 /// Pages under a row of tabs; "QTabWidget" in a .ui file, which also gives it its pages. The user switches with a
-/// click, Ctrl+Tab or Ctrl+Shift+Tab.
+/// click, Ctrl+Tab or Ctrl+Shift+Tab. Its ideal and minimum sizes are those of its largest page, with the tabs and the
+/// frame.
 class TESKLIB_API TabView : public BaseGUIObject {
 public:
     class impl;
@@ -25,6 +26,8 @@ public:
     int GetCurrentIndex() const;
     int GetItemCount() const;
 
+    /// As in other captions, '&' marks the next letter as the mnemonic, underlined while the keyboard cues are shown,
+    /// and "&&" shows one '&'.
     /// Throws std::out_of_range for an index without a page.
     virtual void SetTabText(int index, const std::wstring& text);
 

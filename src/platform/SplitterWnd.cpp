@@ -72,6 +72,11 @@ void CSplitterWnd::SetColumnInfo(int column, int idealWidth, int minimumWidth)
     columns_.at(column).minimumWidth = minimumWidth;
 }
 
+void CSplitterWnd::SetColumnLeastWidth(int column, int width)
+{
+    columns_.at(column).leastWidth = std::clamp(width, 0, kWidest);
+}
+
 void CSplitterWnd::SetBarWidth(int width)
 {
     barWidth_ = std::clamp(width, 0, kWidest);
@@ -83,17 +88,28 @@ int CSplitterWnd::RoomFor(int column) const
     return std::max(GetClientRect().Width() - columns_[column].left - barsAfter * barWidth_, 0);
 }
 
+int CSplitterWnd::LeastAfter(int column) const
+{
+    int least = 0;
+    for (int index = column + 1; index < GetColumnCount(); ++index)
+        least = std::min(least + columns_[index].leastWidth, kWidest);
+    return least;
+}
+
 void CSplitterWnd::RecalcLayout()
 {
     int left = 0;
     for (int index = 0; index < GetColumnCount(); ++index) {
         Column& column = columns_[index];
         column.left = left;
-        column.width = RoomFor(index);
+        const int room = RoomFor(index);
+        column.width = room;
         if (index + 1 < GetColumnCount()) {
-            column.width = std::min(column.width, column.idealWidth);
+            column.width = std::min(room - LeastAfter(index), column.idealWidth);
             if (column.width < column.minimumWidth)
                 column.width = 0;
+            // Where there is not room for every column's least width, the last ones go short.
+            column.width = std::clamp(column.width, std::min(column.leastWidth, room), room);
         }
         left += column.width + barWidth_;
     }
@@ -166,8 +182,11 @@ void CSplitterWnd::OnMouseMove(UINT, CPoint point)
 {
     if (!drag_)
         return;
-    const int lowest = columns_[drag_->column].left;
-    const int barLeft = std::clamp<int>(point.x - drag_->grabOffset, lowest, lowest + RoomFor(drag_->column));
+    // The bar stops where the columns on either side of it would get less than their least widths.
+    const Column& column = columns_[drag_->column];
+    const int highest = std::max(column.left + RoomFor(drag_->column) - LeastAfter(drag_->column), column.left);
+    const int lowest = std::min(column.left + column.leastWidth, highest);
+    const int barLeft = std::clamp<int>(point.x - drag_->grabOffset, lowest, highest);
     if (barLeft == drag_->barLeft)
         return;
     ShowTracker(false);
@@ -202,6 +221,7 @@ void CSplitterWnd::MoveBar(const Drag& drag)
     Column& column = columns_.at(drag.column);
     column.idealWidth = drag.barLeft - column.left;
     RecalcLayout();
+    OnBarMoved();
     RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 

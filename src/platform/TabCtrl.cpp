@@ -49,4 +49,11 @@ CRect CTabCtrl::GetDisplayArea() const
     return area;
 }
 
+CSize CTabCtrl::SizeAround(CSize display) const
+{
+    CRect window(CPoint(), display);
+    Send(TCM_ADJUSTRECT, TRUE, &window);
+    return window.Size();
+}
+
 }  // namespace TeskLib::Platform

@@ -1,13 +1,22 @@
+#include "containers/Room.h"
 #include "support/DialogTest.h"
 
 #include <TeskLib/Button.h>
 #include <TeskLib/ChildDialog.h>
+#include <TeskLib/Label.h>
 #include <TeskLib/Splitter.h>
+
+#include <numeric>
 
 namespace TeskLib::Testing {
 namespace {
 
 constexpr int kBar = 7;
+
+/// What the two panes of splitter_of_two_trees.ui hold, and the buttons below them.
+const std::vector<std::wstring> kTreePanes{L"sourceLabel",  L"sourceTree",   L"addSource",  L"removeSource",
+                                           L"sourceHidden", L"targetLabel",  L"targetTree", L"addTarget",
+                                           L"removeTarget", L"targetHidden", L"buttonBox"};
 
 class SplitterTest : public DialogTest {
 protected:
@@ -29,7 +38,60 @@ protected:
     }
 };
 
-TEST_F(SplitterTest, PanesTakeTheSizesSetUntilTheSplitterIsMoved)
+TEST_F(SplitterTest, PanesHoldWhatTheirWidgetsNeedAsDrawnAndShrunkAsFarAsItGoes)
+{
+    auto& dialog = Open("splitter_of_two_trees.ui", Resizable());
+    AsDrawnAndShrunk(dialog, [&] { ExpectRoomForEach(dialog, kTreePanes); });
+}
+
+TEST_F(SplitterTest, PanesHoldWhatTheirWidgetsNeedAt144Dpi)
+{
+    auto& dialog = Open("splitter_of_two_trees.ui", Resizable());
+    AsDrawnAndShrunk(dialog, [&] { ExpectRoomForEach(dialog, kTreePanes); });
+}
+
+TEST_F(SplitterTest, ADraggedBarSurvivesLayoutPassesAndTheRoomIsSharedInProportion)
+{
+    auto& dialog = Open("splitter_of_two_trees.ui", Resizable());
+    auto splitter = dialog.Find<Splitter>(L"splitter");
+    ResizeClient(dialog, 700, 300);
+    const std::vector<int> equal = Widths(splitter);
+    EXPECT_LE(std::abs(equal[0] - equal[1]), kBar);
+
+    Drag({splitter, equal[0] + 3, 100}, {splitter, equal[0] + 3 - 60, 100});
+    const std::vector<int> dragged = Widths(splitter);
+    EXPECT_EQ(dragged, (std::vector{equal[0] - 60, equal[1] + 60}));
+    dialog.Find<Label>(L"sourceLabel")->SetText(L"&From:");
+    Settle();
+    EXPECT_EQ(Widths(splitter), dragged);
+    dialog.Find(L"removeTarget")->Show(false);
+    Settle();
+    EXPECT_EQ(Widths(splitter), dragged);
+
+    ResizeClient(dialog, 740, 300);
+    const std::vector<int> widened = Widths(splitter);
+    EXPECT_EQ(widened[0] + widened[1], dragged[0] + dragged[1] + 40);
+    EXPECT_NEAR(widened[0], dragged[0] + 40.0 * dragged[0] / (dragged[0] + dragged[1]), 1.0);
+
+    ShrinkByTheCorner(dialog);
+    ExpectRoomForEach(dialog, kTreePanes);
+    ResizeClient(dialog, 700, 300);
+    EXPECT_EQ(Widths(splitter), dragged);
+}
+
+TEST_F(SplitterTest, ADragStopsWhereAPaneWouldGetLessThanItNeeds)
+{
+    auto& dialog = Open("splitter_of_two_trees.ui", Resizable());
+    auto splitter = dialog.Find<Splitter>(L"splitter");
+    for (const int end : {0, ClientRectOf(splitter).Width()}) {
+        const int bar = Widths(splitter).front();
+        Drag({splitter, bar + 3, 100}, {splitter, end, 100});
+        ExpectRoomForEach(dialog, kTreePanes);
+    }
+    EXPECT_EQ(Widths(splitter).back(), dialog.Find(L"targetPane")->MinimumIdealSize().width);
+}
+
+TEST_F(SplitterTest, PanesTakeTheSizesSetAndKeepTheirShareWhenTheSplitterIsMoved)
 {
     auto splitter = OpenSplitter();
     EXPECT_EQ(Widths(splitter), (std::vector{200, 200, 200 - 2 * kBar}));
@@ -41,8 +103,10 @@ TEST_F(SplitterTest, PanesTakeTheSizesSetUntilTheSplitterIsMoved)
     splitter->SetHandleWidth(10);
     EXPECT_TRUE(IsWindowVisible(HandleOf(splitter)));
     splitter->MoveWindow(5, 5, 300, 100, true);
-    EXPECT_EQ(Widths(splitter), (std::vector{100, 100, 80}));
-    EXPECT_EQ(RectOf(TheDialog().Find(L"right"), TheDialog()), CRect(225, 5, 305, 105));
+    // The 280 pixels go in the proportion 100 : 250 : 236, but the first pane keeps what its button needs.
+    EXPECT_EQ(TheDialog().Find(L"left")->MinimumIdealSize().width, 93);
+    EXPECT_EQ(Widths(splitter), (std::vector{93, 97, 90}));
+    EXPECT_EQ(RectOf(TheDialog().Find(L"right"), TheDialog()), CRect(215, 5, 305, 105));
 }
 
 TEST_F(SplitterTest, SizesAreScaledAt144Dpi)

@@ -1,8 +1,10 @@
+#include "containers/Room.h"
 #include "support/DialogTest.h"
 
 #include <TeskLib/Button.h>
 #include <TeskLib/ChildDialog.h>
 #include <TeskLib/Exception.h>
+#include <TeskLib/Label.h>
 #include <TeskLib/SkinManager.h>
 #include <TeskLib/TabView.h>
 
@@ -10,6 +12,14 @@
 
 namespace TeskLib::Testing {
 namespace {
+
+/// What the pages of tabbed_form.ui hold, each with the buttons below the tab view.
+const std::vector<std::wstring> kContactPage{
+    L"nameLabel",     L"nameEdit",     L"emailLabel",   L"emailEdit",   L"phoneLabel", L"phoneEdit",
+    L"companyLabel",  L"companyEdit",  L"streetLabel",  L"streetEdit",  L"cityLabel",  L"cityEdit",
+    L"postcodeLabel", L"postcodeEdit", L"countryLabel", L"countryEdit", L"buttonBox"};
+const std::vector<std::wstring> kOptionsPage{L"startWithWindows", L"checkUpdates", L"sendReports", L"rememberWindow",
+                                             L"buttonBox"};
 
 class TabViewTest : public DialogTest {
 protected:
@@ -42,6 +52,20 @@ protected:
         std::vector<int> visible{0, 1, 2};
         std::erase_if(visible, [this](int index) { return !Page(index)->IsVisible(); });
         return visible;
+    }
+
+    /// Opens tabbed_form.ui, and looks at each of its pages as drawn and shrunk.
+    void ExpectRoomOnEachPageOfTheForm()
+    {
+        auto& dialog = Open("tabbed_form.ui", Resizable());
+        auto tabs = dialog.Find<TabView>(L"tabWidget");
+        AsDrawnAndShrunk(dialog, [&] {
+            for (const int index : {1, 0}) {
+                Click({tabs, TabRect(tabs, index).CenterPoint()});
+                ASSERT_EQ(tabs->GetCurrentIndex(), index);
+                ExpectRoomForEach(dialog, index == 0 ? kContactPage : kOptionsPage);
+            }
+        });
     }
 
     static CRect TabRect(WindowRef tabs, int index)
@@ -118,7 +142,10 @@ TEST_F(TabViewTest, ThePageFillsTheDisplayAreaAndHidesWithTheTabs)
     SendMessageW(HandleOf(tabs), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
     EXPECT_EQ(RectOf(Page(1), tabs), display);
     EXPECT_EQ(RectOf(TheDialog().Find(L"button1")).Width(), display.Width() - 18);
-    EXPECT_EQ(tabs->IdealSize().height, Page(1)->IdealSize().height + TabRect(tabs, 0).Height());
+    const CRect client = ClientRectOf(tabs);
+    const Size page = Page(1)->IdealSize();
+    EXPECT_EQ(tabs->IdealSize(),
+              Size(page.width + client.Width() - display.Width(), page.height + client.Height() - display.Height()));
 
     Page(1)->SetBackgroundColor(kRed);
     Page(1)->Update();
@@ -130,6 +157,16 @@ TEST_F(TabViewTest, ThePageFillsTheDisplayAreaAndHidesWithTheTabs)
     EXPECT_TRUE(VisiblePages().empty());
     tabs->Show(true, true);
     EXPECT_EQ(VisiblePages(), std::vector{1});
+}
+
+TEST_F(TabViewTest, PagesHoldTheirFormsAsDrawnAndShrunkAsFarAsItGoes)
+{
+    ExpectRoomOnEachPageOfTheForm();
+}
+
+TEST_F(TabViewTest, PagesHoldTheirFormsAt144Dpi)
+{
+    ExpectRoomOnEachPageOfTheForm();
 }
 
 TEST_F(TabViewTest, KeepsTabTextsAndEnablesPages)
@@ -165,6 +202,34 @@ TEST_F(TabViewTest, IsPaintedFromItsPalette)
     EXPECT_EQ(picture.BoundsOf(kGreen), CRect(tab.left + 1, tab.top - 1, tab.right - 1, tab.bottom + 2));
     EXPECT_EQ(picture.At(picture.Width() - 1, 0), kBlue);
     EXPECT_EQ(picture.At(picture.Width() - 1, picture.Height() - 1), kRed);
+}
+
+TEST_F(TabViewTest, TitlesShowTheMnemonicMarkAsOtherCaptionsDo)
+{
+    const std::vector<std::string> titles{"&amp;Contact", "Options &amp;&amp; Privacy"};
+    std::string pages = Ui::Widget("QWidget", "first", R"(<attribute name="title"><string>First</string></attribute>)");
+    for (const std::string& title : titles) {
+        pages += Ui::Widget("QWidget", "page" + std::to_string(pages.size()),
+                            R"(<attribute name="title"><string>)" + title + "</string></attribute>");
+    }
+    auto& dialog =
+        Open(Ui::VBox({Ui::Widget("QLabel", "label1", Ui::Text(titles[0])),
+                       Ui::Widget("QLabel", "label2", Ui::Text(titles[1])), Ui::Widget("QTabWidget", "tabs", pages)}));
+    auto tabs = dialog.Find<TabView>(L"tabs");
+    auto& skin = const_cast<SkinManager&>(tabs->GetSkinManager());
+    skin[Palette::TabText] = kRed;
+    tabs->Update();
+
+    // The same text in the same font and colours, drawn as a label's caption.
+    const auto ink = [](const Picture& picture) { return picture.Cropped(picture.BoundsOf(kRed)); };
+    for (const int index : {1, 2}) {
+        auto label = dialog.Find<Label>(L"label" + std::to_wstring(index));
+        label->SetTextColor(static_cast<int>(kRed));
+        label->SetBackgroundColor(static_cast<int>(skin.GetColor(Palette::TabBackground)));
+        Settle();
+        EXPECT_EQ(ink(Picture::Of(tabs).Cropped(TabRect(tabs, index))), ink(Picture::Of(label))) << index;
+    }
+    EXPECT_EQ(tabs->GetTabText(1), L"&Contact");
 }
 
 TEST_F(TabViewTest, ASlotMayDestroyTheDialog)

@@ -14,6 +14,7 @@ public:
     bool Create(HWND parent) override;
     void Show(bool show, bool updateLayout) override;
     void UpdateColors() override;
+    /// Those of the largest page, with the tabs and the frame.
     Size IdealSize() override;
     Size MinimumIdealSize() override;
     void ArrangeContents() override;
@@ -30,6 +31,7 @@ public:
 
 private:
     int TabHeight() const;
+    Size AroundPage(Size page);
 
     int initialIndex_ = 0;
 };

@@ -39,8 +39,16 @@ public:
     /// Takes effect at the next RecalcLayout. A column that gets less than its minimum collapses.
     void SetColumnInfo(int column, int idealWidth, int minimumWidth);
 
+    /// The width below which neither a layout nor a drag takes the column, as far as there is room. Takes effect at
+    /// the next RecalcLayout.
+    void SetColumnLeastWidth(int column, int width);
+
+    /// What RecalcLayout gave the column.
+    int GetColumnWidth(int column) const { return columns_.at(column).width; }
+
     /// Takes effect at the next RecalcLayout.
     void SetBarWidth(int width);
+    int GetBarWidth() const { return barWidth_; }
 
     /// Gives each column its ideal width as far as there is room. The last one takes the rest.
     void RecalcLayout();
@@ -50,6 +58,9 @@ protected:
     virtual bool TracksLive() const = 0;
 
     virtual void OnDrawSplitter(CDC& dc, const CRect& bar) = 0;
+
+    /// The user has moved a bar, and the columns have their new widths.
+    virtual void OnBarMoved() {}
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
@@ -65,6 +76,7 @@ private:
         std::shared_ptr<CView> pane;
         int idealWidth = 0;
         int minimumWidth = 0;
+        int leastWidth = 0;
         int left = 0;
         int width = 0;
     };
@@ -81,6 +93,8 @@ private:
     int BarLeftAfter(int column) const { return columns_[column].left + columns_[column].width; }
     /// How wide a column can be with the bars after it still in reach.
     int RoomFor(int column) const;
+    /// The least widths of the columns after this one.
+    int LeastAfter(int column) const;
     /// The column whose bar lies under the point.
     std::optional<int> HitTest(CPoint point) const;
 

@@ -29,6 +29,8 @@ public:
 
     /// The part of the client area that is left for the page.
     CRect GetDisplayArea() const;
+    /// The size of the window whose display area has this size: with the row of tabs and the frame.
+    CSize SizeAround(CSize display) const;
 };
 
 }  // namespace TeskLib::Platform

@@ -1,6 +1,8 @@
 #include "MFC/dialogs/SplitterImplMFC.h"
 
 #include "core/Dpi.h"
+#include "layout/DistributeSpace.h"
+#include "layout/PaneWidths.h"
 
 namespace TeskLib {
 
@@ -8,6 +10,9 @@ namespace {
 
 constexpr int kBarWidth = 7;
 constexpr int kNarrowestSizedPane = 10;
+/// What a splitter without views asks for.
+constexpr Size kIdealWithoutViews(200, 200);
+constexpr Size kMinimumWithoutViews(100, 100);
 
 /// Makes a view fill its pane, whatever its own limits.
 void FillPane(BaseImplMFC* view)
@@ -75,6 +80,11 @@ SplitterMFC::SplitterMFC(BaseImplMFC& impl) : WidgetWindow(impl)
     SetBarWidth(Scaled(kBarWidth));
 }
 
+void SplitterMFC::OnBarMoved()
+{
+    Impl().KeepWidths();
+}
+
 void SplitterMFC::OnDrawSplitter(CDC& dc, const CRect& bar)
 {
     dc.FillSolidRect(bar, Color(Palette::DialogBackground));
@@ -123,23 +133,82 @@ void Splitter::impl::UpdateColors()
     Window().Invalidate();
 }
 
-void Splitter::impl::ShareEqually(int width)
+Size Splitter::impl::IdealSize()
+{
+    return ViewsSideBySide(&ItemSizes::hint, kIdealWithoutViews);
+}
+
+Size Splitter::impl::MinimumIdealSize()
+{
+    return ViewsSideBySide(&ItemSizes::minimum, kMinimumWithoutViews);
+}
+
+Size Splitter::impl::ViewsSideBySide(Size ItemSizes::*kind, Size withoutViews)
+{
+    // Every view has its pane, also one that is hidden or gone.
+    Size total;
+    bool anyView = false;
+    for (int index = 0; index < PageCount(); ++index) {
+        BaseGUIObject* view = PageAt(index);
+        if (index > 0)
+            total.width = AddLengths(total.width, Window().GetBarWidth());
+        if (!view || (view->GetPlatformHandle() && !view->IsVisible()))
+            continue;
+        const Size size = MeasureWidget(*view).*kind;
+        total = {AddLengths(total.width, size.width), std::max(total.height, size.height)};
+        anyView = true;
+    }
+    return anyView ? total : withoutViews;
+}
+
+std::vector<int> Splitter::impl::LeastWidths()
+{
+    std::vector<int> widths;
+    for (int index = 0; index < Window().GetColumnCount(); ++index) {
+        BaseImplMFC* view = CreatedPage(index);
+        widths.push_back(view && view->IsVisible() ? MeasureWidget(*view->Owner()).minimum.width : 0);
+    }
+    return widths;
+}
+
+void Splitter::impl::KeepWidths()
+{
+    chosenWidths_.clear();
+    for (int index = 0; index < Window().GetColumnCount(); ++index)
+        chosenWidths_.push_back(Window().GetColumnWidth(index));
+}
+
+void Splitter::impl::ShareWidth(int width)
 {
     const int count = Window().GetColumnCount();
+    if (count == 0)
+        return;
+    const int bars = AddLengths(std::int64_t{count - 1} * Window().GetBarWidth());
+    const int room = std::max(AddLengths(width, -bars), 0);
+    std::vector<int> shares = chosenWidths_;
+    if (static_cast<int>(shares.size()) != count) {
+        // The equal shares of the whole width, of which the last pane also gives the bars.
+        shares.assign(count, width / count);
+        shares.back() = std::max(AddLengths(room, -std::int64_t{count - 1} * (width / count)), 0);
+    }
+    const std::vector<int> widths = SharePanes(shares, LeastWidths(), room);
     for (int column = 0; column < count; ++column)
-        Window().SetColumnInfo(column, width / count, 0);
+        Window().SetColumnInfo(column, widths[column], 0);
 }
 
 void Splitter::impl::MoveWindow(int x, int y, int width, int height, bool repaint)
 {
     // The widths come first, so that the panes move once.
-    ShareEqually(width);
+    ShareWidth(width);
     frame_->MoveWindow(x, y, width, height, repaint);
     ArrangeContents();
 }
 
 void Splitter::impl::ArrangeContents()
 {
+    const std::vector<int> least = LeastWidths();
+    for (int column = 0; column < static_cast<int>(least.size()); ++column)
+        Window().SetColumnLeastWidth(column, least[column]);
     Window().RecalcLayout();
     // A pane that keeps its size gets no WM_SIZE, although the widgets in its view may have changed.
     for (int index = 0; index < Window().GetColumnCount(); ++index)
@@ -152,6 +221,7 @@ void Splitter::impl::SetSizes(const std::list<int>& sizes)
     for (int column = 0; column < Window().GetColumnCount() && size != sizes.end(); ++column, ++size)
         Window().SetColumnInfo(column, Scaled(*size), kNarrowestSizedPane);
     ArrangeContents();
+    KeepWidths();
 }
 
 void Splitter::impl::SetHandleWidth(int width)

@@ -61,15 +61,24 @@ int TabView::impl::TabHeight() const
     return PageCount() > 0 ? Window().GetItemRect(0).Height() : 0;
 }
 
+Size TabView::impl::AroundPage(Size page)
+{
+    // The system measures the tabs and the frame only once it has them.
+    if (!Handle() || PageCount() == 0)
+        return page += Size(0, TabHeight());
+    return Window().SizeAround({page.width, page.height});
+}
+
 Size TabView::impl::IdealSize()
 {
-    return LargestPage(&Layout::TotalSizeHint) += Size(0, TabHeight());
+    return AroundPage(LargestPage(&Layout::TotalSizeHint));
 }
 
 Size TabView::impl::MinimumIdealSize()
 {
     const int arrow = GetSystemMetrics(SM_CXSMICON);
-    return MinimumSize().GetInflated(
+    const Size page = AroundPage(LargestPage(&Layout::TotalMinimumSize));
+    return MinimumSize().GetInflated(page).GetInflated(
         {2 * arrow + kMinimumExtraWidth, std::max(arrow, TabHeight()) + kMinimumExtraHeight});
 }
 

@@ -100,7 +100,9 @@ void TabViewMFC::DrawTab(CDC& dc, int index, bool selected)
     }
     tab.DeflateRect(0, kTextTopMargin, kTextRightMargin, 0);
     dc.SetTextColor(Color(selected ? Palette::TabSelectedText : Palette::TabText));
-    dc.DrawTextW(GetItemText(index), tab, DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    // As in every other caption, '&' marks the mnemonic, which is underlined while the keyboard cues are shown.
+    const UINT mnemonic = (Send(WM_QUERYUISTATE) & UISF_HIDEACCEL) != 0 ? DT_HIDEPREFIX : 0;
+    dc.DrawTextW(GetItemText(index), tab, DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS | mnemonic);
 }
 
 /// The selected tab is open at the bottom, towards its page.
