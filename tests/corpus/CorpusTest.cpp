@@ -20,8 +20,7 @@ using CorpusTest = DialogTest;
 
 /// Files that the layout check leaves out, by name, with the reason.
 const std::map<std::wstring, std::string> kNotLaidOutByRule = {
-    {L"containers.ui", "the least sizes of splitters and tab views do not hold their panes and pages yet"},
-    {L"embedding.ui", "the least size of a tab view does not hold its pages yet"},
+    {L"containers.ui", "the least height of a dialog does not count the lines that its wrapped label needs"},
     {L"labels.ui", "the least height of a dialog does not count the lines that wrapped labels need at its least width"},
 };
 
