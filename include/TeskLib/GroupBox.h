@@ -5,7 +5,8 @@
 namespace TeskLib {
 
 /// A frame with a caption around other widgets; "QGroupBox" in a .ui file. Hiding it hides every widget in it, and
-/// showing it again shows those that it hid: a widget that was hidden before stays hidden.
+/// showing it again shows those that it hid: a widget that was hidden before, or that the host hid or showed while the
+/// box was hidden, keeps that state.
 class TESKLIB_API GroupBox : public BaseGUIObject {
 public:
     class impl;

@@ -87,6 +87,13 @@ TEST_F(GroupBoxTest, GivesEachWidgetBackTheVisibilityItHadBeforeTheBoxHidItsWidg
     options->Show(false);
     options->Show(true);
     EXPECT_TRUE(r3->IsVisible());
+
+    // What the host asks of a widget while the box is hidden holds when the box comes back.
+    options->Show(false);
+    r3->Show(false);
+    options->Show(true);
+    EXPECT_FALSE(r3->IsVisible());
+    EXPECT_TRUE(r1->IsVisible());
 }
 
 TEST_F(GroupBoxTest, WithoutACaptionIsAPlainFrame)

@@ -74,13 +74,25 @@ TEST_F(RadioButtonTest, ArrowsCycleWithinTheGroup)
         const auto widget = TheDialog().GetFocusedCtrlPtr();
         return widget ? widget->GetName() : L"nothing";
     };
-    // What follows the last button of a group may be anything that takes the focus; in a group box too.
     const std::string x1 = Ui::Widget("QRadioButton", "x1", Ui::Text("One"));
     const std::string x2 = Ui::Widget("QRadioButton", "x2", Ui::Text("Two"));
     const std::string check = Ui::Widget("QCheckBox", "check", Ui::Text("Check"));
     const std::string push = Ui::Widget("QPushButton", "push", Ui::Text("Push"));
-    for (const std::string& holder : {Ui::VBox({x1, x2, check, push}),
-                                      Ui::VBox({Ui::Widget("QGroupBox", "box", Ui::VBox({x1, x2, check})), push})}) {
+    const std::string page = R"(<attribute name="title"><string>Page</string></attribute>)";
+    // What follows the group may be anything that takes the focus, or nothing at all in its parent.
+    const struct {
+        std::string holder;
+        bool checkFollows;
+    } cases[] = {
+        {Ui::VBox({x1, x2, check, push}), true},
+        {Ui::VBox({Ui::Widget("QGroupBox", "box", Ui::VBox({x1, x2, check})), push}), true},
+        {Ui::VBox({check, push, x1, x2}), false},
+        {Ui::VBox(
+             {Ui::Widget("QTabWidget", "tabs", Ui::Widget("QWidget", "page", page + Ui::VBox({check, x1, x2}))), push}),
+         false},
+    };
+    for (const auto& [holder, checkFollows] : cases) {
+        SCOPED_TRACE(holder);
         Open(holder);
         Click(TheDialog().Find<RadioButton>(L"x1"));
         for (const wchar_t* expected : {L"x2", L"x1", L"x2"}) {
@@ -95,10 +107,12 @@ TEST_F(RadioButtonTest, ArrowsCycleWithinTheGroup)
         EXPECT_EQ(TheDialog().Find<CheckBox>(L"check")->GetCheck(), CheckBoxStates::Unchecked);
 
         // Tab still reaches the widgets after the group.
-        Press(VK_TAB);
-        EXPECT_EQ(focused(), L"check");
-        Press(VK_TAB);
-        EXPECT_EQ(focused(), L"push");
+        if (checkFollows) {
+            Press(VK_TAB);
+            EXPECT_EQ(focused(), L"check");
+            Press(VK_TAB);
+            EXPECT_EQ(focused(), L"push");
+        }
         DestroyDialogs();
     }
 }

@@ -198,6 +198,28 @@ TEST_F(DialogEmbeddingTest, PlaceholderOutsideARunningDialogChangesNothing)
     EXPECT_NE(page.Open().GetHandle(), nullptr);
 }
 
+TEST_F(DialogEmbeddingTest, ArrowsCycleWithinARadioGroupThatTakesAPlaceholdersPlace)
+{
+    TestDialog& owner = Open(Ui::VBox({Panel(
+        "panel", Ui::VBox({Edit("first"), Panel("placeholder"), Ui::Widget("QCheckBox", "after", Ui::Text("After")),
+                           Ui::Widget("QPushButton", "push")}))}));
+    TestDialog& page = Load(Ui::VBox(
+        {Ui::Widget("QRadioButton", "x1", Ui::Text("One")), Ui::Widget("QRadioButton", "x2", Ui::Text("Two"))}));
+    Merge(page, owner);
+    Click(owner.Find(L"x1"));
+    const auto focused = [&] {
+        const auto widget = owner.GetFocusedCtrlPtr();
+        return widget ? widget->GetName() : L"nothing";
+    };
+    EXPECT_EQ(focused(), L"x1");
+    for (const wchar_t* expected : {L"x2", L"x1", L"x2"}) {
+        Press(VK_DOWN);
+        EXPECT_EQ(focused(), expected);
+    }
+    Press(VK_SPACE);
+    EXPECT_EQ(SendMessageW(HandleOf(owner.Find(L"after")), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
 TEST_F(DialogEmbeddingTest, TabWindowIsAChildThatSharesKeyboardAndDefaultButtonWithItsParent)
 {
     TestDialog& owner = Open(Ui::Widget("QLineEdit", "outer", Ui::Geometry(0, 0, 100, 20)));

@@ -15,6 +15,7 @@ public:
     void Show(bool show, bool updateLayout) override;
     Rect GetContentsRect() override;
     void OnColorChanged() override;
+    void OnChildShown(BaseGUIObject& child) override;
     void UpdateColors() override;
 
     void SetText(const std::wstring& caption);
@@ -26,6 +27,7 @@ private:
     /// The children that the box hid along with itself, and so gives back when it is shown. They are only compared,
     /// never followed, so a child that has gone since does no harm.
     std::unordered_set<const BaseGUIObject*> hiddenWithBox_;
+    bool showingChildren_ = false;
 };
 
 }  // namespace TeskLib

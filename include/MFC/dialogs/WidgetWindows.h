@@ -16,6 +16,12 @@ namespace TeskLib {
 /// This calls the host, which may destroy the dialog's window.
 std::vector<HWND> CreateChildWindows(const ElementList& elements, CWnd& dialog, HWND parent, HFONT font);
 
+/// The system's arrow keys move within a run of windows from one WS_GROUP window to the next, and only the first radio
+/// button of a group starts one. So whatever the keys would reach after a group's last button starts the next run:
+/// otherwise they would walk on from the group into check boxes and push buttons, which carry no WS_GROUP of their
+/// own. To be called once the windows of the elements stand in their final order.
+void CloseRadioGroups(const ElementList& elements);
+
 /// The elements of a list, by their widgets.
 class ElementIndex {
 public:

@@ -6,6 +6,8 @@
 
 #include <TeskLib/TeskLibUtils.h>
 
+#include <utility>
+
 namespace TeskLib {
 
 namespace {
@@ -36,6 +38,7 @@ void GroupBox::impl::Show(bool show, bool updateLayout)
 {
     BaseImplMFC::Show(show, updateLayout);
     // A child that the host hid itself stays hidden when the box comes back.
+    const bool wasShowingChildren = std::exchange(showingChildren_, true);
     for (BaseGUIObject* child : GetChildObjects()) {
         if (!child || !child->GetPlatformHandle())
             continue;
@@ -46,8 +49,16 @@ void GroupBox::impl::Show(bool show, bool updateLayout)
             child->Show(true, true);
         }
     }
+    showingChildren_ = wasShowingChildren;
     if (show)
         hiddenWithBox_.clear();
+}
+
+void GroupBox::impl::OnChildShown(BaseGUIObject& child)
+{
+    // What the host asks of a child while the box is hidden is what the child has when the box comes back.
+    if (!showingChildren_)
+        hiddenWithBox_.erase(&child);
 }
 
 Rect GroupBox::impl::GetContentsRect()

@@ -125,6 +125,7 @@ bool BaseDialogMFC::FillWithWidgets(const KeepAlive& alive)
     CreateChildWindows(impl.Contents().elements, *this, GetSafeHwnd(), impl.Contents().font);
     if (!alive)
         return false;
+    CloseRadioGroups(impl.Contents().elements);
 
     Dialog& dialog = *impl.OwningDialog();
     InstallEventSubclass(GetSafeHwnd(), &dialog);

@@ -115,6 +115,7 @@ void Dialog::impl::MergeInto(impl& host, BaseGUIObject& container, BaseGUIObject
         SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
         previous = window;
     }
+    CloseRadioGroups(contents_.elements);
     PropagateSkin(mode, SkinSource::AnyParent);
     ColorChildDialogs(static_cast<int>(host.Color(Palette::DialogBackground)));
 }

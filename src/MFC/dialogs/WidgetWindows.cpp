@@ -80,23 +80,6 @@ private:
     std::unordered_set<const BaseGUIObject*> attempted_;
 };
 
-/// The system's arrow keys move within the run of siblings from one WS_GROUP window to the next. Only the first radio
-/// button of a group starts one, so whatever follows its last button starts the next: otherwise the arrows would walk
-/// on from the group into check boxes and push buttons, which carry no WS_GROUP of their own.
-void CloseRadioGroups(const ElementList& elements)
-{
-    for (const DialogElement& element : elements) {
-        const HWND button = element.widget->GetPlatformHandle();
-        if (element.widget->Type() != GuiType::RadioButton || !button)
-            continue;
-        const HWND next = GetWindow(button, GW_HWNDNEXT);
-        if (!next || (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
-            continue;
-        if (const LONG_PTR style = GetWindowLongPtrW(next, GWL_STYLE); !(style & WS_GROUP))
-            SetWindowLongPtrW(next, GWL_STYLE, style | WS_GROUP);
-    }
-}
-
 void CreateWindows(const ElementList& elements, CWnd& dialog, HWND parent)
 {
     for (const DialogElement& element : elements) {
@@ -113,7 +96,6 @@ void CreateWindows(const ElementList& elements, CWnd& dialog, HWND parent)
                 creator.CreateWithParents(element);
         }
     }
-    CloseRadioGroups(elements);
 
     for (const DialogElement& element : elements)
         BaseImplMFC::Of(element.widget.get())->created = true;
@@ -142,6 +124,51 @@ const DialogElement* ElementIndex::WindowParentOf(const BaseGUIObject& widget) c
     while (ancestor && ancestor->name != name)
         ancestor = Find(ParentObjectOf(*ancestor->widget));
     return ancestor;
+}
+
+namespace {
+
+/// Where the system's arrow keys go after window, within the dialog that holds it: the next sibling, or when there is
+/// none the next sibling of the nearest enclosing control parent, or at the top the first child again; and from a
+/// visible control parent on to its first child.
+HWND NextInGroupOrder(HWND window)
+{
+    HWND next = GetWindow(window, GW_HWNDNEXT);
+    while (!next) {
+        const HWND parent = GetParent(window);
+        const bool enclosed = (GetWindowLongPtrW(parent, GWL_STYLE) & WS_CHILD) &&
+                              (GetWindowLongPtrW(parent, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
+        if (!enclosed)
+            return GetWindow(parent, GW_CHILD);
+        window = parent;
+        next = GetWindow(window, GW_HWNDNEXT);
+    }
+    while ((GetWindowLongPtrW(next, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) &&
+           (GetWindowLongPtrW(next, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE) {
+        const HWND child = GetWindow(next, GW_CHILD);
+        if (!child)
+            break;
+        next = child;
+    }
+    return next;
+}
+
+}  // namespace
+
+void CloseRadioGroups(const ElementList& elements)
+{
+    for (const DialogElement& element : elements) {
+        const HWND button = element.widget->GetPlatformHandle();
+        if (element.widget->Type() != GuiType::RadioButton || !IsWindow(button))
+            continue;
+        // The first button of the next group starts a group already, and so does the first of this one when the
+        // search comes round to it.
+        const HWND next = NextInGroupOrder(button);
+        if (!next || (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+            continue;
+        if (const LONG_PTR style = GetWindowLongPtrW(next, GWL_STYLE); !(style & WS_GROUP))
+            SetWindowLongPtrW(next, GWL_STYLE, style | WS_GROUP);
+    }
 }
 
 std::vector<HWND> CreateChildWindows(const ElementList& elements, CWnd& dialog, HWND parent, HFONT font)
