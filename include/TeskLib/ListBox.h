@@ -36,8 +36,10 @@ public:
     enum class CheckMode {
         None = 0,
         Independent = 1,
-        CheckSelects = 2,      ///< A click on a row's check box also selects the row.
-        FollowsSelection = 3,  ///< Selecting a row checks it, and deselecting it unchecks it, by any means.
+        CheckSelects = 2,  ///< A click on a row's check box also selects the row.
+        /// Selecting a row checks it, and deselecting it unchecks it, by any means. A check that the host sets with
+        /// SetCheck stands until the row's selection next changes.
+        FollowsSelection = 3,
     };
 
     enum class SortMode { Ascending = 0, Descending = 1, AsBefore = 2 };
