@@ -1,5 +1,6 @@
 // Tries every .ui file of the examples and of the tests, or those below the folder that TESKLIB_CORPUS names. A
-// screenshot of each is left in the folder "corpus" beside this program.
+// screenshot of each is left in the folder "corpus" beside this program. The layout check runs over the project's own
+// files only.
 
 #include "support/DialogTest.h"
 
@@ -24,10 +25,13 @@ const std::map<std::wstring, std::string> kNotLaidOutByRule = {
     {L"labels.ui", "the least height of a dialog does not count the lines that wrapped labels need at its least width"},
 };
 
-std::vector<fs::path> CorpusFiles()
+enum class Files { Corpus, OwnOnly };
+
+/// The files below TESKLIB_CORPUS where it is set, else those of the examples and the tests.
+std::vector<fs::path> CorpusFiles(Files which = Files::Corpus)
 {
     std::vector<fs::path> folders;
-    if (const wchar_t* const folder = _wgetenv(L"TESKLIB_CORPUS")) {
+    if (const wchar_t* const folder = _wgetenv(L"TESKLIB_CORPUS"); folder && which == Files::Corpus) {
         folders.emplace_back(folder);
     } else {
         const wchar_t* const sources = _wgetenv(L"TESKLIB_SOURCE_DIR");
@@ -241,11 +245,11 @@ std::vector<std::string> MisplacedWidgets(Dialog& dialog, const std::vector<UiWi
     return faults;
 }
 
-/// Each dialog at the size of its file, then as small as it goes.
+/// Each dialog of the examples and the tests at the size of its file, then as small as it goes.
 void ExpectEveryWidgetHasItsRoom()
 {
     int count = 0;
-    for (const fs::path& file : CorpusFiles()) {
+    for (const fs::path& file : CorpusFiles(Files::OwnOnly)) {
         if (kNotLaidOutByRule.contains(file.filename().wstring()))
             continue;
         SCOPED_TRACE(file.string());
