@@ -48,6 +48,9 @@ private:
 
     Translator();
 
+    // The library reads its dialogs from a translation that keeps the file's lines, so that a fault names its line.
+    friend std::wstring TranslateUiFile(Translator& translator, const std::wstring& uiPath, bool keepLines);
+
     std::unique_ptr<Catalog> catalog_;
 };
 

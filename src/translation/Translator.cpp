@@ -152,10 +152,17 @@ std::wstring Translator::GetDefaultText(const std::wstring& module, const std::w
 
 std::wstring Translator::TranslateUIFile(const std::wstring& uiPath)
 {
+    return TranslateUiFile(*this, uiPath, false);
+}
+
+std::wstring TranslateUiFile(Translator& translator, const std::wstring& uiPath, bool keepLines)
+{
     const std::wstring module = GetModuleNameFromUiPath(uiPath);
-    catalog_->Prepare(module);
-    const auto* messages = catalog_->FindMessages(module, GetLinguistFileName(uiPath));
-    return messages ? TranslateUiText(Encrypter::ReadAndDecryptFile(uiPath), *messages) : std::wstring();
+    translator.catalog_->Prepare(module);
+    const auto* messages = translator.catalog_->FindMessages(module, GetLinguistFileName(uiPath));
+    return messages ? TranslateUiText(Encrypter::ReadAndDecryptFile(uiPath), *messages,
+                                      keepLines ? UiLines::Kept : UiLines::Dropped)
+                    : std::wstring();
 }
 
 std::wstring Translator::ReadTranslationFile(const std::wstring& path) const

@@ -60,8 +60,8 @@ std::wstring JoinLines(std::wstring_view text)
 
 class UiTextRewriter {
 public:
-    UiTextRewriter(std::wstring_view text, const TSTranslationUnit::MessagesByLine& messages)
-        : rest_(text), messages_(messages)
+    UiTextRewriter(std::wstring_view text, const TSTranslationUnit::MessagesByLine& messages, UiLines lines)
+        : rest_(text), messages_(messages), keepLines_(lines == UiLines::Kept)
     {
     }
 
@@ -86,7 +86,11 @@ private:
     void Pass()
     {
         while (!rest_.empty()) {
-            std::ranges::remove_copy(Take(rest_.find(L'<')), std::back_inserter(result_), L'\n');
+            const std::wstring_view between = Take(rest_.find(L'<'));
+            if (keepLines_)
+                result_ += between;
+            else
+                std::ranges::remove_copy(between, std::back_inserter(result_), L'\n');
 
             const std::uint64_t line = line_;
             const std::wstring_view tag = Take(MarkupLength(rest_));
@@ -127,11 +131,18 @@ private:
             !texts_.contains(messages_.at(line).source))
             message = &messages_.at(line);
 
+        const std::wstring_view written = message ? std::wstring_view(message->translation) : text;
         if (message)
             result_.append(kPlainStartTag).append(message->translation);
         else
             result_.append(startTag).append(text);
         result_ += endTag;
+        // The line feeds that a joined or translated string gave up follow it, so that the elements after it stay on
+        // their lines.
+        if (keepLines_) {
+            const auto lost = std::ranges::count(rawText, L'\n') - std::ranges::count(written, L'\n');
+            result_.append(static_cast<std::size_t>(std::max<std::ptrdiff_t>(lost, 0)), L'\n');
+        }
     }
 
     const TSMessage* FindBySource(std::wstring_view source) const
@@ -147,6 +158,7 @@ private:
     std::uint64_t line_ = 1;
     std::uint64_t lineOfLastString_ = 0;
     bool collecting_ = false;
+    bool keepLines_ = false;
     std::unordered_set<std::wstring> texts_;
 };
 
@@ -169,9 +181,9 @@ std::wstring GetLinguistFileName(std::wstring_view path)
     return std::wstring(name);
 }
 
-std::wstring TranslateUiText(std::wstring_view text, const TSTranslationUnit::MessagesByLine& messages)
+std::wstring TranslateUiText(std::wstring_view text, const TSTranslationUnit::MessagesByLine& messages, UiLines lines)
 {
-    return UiTextRewriter(text, messages).Rewrite();
+    return UiTextRewriter(text, messages, lines).Rewrite();
 }
 
 }  // namespace TeskLib

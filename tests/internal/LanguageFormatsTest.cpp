@@ -155,5 +155,18 @@ TEST(UiTextTest, ReplacesWholeStringElementsAndNothingElse)
         EXPECT_EQ(TranslateUiText(text, messages), expected);
 }
 
+TEST(UiTextTest, KeptLinesLeaveEveryElementOnTheLineOfTheFile)
+{
+    const TSTranslationUnit::MessagesByLine messages = {{2, {L"a b", L"AB"}}};
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"<ui>\n<string>a\n b</string>\n<x/>\n</ui>", L"<ui>\n<string>AB</string>\n\n<x/>\n</ui>"},
+        {L"<ui>\n<string>c\n d\n e</string><x/>\n</ui>", L"<ui>\n<string>AB</string>\n\n<x/>\n</ui>"},
+        {L"<ui>\n<x/><string>c\n d</string>\n</ui>", L"<ui>\n<x/><string>AB</string>\n\n</ui>"},
+        {L"<ui>\n <string c='1'>f\ng</string>\n</ui>", L"<ui>\n <string c='1'>f\ng</string>\n</ui>"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(TranslateUiText(text, messages, UiLines::Kept), expected);
+}
+
 }  // namespace
 }  // namespace TeskLib

@@ -137,6 +137,39 @@ TEST_F(TranslatorTest, AStringThatTheFileDoesNotKnowYetKeepsItsOwnText)
     EXPECT_EQ(TextOf(dialog.GetElementByName(L"colour")), L"Farbe:");
 }
 
+TEST_F(TranslatorTest, ATranslatedDialogThatCannotOpenNamesTheLineOfItsFile)
+{
+    // A multi-line string above the fault, as the designer writes long texts, joins its lines when translated.
+    const std::string ui = OptionsUi({{"keep", "Keep a local copy"}, {"long", "A text\n      over two lines"}});
+    const std::string spin =
+        "   <item>\n    <widget class=\"QSpinBox\" name=\"count\">\n     <property "
+        "name=\"value\">\n      <number>abc</number>\n     </property>\n    </widget>\n   </item>\n";
+    const std::string bad = ui.substr(0, ui.find("  </layout>")) + spin + ui.substr(ui.find("  </layout>"));
+    const std::wstring path = WriteProtected(LR"(teskresources\Upload\ui\options.ui)", bad);
+    WriteProtected(LR"(lang\de-DE\Upload_de-DE.ts)",
+                   LinguistTs("de_DE", "options",
+                              LinguistMessage("options.ui", LineOf(bad, "Keep"), "Keep a local copy", "Behalten")));
+    ASSERT_FALSE(translator_.TranslateUIFile(path).empty());
+
+    Dialog dialog(path);
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>{L"Error: The dialog \"" + path + L"\" cannot open: line " +
+                                                    std::to_wstring(LineOf(bad, "abc")) + L": 'abc' is no number."});
+}
+
+TEST_F(TranslatorTest, ADialogThatIsOpenedAgainLogsWhatItLeavesOutOnce)
+{
+    const std::wstring path = WriteProtected(LR"(teskresources\Upload\ui\frames.ui)",
+                                             Ui::Document(Ui::VBox({Ui::Widget("QFrame", "frame")})));
+    for (int round = 0; round < 3; ++round) {
+        Dialog dialog(path);
+        dialog.DoModeless();
+    }
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>{L"Warning: In the dialog \"" + path +
+                                                    L"\", the QFrame \"frame\" is left out, since the library makes "
+                                                    L"no QFrame."});
+}
+
 TEST_F(TranslatorTest, AFileIsReadWhateverWayItNamesTheLanguageAndOneForAnotherIsLogged)
 {
     const std::string ui = OptionsUi({{"keep", "Keep a local copy"}});

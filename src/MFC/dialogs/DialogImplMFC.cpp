@@ -5,6 +5,7 @@
 #include "core/Utf.h"
 #include "layout/Layout.h"
 #include "platform/SafeDestruction.h"
+#include "translation/UiText.h"
 
 #include <TeskLib/Button.h>
 #include <TeskLib/Encrypter.h>
@@ -15,6 +16,8 @@
 #include <TeskLib/platform/Barrier.h>
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 #include <utility>
 
 namespace TeskLib {
@@ -40,6 +43,16 @@ int ControlIdOf(BaseGUIObject& widget)
     return window ? GetDlgCtrlID(window) : static_cast<int>(BaseImplMFC::Of(&widget)->GetCreateInfo().id);
 }
 
+/// True the first time a file is named: a host may open the same dialog again and again, and the log, which keeps every
+/// entry, needs to hear what the file lacks only once.
+bool IsFirstReportOf(const std::wstring& uiPath)
+{
+    static std::mutex mutex;
+    static std::set<std::wstring> reported;
+    const std::scoped_lock lock(mutex);
+    return reported.insert(uiPath).second;
+}
+
 }  // namespace
 
 Dialog::impl::impl(HWND parent, double screenFraction)
@@ -53,7 +66,7 @@ void Dialog::impl::Load(const std::wstring& uiPath, DWORD style, const std::wstr
     std::wstring fault;
     failed_ = !Barrier([&] {
         try {
-            std::wstring document = Translator::GetInstance().TranslateUIFile(uiPath);
+            std::wstring document = TranslateUiFile(Translator::GetInstance(), uiPath, true);
             if (document.empty())
                 document = Encrypter::ReadAndDecryptFile(uiPath);
             if (document.empty())
@@ -73,8 +86,11 @@ void Dialog::impl::Load(const std::wstring& uiPath, DWORD style, const std::wstr
         log.LogError(L"The dialog \"" + uiPath + L"\" cannot open: " + (fault.empty() ? L"it failed" : fault) + L".");
         return;
     }
-    for (const std::wstring& leftOut : std::exchange(contents_.leftOut, {}))
-        log.LogWarning(L"In the dialog \"" + uiPath + L"\", " + leftOut + L".");
+    const std::vector<std::wstring> leftOut = std::exchange(contents_.leftOut, {});
+    if (leftOut.empty() || !IsFirstReportOf(uiPath))
+        return;
+    for (const std::wstring& element : leftOut)
+        log.LogWarning(L"In the dialog \"" + uiPath + L"\", " + element + L".");
 }
 
 int Dialog::impl::DoModal()
