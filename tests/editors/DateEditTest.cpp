@@ -148,6 +148,33 @@ TEST_F(DateEditTest, DrawsItsDropDownArrowInTheSkinWithoutAPicture)
     }
 }
 
+TEST_F(DateEditTest, AClickAnywhereOnTheDrawnArrowOpensTheCalendarAt144Dpi)
+{
+    SetGlobalSkinMode(SkinMode::Dark);
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        if (rightToLeft)
+            SetCurrentLanguage(L"ar-SA", true);
+        auto date = OpenDate();
+        const auto calendarShows = [&] {
+            const auto calendar = reinterpret_cast<HWND>(SendMessageW(HandleOf(date), DTM_GETMONTHCAL, 0, 0));
+            return calendar && IsWindowVisible(calendar);
+        };
+        const CRect client = ClientRectOf(date);
+        const int side = client.Height();
+        // The leading edge of the square, its middle, and the far end where the control's own button lies.
+        for (const int x : {client.right - side + 2, client.right - 1 - side / 2, client.right - 2}) {
+            SCOPED_TRACE(x);
+            Click(Spot(date, x, side / 2));
+            ASSERT_TRUE(WaitFor(calendarShows));
+            // A click outside the calendar closes it; Escape would go on to close the dialog too.
+            Click(Spot(date, 4, side / 2));
+            ASSERT_TRUE(WaitFor([&] { return !calendarShows(); }));
+        }
+        DestroyDialogs();
+    }
+}
+
 TEST_F(DateEditTest, PaintsTheButtonsOfATimeInTheSkin)
 {
     SetGlobalSkinMode(SkinMode::Dark);

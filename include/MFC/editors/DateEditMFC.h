@@ -16,11 +16,14 @@ public:
 
 private:
     void PreSubclassWindow() override { spinner_ = nullptr; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
     void OnPaint() override;
     void OnNcPaint() override;
 
     bool PaintsNatively() const;
+    /// Where the skinned field shows its picture or drop-down arrow: a square at the end, as tall as the field.
+    static CRect ButtonSquare(const CRect& client);
     void DrawFrame();
     void LayOutFields(const CDC& target, const CRect& client);
     void FollowSkinInSpinner();

@@ -61,6 +61,25 @@ bool DateEditMFC::PaintsNatively() const
            std::ranges::any_of(entries, [this](Palette entry) { return Color(entry) != kUnsetColor; });
 }
 
+CRect DateEditMFC::ButtonSquare(const CRect& client)
+{
+    return {client.right - 1 - client.Height(), client.top, client.right, client.bottom};
+}
+
+LRESULT DateEditMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The control's own button may be narrower than the square that the skin draws for it (at 144 DPI it is half as
+    // wide), so a click anywhere in the square is passed on as one at the end, where that button always lies.
+    if ((message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) && !(GetStyle() & DTS_UPDOWN) && !PaintsNatively()) {
+        const CRect client = GetClientRect();
+        const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+        // No handler of this window takes the click, so it goes straight to the control.
+        if (ButtonSquare(client).PtInRect(point))
+            return DefWindowProcW(message, wParam, MAKELPARAM(client.right - 2, point.y));
+    }
+    return WidgetWindow::WindowProc(message, wParam, lParam);
+}
+
 void DateEditMFC::OnNcPaint()
 {
     if (PaintsNatively())
@@ -102,7 +121,7 @@ void DateEditMFC::OnPaint()
 
     // The picture stands in a square at the end, where the control's button lies, and without one an arrow shows that
     // a click there opens the calendar.
-    const CRect button(client.right - 1 - client.Height(), client.top, client.right, client.bottom);
+    const CRect button = ButtonSquare(client);
     const double spare = client.Height() - kCentredPictureSize * TeskLibUtils::GetScaleFactor();
     const int pictureLeft = static_cast<int>(button.left + (spare + 1) / 2);
     const COLORREF textColor = Color(IsWindowEnabled() ? Palette::DateText : Palette::DateDisabledText);
