@@ -175,7 +175,8 @@ public:
     /// Shows or hides the header.
     void EnableColumnNames(bool show);
     /// In logical pixels. The stretch columns share equally what the other columns and the row button leave of the
-    /// width.
+    /// width. Where columns that follow their content leave them next to nothing, each keeps what its own text needs,
+    /// up to an even share, and the list scrolls sideways.
     void SetColumnWidth(int column, int width);
     /// For each column a width in logical pixels, kStretch or kResizeToContent.
     std::vector<int> GetColumnsWidth() const;

@@ -69,6 +69,16 @@ TEST_F(ListBoxLookTest, StretchColumnsShareWhatAContentColumnLeaves)
         EXPECT_EQ(Width(0) + Width(1) + Width(2), room);
         EXPECT_FALSE(HasStyle(list, WS_HSCROLL));
     }
+
+    // Content wider than the list leaves the others what their own texts need, and they can be scrolled to.
+    list->MoveWindow(10, 10, 200, 200);
+    Settle();
+    EXPECT_GT(Width(1), ClientRectOf(list).Width());
+    for (const int column : {0, 2}) {
+        EXPECT_GE(Width(column), list->GetWidthForText(column == 0 ? L"one" : L"three")) << column;
+        EXPECT_LE(Width(column), ClientRectOf(list).Width() / 3) << column;
+    }
+    EXPECT_TRUE(HasStyle(list, WS_HSCROLL));
 }
 
 // Some headers give a column as narrow as the button's at 96 DPI no divider at all.

@@ -12,6 +12,8 @@ namespace {
 constexpr int kCellTextMargin = 10;
 constexpr int kCheckBoxTextMargin = 13;
 constexpr int kWrappedRowPadding = 4;
+/// Less than this, in logical pixels, shows a stretch column's text no more.
+constexpr int kLeastShare = 24;
 
 }  // namespace
 
@@ -143,24 +145,40 @@ void ListBoxImpl::ApplyColumnWidths(const CRect& client, bool scrolls)
     // The stretch columns share what the others leave, which for a column that follows its content is known only
     // once the control has measured it.
     long long room = client.Width() - RowButtonWidth();
+    long long besideFixed = room;
     int sharing = 0;
+    int followingContent = 0;
     for (int column = 0; IsColumn(column); ++column) {
         const int width = columnWidths_[column];
         if (width == ListBox::kResizeToContent) {
             Window().SetColumnWidth(column, LVSCW_AUTOSIZE);
             room -= Window().GetColumnWidth(column);
+            ++followingContent;
         } else if (width < 0) {
             ++sharing;
         } else {
             room -= Scaled(width);
+            besideFixed -= Scaled(width);
         }
     }
+    const int share = sharing > 0 ? static_cast<int>(std::max(room, 0LL) / sharing) : 0;
+    // Where the columns that follow their content leave the others next to nothing, each of those keeps what its own
+    // text needs, but no more than an even share beside the content columns, and the list scrolls sideways to it.
+    const bool starved = followingContent > 0 && share < Scaled(kLeastShare);
+    const int evenShare = static_cast<int>(std::max(besideFixed, 0LL) / std::max(sharing + followingContent, 1));
     for (int column = 0; IsColumn(column); ++column) {
         const int width = columnWidths_[column];
-        if (width >= 0)
+        if (width >= 0) {
             Window().SetColumnWidth(column, Scaled(width));
-        else if (width != ListBox::kResizeToContent)
-            Window().SetColumnWidth(column, static_cast<int>(std::max(room, 0LL) / sharing));
+        } else if (width == ListBox::kResizeToContent) {
+            continue;
+        } else if (!starved) {
+            Window().SetColumnWidth(column, share);
+        } else {
+            Window().SetColumnWidth(column, LVSCW_AUTOSIZE);
+            Window().SetColumnWidth(column,
+                                    std::clamp(Window().GetColumnWidth(column), share, std::max(share, evenShare)));
+        }
     }
 
     // This fills the rest of the width only for the control's very last column, and never lets a text wrap.
