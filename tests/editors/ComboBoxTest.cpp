@@ -367,13 +367,16 @@ TEST_F(ComboBoxTest, NumbersOnlyRefusesAWrongCharacterInFrontOfOthers)
     EXPECT_EQ(box->GetCaretPosition(), 0);
     EXPECT_EQ(changed.Count(), 0);
     EXPECT_EQ(pasted.Count(), 0);
-    // Shift+Insert pastes as Ctrl+V does.
+    // Shift+Insert pastes as Ctrl+V does, and over a selection to the end nothing is lost to a wrong character.
     Press(VK_RIGHT);
     Press(VK_RIGHT);
     Press(VK_RIGHT);
     Press({VK_SHIFT, VK_INSERT});
     EXPECT_EQ(box->CurrentText(), L"12345");
     EXPECT_EQ(box->GetCaretPosition(), 3);
+    Press({VK_SHIFT, VK_END});
+    Type(L"x");
+    EXPECT_EQ(box->CurrentText(), L"12345");
     EXPECT_EQ(changed.Count(), 0);
     EXPECT_EQ(pasted.Count(), 0);
 

@@ -88,6 +88,15 @@ TEST_F(EditTest, NumbersOnlyRefusesAWrongCharacterInFrontOfOthers)
         {false, L"12345", 1, 0, By::CtrlV, L"6a", L"12345", true},
         {true, L"3.14", 1, 0, By::Typing, L".", L"3.14", true},
         {true, L"45", 1, 0, By::Typing, L"-", L"45", true},
+        // A digit past the decimals limit would push out the last one.
+        {true, L"3.14", 2, 0, By::Typing, L"9", L"3.14", false},
+        {true, L"3.14", 3, 0, By::Typing, L"9", L"3.14", false},
+        {true, L"3.1", 2, 0, By::ShiftInsert, L"99", L"3.1", false},
+        // Over a selection, input of which nothing would stand takes nothing away.
+        {false, L"12345", 0, 5, By::Typing, L"x", L"12345", true},
+        {false, L"12345", 0, 5, By::CtrlV, L"a", L"12345", true},
+        {false, L"12345", 3, 2, By::Typing, L"-", L"12345", true},
+        {true, L"3.14", 2, 2, By::ShiftInsert, L"x9", L"3.14", true},
         // At the end the text keeps what reads as a number.
         {false, L"123", 3, 0, By::Typing, L"x", L"123", true},
         {false, L"123", 3, 0, By::CtrlV, L"4a5", L"1234", true},
