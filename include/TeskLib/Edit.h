@@ -67,12 +67,13 @@ public:
     int SelectionStart() const;
     int SelectionLength() const;
 
-    /// From the next change on, lets only a number stand in the field: a character typed or pasted in front of others
-    /// that cannot stand there is refused, and the text and selection stay as they were; at the end of the text, the
-    /// text is cut back to its longest valid beginning. A number beyond maximum, or below a negative minimum, becomes
-    /// that bound. A minus sign needs a negative minimum. The prompts, which may be empty, show while characters are
-    /// rejected and while a bound applies. The decimal forms keep at most decimals digits after the decimal character,
-    /// and take a maximum of 2147483647.0 to mean that there are no bounds.
+    /// From the next change on, lets only a number stand in the field: at the end of the text, the text is cut back to
+    /// its longest valid beginning. Typing or pasting is refused, and the text and selection stay as they were, where
+    /// that cut would cost characters after the input (a wrong character, or a digit beyond the decimals, in front of
+    /// others), or would leave nothing of the input in place of a selection. A number beyond maximum, or below a
+    /// negative minimum, becomes that bound. A minus sign needs a negative minimum. The prompts, which may be empty,
+    /// show while characters are rejected and while a bound applies. The decimal forms keep at most decimals digits
+    /// after the decimal character, and take a maximum of 2147483647.0 to mean that there are no bounds.
     virtual void OnlyNumbers(bool enable, double minimum, double maximum,
                              std::shared_ptr<PromptsPopup> invalidCharPrompt, std::shared_ptr<PromptsPopup> rangePrompt,
                              int decimals);

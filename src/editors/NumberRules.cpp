@@ -89,6 +89,28 @@ std::optional<bool> ClampDecimal(const NumberRules& rules, const std::wstring& n
     return read.outOfRange ? std::nullopt : std::optional(false);
 }
 
+struct Cut {
+    size_t kept = 0;        ///< How many characters of the text's beginning stand.
+    bool rejected = false;  ///< The first that does not is a character that belongs to no number.
+};
+
+/// Feeds the scanner the text's longest beginning that reads as a number within the decimals limit.
+Cut Scan(NumberScanner& scanner, const std::wstring& text, DigitNormalizer normalize)
+{
+    constexpr wchar_t kLastAscii = 0x7F;
+
+    Cut cut;
+    for (const wchar_t typed : text) {
+        const std::wstring normal = typed <= kLastAscii ? std::wstring{typed} : normalize({typed});
+        cut.rejected = !std::ranges::all_of(normal, [&](wchar_t character) { return scanner.Accept(character); });
+        if (cut.rejected)
+            break;
+        if (!scanner.HasTooManyDecimals())
+            ++cut.kept;
+    }
+    return cut;
+}
+
 }  // namespace
 
 void NumberRules::SetIntegerMode(bool enable, int minimum, int maximum)
@@ -112,20 +134,11 @@ void NumberRules::SetDecimalMode(bool enable, double minimum, double maximum, in
 
 NumberVerdict ApplyNumberRules(const NumberRules& rules, std::wstring& text, DigitNormalizer normalize)
 {
-    constexpr wchar_t kLastAscii = 0x7F;
-
     NumberVerdict verdict;
     NumberScanner scanner(rules);
-    size_t kept = 0;
-    for (const wchar_t typed : text) {
-        const std::wstring normal = typed <= kLastAscii ? std::wstring{typed} : normalize({typed});
-        verdict.rejected = !std::ranges::all_of(normal, [&](wchar_t character) { return scanner.Accept(character); });
-        if (verdict.rejected)
-            break;
-        if (!scanner.HasTooManyDecimals())
-            ++kept;
-    }
-    text.resize(kept);
+    const Cut cut = Scan(scanner, text, normalize);
+    verdict.rejected = cut.rejected;
+    text.resize(cut.kept);
 
     if (scanner.Number() == L"-")
         verdict.clamped = false;
@@ -139,13 +152,21 @@ NumberVerdict ApplyNumberRules(const NumberRules& rules, std::wstring& text, Dig
     return verdict;
 }
 
-bool IsRefusedInsertion(const NumberRules& rules, std::wstring text, size_t start, size_t end,
-                        std::wstring_view inserted, DigitNormalizer normalize)
+InsertionVerdict JudgeInsertion(const NumberRules& rules, std::wstring text, size_t start, size_t end,
+                                std::wstring_view inserted, DigitNormalizer normalize)
 {
-    if (!rules.enabled || inserted.empty() || start > end || end >= text.size())
-        return false;
+    if (!rules.enabled || inserted.empty() || start > end || end > text.size())
+        return {};
+    const bool followed = end < text.size();
+    if (!followed && start == end)
+        return {};
     text.replace(start, end - start, inserted);
-    return ApplyNumberRules(rules, text, normalize).rejected;
+    NumberScanner scanner(rules);
+    const Cut cut = Scan(scanner, text, normalize);
+    // The text is cut from its end: with characters after the input, any cut costs them; over a selection that runs
+    // to the end, a cut that reaches the input's beginning leaves nothing of it in the selection's place.
+    const bool refused = followed ? cut.kept < text.size() : cut.kept <= start;
+    return {refused, refused && cut.rejected};
 }
 
 }  // namespace TeskLib

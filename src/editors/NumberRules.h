@@ -38,10 +38,16 @@ using DigitNormalizer = std::wstring (*)(const std::wstring&);
 /// passes. A minimum of 0 or more is not enforced, since a number that is still being typed would fall below it.
 NumberVerdict ApplyNumberRules(const NumberRules& rules, std::wstring& text, DigitNormalizer normalize);
 
-/// Whether replacing text's characters from start to end by inserted would leave a character that belongs to no number
-/// in front of characters that follow: cutting the text back would then cost those, so the change is to be refused. At
-/// the end of the text nothing follows, and the rules may cut; nor can taking characters away leave a wrong one.
-bool IsRefusedInsertion(const NumberRules& rules, std::wstring text, size_t start, size_t end,
-                        std::wstring_view inserted, DigitNormalizer normalize);
+/// What the rules make of a change that puts inserted in place of text's characters from start to end.
+struct InsertionVerdict {
+    bool refused = false;   ///< Cutting the text back would cost more than the input.
+    bool rejected = false;  ///< Refused for a character that belongs to no number, and not for the decimals limit.
+};
+
+/// Refuses a change when cutting the result back, as ApplyNumberRules does, would cost characters that follow the
+/// input, or would leave nothing of the input in place of a selection. Input at the end with nothing selected is left
+/// to ApplyNumberRules, and so is taking characters away. Bounds play no part: a number beyond them becomes the bound.
+InsertionVerdict JudgeInsertion(const NumberRules& rules, std::wstring text, size_t start, size_t end,
+                                std::wstring_view inserted, DigitNormalizer normalize);
 
 }  // namespace TeskLib

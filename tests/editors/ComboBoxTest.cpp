@@ -367,12 +367,29 @@ TEST_F(ComboBoxTest, NumbersOnlyRefusesAWrongCharacterInFrontOfOthers)
     EXPECT_EQ(box->GetCaretPosition(), 0);
     EXPECT_EQ(changed.Count(), 0);
     EXPECT_EQ(pasted.Count(), 0);
+    // Shift+Insert pastes as Ctrl+V does, and over a selection to the end nothing is lost to a wrong character.
+    Press(VK_RIGHT);
+    Press(VK_RIGHT);
+    Press(VK_RIGHT);
+    Press({VK_SHIFT, VK_INSERT});
+    EXPECT_EQ(box->CurrentText(), L"12345");
+    EXPECT_EQ(box->GetCaretPosition(), 3);
+    Press({VK_SHIFT, VK_END});
+    Type(L"x");
+    EXPECT_EQ(box->CurrentText(), L"12345");
+    EXPECT_EQ(changed.Count(), 0);
+    EXPECT_EQ(pasted.Count(), 0);
 
     Press({VK_CONTROL, 'Z'});
     EXPECT_EQ(box->CurrentText(), L"1245");
     Press(VK_END);
     Type(L"x");
     EXPECT_EQ(box->CurrentText(), L"1245");
+    Press(VK_HOME);
+    SetClipboardText(L"9");
+    Press({VK_SHIFT, VK_INSERT});
+    EXPECT_EQ(box->CurrentText(), L"91245");
+    EXPECT_EQ(pasted.All(), Texts{L"91245"});
 }
 
 TEST_F(ComboBoxTest, NumbersOnlyTakesArabicDigits)

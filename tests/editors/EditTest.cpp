@@ -67,33 +67,55 @@ TEST_F(EditTest, NumbersOnlyClampsAndPrompts)
 
 TEST_F(EditTest, NumbersOnlyRefusesAWrongCharacterInFrontOfOthers)
 {
+    enum class By { Typing, CtrlV, ShiftInsert };
     auto edit = OpenEdit();
     auto wrong = edit->InsertPromptsPopup(L"Digits only", 0, 0, false);
+    Recorder pasted(edit->textPasted);
     const struct {
         bool decimal;
         const wchar_t* text;
         int caret;
-        bool paste;
+        int selected;
+        By by;
         const wchar_t* input;
         const wchar_t* expected;
         bool prompted;
     } cases[] = {
-        {false, L"12345", 2, false, L"x", L"12345", true},
-        {false, L"12345", 0, false, L" ", L"12345", true},
-        {false, L"12345", 3, true, L"a", L"12345", true},
-        {false, L"12345", 1, true, L"6a", L"12345", true},
-        {true, L"3.14", 1, false, L".", L"3.14", true},
-        {true, L"45", 1, false, L"-", L"45", true},
+        {false, L"12345", 2, 0, By::Typing, L"x", L"12345", true},
+        {false, L"12345", 0, 0, By::Typing, L" ", L"12345", true},
+        {false, L"12345", 3, 0, By::CtrlV, L"a", L"12345", true},
+        {false, L"12345", 3, 0, By::ShiftInsert, L"a", L"12345", true},
+        {false, L"12345", 1, 0, By::CtrlV, L"6a", L"12345", true},
+        {true, L"3.14", 1, 0, By::Typing, L".", L"3.14", true},
+        {true, L"45", 1, 0, By::Typing, L"-", L"45", true},
+        // A digit past the decimals limit would push out the last one.
+        {true, L"3.14", 2, 0, By::Typing, L"9", L"3.14", false},
+        {true, L"3.14", 3, 0, By::Typing, L"9", L"3.14", false},
+        {true, L"3.1", 2, 0, By::ShiftInsert, L"99", L"3.1", false},
+        // Over a selection, input of which nothing would stand takes nothing away.
+        {false, L"12345", 0, 5, By::Typing, L"x", L"12345", true},
+        {false, L"12345", 0, 5, By::CtrlV, L"a", L"12345", true},
+        {false, L"12345", 3, 2, By::Typing, L"-", L"12345", true},
+        {true, L"3.14", 2, 2, By::ShiftInsert, L"x9", L"3.14", true},
         // At the end the text keeps what reads as a number.
-        {false, L"123", 3, false, L"x", L"123", true},
-        {false, L"123", 3, true, L"4a5", L"1234", true},
-        {true, L"3.1", 3, false, L".", L"3.1", true},
+        {false, L"123", 3, 0, By::Typing, L"x", L"123", true},
+        {false, L"123", 3, 0, By::CtrlV, L"4a5", L"1234", true},
+        {false, L"123", 3, 0, By::ShiftInsert, L"4a5", L"1234", true},
+        {false, L"12345", 3, 2, By::CtrlV, L"9a", L"1239", true},
+        {true, L"3.1", 3, 0, By::Typing, L".", L"3.1", true},
+        {true, L"3.14", 4, 0, By::Typing, L"9", L"3.14", false},
+        {true, L"3.1", 3, 0, By::CtrlV, L"59", L"3.15", false},
+        {false, L"", 0, 0, By::Typing, L"x", L"", true},
         // What belongs in a number goes in anywhere.
-        {false, L"1245", 2, false, L"3", L"12345", false},
-        {false, L"1245", 2, true, L"3", L"12345", false},
-        {true, L"45", 0, false, L"-", L"-45", false},
+        {false, L"1245", 2, 0, By::Typing, L"3", L"12345", false},
+        {false, L"1245", 2, 0, By::CtrlV, L"3", L"12345", false},
+        {false, L"1245", 2, 0, By::ShiftInsert, L"3", L"12345", false},
+        {false, L"12345", 0, 5, By::Typing, L"7", L"7", false},
+        {true, L"3.14", 2, 2, By::Typing, L"9", L"3.9", false},
+        {true, L"3.14", 2, 1, By::Typing, L"9", L"3.94", false},
+        {true, L"45", 0, 0, By::Typing, L"-", L"-45", false},
     };
-    for (const auto& [decimal, text, caret, paste, input, expected, prompted] : cases) {
+    for (const auto& [decimal, text, caret, selected, by, input, expected, prompted] : cases) {
         if (decimal)
             edit->OnlyNumbers(true, -100.0, 100.0, wrong, 2);
         else
@@ -102,16 +124,28 @@ TEST_F(EditTest, NumbersOnlyRefusesAWrongCharacterInFrontOfOthers)
         Press(VK_HOME);
         for (int step = 0; step < caret; ++step)
             Press(VK_RIGHT);
-        if (paste) {
-            SetClipboardText(input);
-            Press({VK_CONTROL, 'V'});
-        } else {
+        if (selected > 0) {
+            const HeldKey shift(VK_SHIFT);
+            for (int step = 0; step < selected; ++step)
+                Press(VK_RIGHT);
+        }
+        const int pastes = pasted.Count();
+        if (by == By::Typing) {
             Type(input);
+        } else {
+            SetClipboardText(input);
+            Press(by == By::CtrlV ? std::initializer_list<int>{VK_CONTROL, 'V'}
+                                  : std::initializer_list<int>{VK_SHIFT, VK_INSERT});
         }
         EXPECT_EQ(edit->GetText(), expected) << text << L" + " << input;
         EXPECT_EQ(wrong->IsDisplayed(), prompted) << text << L" + " << input;
         if (expected == std::wstring(text)) {
-            EXPECT_EQ(edit->GetCursorPosition(), caret) << text << L" + " << input;
+            EXPECT_EQ(edit->GetCursorPosition(), caret + selected) << text << L" + " << input;
+            EXPECT_EQ(edit->SelectionLength(), selected) << text << L" + " << input;
+        }
+        // Every paste is reported, by either key, unless it is refused.
+        if (by != By::Typing) {
+            EXPECT_EQ(pasted.Count() - pastes, expected == std::wstring(text) ? 0 : 1) << text << L" + " << input;
         }
     }
 
@@ -130,11 +164,11 @@ TEST_F(EditTest, NumbersOnlyRefusesAWrongCharacterInFrontOfOthers)
     Press(VK_HOME);
     Press(VK_RIGHT);
     Type(L"x");
-    Recorder pasted(edit->textPasted);
+    const int pastes = pasted.Count();
     SetClipboardText(L"9 ");
     Press({VK_CONTROL, 'V'});
     EXPECT_EQ(edit->GetText(), L"1245 kg");
-    EXPECT_EQ(pasted.Count(), 0);
+    EXPECT_EQ(pasted.Count(), pastes);
     Type(L"7");
     EXPECT_EQ(edit->GetText(), L"17245 kg");
 }

@@ -45,6 +45,7 @@ private:
     bool OnReflectedCommand(UINT code) override;
     HBRUSH CtlColor(CDC& dc, UINT kind) override;
     UINT OnGetDlgCode() override;
+    void OnKeyDown(UINT key) override;
     void OnChar(wchar_t character) override;
     void OnContextMenu(HWND clicked, CPoint screenPoint) override;
     void OnHoverChanged() override;

@@ -19,8 +19,8 @@ struct OnlyNumbersSettings : NumberRules {
 /// Applies the rules to text, when they are enabled, and shows or hides the prompts.
 void FilterNumericText(const OnlyNumbersSettings& settings, std::wstring& text);
 
-/// Whether a field must refuse to put what is typed or pasted in place of its selection, by IsRefusedInsertion. Shows
-/// the invalid-character prompt when it must.
+/// Whether a field must refuse to put what is typed or pasted in place of its selection, by JudgeInsertion. Shows the
+/// invalid-character prompt when it refuses a character that belongs to no number.
 bool RefusesInsertion(const OnlyNumbersSettings& settings, const std::wstring& text, int start, int end,
                       std::wstring_view inserted);
 

@@ -18,4 +18,11 @@ inline bool IsKeyDown(int virtualKey)
     return GetKeyState(virtualKey) < 0;
 }
 
+/// Whether a WM_KEYDOWN of key is Shift+Insert, which an edit control takes for a paste, and may make without a
+/// WM_PASTE.
+inline bool IsPasteKey(UINT key)
+{
+    return key == VK_INSERT && IsKeyDown(VK_SHIFT);
+}
+
 }  // namespace TeskLib::Platform

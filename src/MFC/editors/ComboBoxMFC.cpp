@@ -3,6 +3,7 @@
 #include "MFC/editors/ComboBoxPainter.h"
 #include "MFC/editors/OnlyNumbersSettings.h"
 #include "MFC/platform/Clipboard.h"
+#include "MFC/platform/InputState.h"
 #include "MFC/platform/MapRect.h"
 #include "core/Opaque.h"
 #include "core/ScopedValue.h"
@@ -106,6 +107,12 @@ std::optional<LRESULT> ComboBoxMFC::OnPartMessage(HWND part, UINT message, WPARA
         // Left to the edit part, these keys do not everywhere report the step that they make.
         if ((wParam == VK_UP || wParam == VK_DOWN) && part == GetEditCtrl())
             return SendMessageW(inner_, message, wParam, lParam);
+        // Sent as a WM_PASTE, Shift+Insert goes by the rules and signals of every other paste.
+        if (IsPasteKey(static_cast<UINT>(wParam)) && part == GetEditCtrl() &&
+            (::GetWindowLongW(part, GWL_STYLE) & ES_READONLY) == 0) {
+            ::SendMessageW(part, WM_PASTE, 0, 0);
+            return 0;
+        }
         break;
     case WM_CHAR:
         // Refused before the control sees it, a character leaves the control's undo as it was.

@@ -2,6 +2,7 @@
 
 #include "MFC/editors/EditImplMFC.h"
 #include "MFC/platform/Clipboard.h"
+#include "MFC/platform/InputState.h"
 #include "core/Dpi.h"
 
 #include <TeskLib/Config.h>
@@ -89,6 +90,16 @@ UINT EditMFC::OnGetDlgCode()
     // DLGC_HASSETSEL makes the dialog manager select all the text on Tab, one keystroke away from losing it.
     const UINT code = WidgetWindow::OnGetDlgCode();
     return IsMultiLine() ? code & ~DLGC_HASSETSEL : code;
+}
+
+void EditMFC::OnKeyDown(UINT key)
+{
+    // Sent as a WM_PASTE, Shift+Insert goes by the rules and signals of every other paste.
+    if (IsPasteKey(key) && !IsReadOnly()) {
+        Send(WM_PASTE);
+        return;
+    }
+    Default();
 }
 
 void EditMFC::OnChar(wchar_t character)

@@ -24,11 +24,13 @@ void FilterNumericText(const OnlyNumbersSettings& settings, std::wstring& text)
 bool RefusesInsertion(const OnlyNumbersSettings& settings, const std::wstring& text, int start, int end,
                       std::wstring_view inserted)
 {
-    if (start < 0 || !IsRefusedInsertion(settings, text, start, end, inserted, NormalizeNativeDigits))
+    if (start < 0)
         return false;
-    if (const auto prompt = settings.invalidCharPrompt)
+    const InsertionVerdict verdict = JudgeInsertion(settings, text, start, end, inserted, NormalizeNativeDigits);
+    // A digit past the decimals limit is no wrong character: at the end of the text it goes without a prompt too.
+    if (const auto prompt = settings.invalidCharPrompt; prompt && verdict.rejected)
         prompt->Show(true, kAtCaret, kAtCaret);
-    return true;
+    return verdict.refused;
 }
 
 std::wstring_view TypedText(const wchar_t& character)
