@@ -333,6 +333,17 @@ TEST_F(DialogScrollingTest, ContentThatFitsFollowsTheDialogWhenItGrows)
     EXPECT_EQ(RectOf(dialog.Find(L"placed")), placed);
 }
 
+TEST_F(DialogScrollingTest, AScrollAreaThatFitsAtTheLeastSizeOpensWithoutBars)
+{
+    // Drawn smaller than its widgets need, so that the dialog opens exactly at its layout's least size.
+    TestDialog& dialog = Open("small_scroll_area.ui", Resizable());
+    EXPECT_FALSE(HasStyle(dialog, WS_HSCROLL));
+    EXPECT_FALSE(HasStyle(dialog, WS_VSCROLL));
+    const auto ok = dialog.Find<ButtonBox>(L"buttonBox")->GetButton(StandardButton::OK);
+    EXPECT_LE(RectOf(ok, dialog).bottom, ClientRectOf(dialog).bottom);
+    EXPECT_LE(RectOf(ok, dialog).right, ClientRectOf(dialog).right);
+}
+
 TEST_F(DialogScrollingTest, TheBarsFollowWhatTheLayoutHolds)
 {
     TestDialog& dialog = Open("sixty_options.ui");

@@ -39,11 +39,23 @@ void ScrollState::UpdateScrollBars(SIZE content, SIZE least)
     RECT client{};
     GetClientRect(window_, &client);
     const auto style = GetWindowLongPtrW(window_, GWL_STYLE);
-    const int widthWithoutBar = client.right + (style & WS_VSCROLL ? GetSystemMetrics(SM_CXVSCROLL) : 0);
-    const int heightWithoutBar = client.bottom + (style & WS_HSCROLL ? GetSystemMetrics(SM_CYHSCROLL) : 0);
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    const int widthWithoutBar = client.right + (style & WS_VSCROLL ? barWidth : 0);
+    const int heightWithoutBar = client.bottom + (style & WS_HSCROLL ? barHeight : 0);
 
-    SetScrollBar(horizontal_, widthWithoutBar, client.right, content.cx, least.cx);
-    SetScrollBar(vertical_, heightWithoutBar, client.bottom, content.cy, least.cy);
+    // Which bars the content needs is decided from the room without either, not from the bars that happen to show:
+    // two bars that each take the room that the other direction lacks would otherwise keep each other. A bar that is
+    // needed takes room across, which may then need the other bar.
+    bool horizontal = content.cx > widthWithoutBar || least.cx > widthWithoutBar;
+    bool vertical = content.cy > heightWithoutBar || least.cy > heightWithoutBar;
+    for (int pass = 0; pass < 2; ++pass) {
+        horizontal = horizontal || (vertical && least.cx > widthWithoutBar - barWidth);
+        vertical = vertical || (horizontal && least.cy > heightWithoutBar - barHeight);
+    }
+
+    SetScrollBar(horizontal_, widthWithoutBar, widthWithoutBar - (vertical ? barWidth : 0), content.cx, least.cx);
+    SetScrollBar(vertical_, heightWithoutBar, heightWithoutBar - (horizontal ? barHeight : 0), content.cy, least.cy);
 }
 
 void ScrollState::SetScrollBar(Axis& axis, int available, int visible, int content, int least)
