@@ -88,7 +88,7 @@ private:
         while (!rest_.empty()) {
             const std::wstring_view between = Take(rest_.find(L'<'));
             if (keepLines_)
-                result_ += between;
+                KeepLines(between);
             else
                 std::ranges::remove_copy(between, std::back_inserter(result_), L'\n');
 
@@ -137,12 +137,22 @@ private:
         else
             result_.append(startTag).append(text);
         result_ += endTag;
-        // The line feeds that a joined or translated string gave up follow it, so that the elements after it stay on
-        // their lines.
-        if (keepLines_) {
-            const auto lost = std::ranges::count(rawText, L'\n') - std::ranges::count(written, L'\n');
-            result_.append(static_cast<std::size_t>(std::max<std::ptrdiff_t>(lost, 0)), L'\n');
+        if (keepLines_)
+            surplusLines_ += std::ranges::count(written, L'\n') - std::ranges::count(rawText, L'\n');
+    }
+
+    /// Writes the text between two tags, less the line feeds that a string before it has written in excess, or with
+    /// those that it gave up, so that the elements after it stay on their lines.
+    void KeepLines(std::wstring_view between)
+    {
+        for (const wchar_t unit : between) {
+            if (unit == L'\n' && surplusLines_ > 0)
+                --surplusLines_;
+            else
+                result_ += unit;
         }
+        for (; surplusLines_ < 0; ++surplusLines_)
+            result_ += L'\n';
     }
 
     const TSMessage* FindBySource(std::wstring_view source) const
@@ -159,6 +169,7 @@ private:
     std::uint64_t lineOfLastString_ = 0;
     bool collecting_ = false;
     bool keepLines_ = false;
+    std::ptrdiff_t surplusLines_ = 0;
     std::unordered_set<std::wstring> texts_;
 };
 

@@ -166,6 +166,11 @@ TEST(UiTextTest, KeptLinesLeaveEveryElementOnTheLineOfTheFile)
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(TranslateUiText(text, messages, UiLines::Kept), expected);
+
+    // A translation of more lines than its source gives them back after it.
+    const TSTranslationUnit::MessagesByLine twoLines = {{9, {L"a b", L"A\nB"}}};
+    EXPECT_EQ(TranslateUiText(L"<ui>\n<string>a b</string>\n <x/>\n</ui>", twoLines, UiLines::Kept),
+              L"<ui>\n<string>A\nB</string> <x/>\n</ui>");
 }
 
 }  // namespace

@@ -70,15 +70,24 @@ TEST_F(ListBoxLookTest, StretchColumnsShareWhatAContentColumnLeaves)
         EXPECT_FALSE(HasStyle(list, WS_HSCROLL));
     }
 
-    // Content wider than the list leaves the others what their own texts need, and they can be scrolled to.
-    list->MoveWindow(10, 10, 200, 200);
-    Settle();
-    EXPECT_GT(Width(1), ClientRectOf(list).Width());
-    for (const int column : {0, 2}) {
-        EXPECT_GE(Width(column), list->GetWidthForText(column == 0 ? L"one" : L"three")) << column;
-        EXPECT_LE(Width(column), ClientRectOf(list).Width() / 3) << column;
+    // Content that leaves the others next to nothing, or is wider than the list, leaves them what their own texts
+    // need, and they can be scrolled to.
+    const int frame = 200 - [&] {
+        list->MoveWindow(10, 10, 200, 200);
+        Settle();
+        return ClientRectOf(list).Width();
+    }();
+    for (const int width : {Width(1) + 41 + frame, 200}) {
+        SCOPED_TRACE(width);
+        list->MoveWindow(10, 10, width, 200);
+        Settle();
+        EXPECT_GT(Width(0) + Width(1) + Width(2), ClientRectOf(list).Width());
+        for (const int column : {0, 2}) {
+            EXPECT_GE(Width(column), list->GetWidthForText(column == 0 ? L"one" : L"three")) << column;
+            EXPECT_LE(Width(column), 200 / 3) << column;
+        }
+        EXPECT_TRUE(HasStyle(list, WS_HSCROLL));
     }
-    EXPECT_TRUE(HasStyle(list, WS_HSCROLL));
 }
 
 // Some headers give a column as narrow as the button's at 96 DPI no divider at all.

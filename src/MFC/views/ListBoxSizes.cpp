@@ -182,7 +182,8 @@ void ListBoxImpl::ApplyColumnWidths(const CRect& client, bool scrolls)
     }
 
     // This fills the rest of the width only for the control's very last column, and never lets a text wrap.
-    const bool lastStretches = !columnWidths_.empty() && columnWidths_.back() == ListBox::kStretch && room > 0;
+    const bool lastStretches =
+        !columnWidths_.empty() && columnWidths_.back() == ListBox::kStretch && room > 0 && !starved;
     if (lastStretches && !rowButtonIcon_ && !look_.wordWrap && !scrolls)
         Window().SetColumnWidth(ColumnCount() - 1, LVSCW_AUTOSIZE_USEHEADER);
 }
