@@ -191,6 +191,7 @@ public:
     virtual void EnableEditItems(bool enable);
     virtual bool IsEnabledEditItems();
     /// Saves a running edit and starts one. The editor is the tree's and lasts until the edit ends; null when refused.
+    /// A dialog that ends with OK, by a button or by Done from code, saves a running edit before FilterDone.
     Edit* EditLabel(_TREEITEM* item);
     void EndEditLabel(bool save);
     void DisableEditLabel(_TREEITEM* item, bool disable);
