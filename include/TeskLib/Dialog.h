@@ -91,8 +91,9 @@ public:
     /// itself, such as a view of a splitter, is only destroyed, and the widgets get no windows.
     virtual void CreateTabWindowEx(BaseGUIObject* placeholder, bool tabWindow);
 
-    /// Ends the dialog, unless FilterDone refuses: DoModal returns state, a modeless window is destroyed. Throws when
-    /// the dialog is not running.
+    /// Ends the dialog, unless FilterDone refuses: DoModal returns state, a modeless window is destroyed. With OK, the
+    /// in-place edits that run in its lists and trees are saved first, so that FilterDone reads them. Throws when the
+    /// dialog is not running.
     void Done(DoneState state);
 
     /// Asked before the dialog ends. Return -1 to keep it open; any other result lets it end with the state requested.

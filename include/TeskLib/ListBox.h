@@ -265,13 +265,19 @@ public:
     // Editing and dragging
 
     /// The text editor opens with its text selected, in a dialog or not, so that typing replaces it. Return, a click,
-    /// scrolling and loss of the focus save an edit; Escape cancels it. Return and Escape go to the dialog only while
-    /// no edit runs.
+    /// scrolling and loss of the focus save an edit; Escape cancels it, except that in a combo box's open list it only
+    /// closes the list. Return and Escape go to the dialog only while no edit runs. A dialog that ends with OK, by a
+    /// button or by Done from code, saves a running edit before FilterDone. A click or double click that ends an edit
+    /// goes to the row it was made on, wherever the edit's slots move that row, and to none once the row has gone.
     void SetEditItems(Editable value);
     Editable IsSetEditItems() const;
-    /// These choose the editor only; SetEditItems turns editing on. Where neither is set, it is a text editor. A
-    /// combo box with no entry selected saves an empty text. A date editor saves only a date that the user changed, so
-    /// that a cell whose text is no date of the user's pattern keeps it; such a cell opens at the present day.
+    /// These choose the editor only; SetEditItems turns editing on. Where neither is set, it is a text editor.
+    ///
+    /// A combo box opens with the entry equal to the cell's text as its current one, unless the host makes another
+    /// one current in onEditorShow; it saves the current entry, and changes nothing when there is none. A date editor
+    /// saves a date that the user changed, by the keys or in its calendar. A cell whose text is no date of the user's
+    /// pattern keeps it unless the date is changed; such a cell, and an empty one, opens at the present day, which
+    /// Return writes into an empty cell, while the other endings leave it empty.
     void SetItemEditMode(int row, int column, EditMode mode);
     void SetColumnEditMode(int column, EditMode mode);
 

@@ -86,8 +86,9 @@ public:
 
     /// An empty text is ignored. The header shows only once it has a text, and only while it is visible.
     virtual void SetHeaderLabel(const std::wstring& text);
-    /// The header is visible at first. Showing it moves the tree down by its height, and hiding it moves it back;
-    /// a tree that a layout or a splitter places gives the header its room from that place instead.
+    /// The header is visible at first. Showing it takes its height from the top of the widget's rectangle, which
+    /// keeps its place and size, and hiding it gives that height back to the tree; in a layout or a splitter, that
+    /// rectangle is the place they give the widget.
     virtual void SetHeaderVisible(bool visible);
     /// What SetHeaderVisible asked for, whether or not the header has a text to be shown.
     virtual bool IsHeaderVisible();
@@ -190,6 +191,7 @@ public:
     virtual void EnableEditItems(bool enable);
     virtual bool IsEnabledEditItems();
     /// Saves a running edit and starts one. The editor is the tree's and lasts until the edit ends; null when refused.
+    /// A dialog that ends with OK, by a button or by Done from code, saves a running edit before FilterDone.
     Edit* EditLabel(_TREEITEM* item);
     void EndEditLabel(bool save);
     void DisableEditLabel(_TREEITEM* item, bool disable);

@@ -57,6 +57,12 @@ int CListCtrl::FindItem(const std::wstring& text) const
     return Index(Call(LVM_FINDITEMW, -1, &find));
 }
 
+int CListCtrl::FindItemByData(LPARAM data) const
+{
+    const LVFINDINFOW find{.flags = LVFI_PARAM, .lParam = data};
+    return Index(Call(LVM_FINDITEMW, -1, &find));
+}
+
 std::wstring CListCtrl::GetItemText(int row, int column) const
 {
     // The control cannot be asked for the length: a text that fills the buffer may have been cut.

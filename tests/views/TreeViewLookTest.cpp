@@ -31,7 +31,8 @@ TEST_F(TreeViewLookTest, TheHeaderTakesItsRoomOnceAndOnlyWithAText)
     tree->SetHeaderLabel(L"");
     EXPECT_EQ(TextOf(Header()), L"Header");
     EXPECT_TRUE(IsWindowVisible(Header()));
-    EXPECT_EQ(RectOf(tree), CRect(10, 10 + RectOf(Header()).Height(), 260, 210 + RectOf(Header()).Height()));
+    // The header takes its room from the widget's rectangle, which ends where it did.
+    EXPECT_EQ(RectOf(tree), CRect(10, 10 + RectOf(Header()).Height(), 260, 210));
     const int height = RectOf(Header()).Height();
     for (int repeat = 0; repeat < 2; ++repeat) {
         tree->SetHeaderVisible(true);
@@ -45,7 +46,7 @@ TEST_F(TreeViewLookTest, TheHeaderTakesItsRoomOnceAndOnlyWithAText)
     EXPECT_TRUE(IsWindowVisible(Header()));
     for (int repeat = 0; repeat < 2; ++repeat) {
         tree->SetHeaderVisible(false);
-        EXPECT_EQ(RectOf(tree), CRect(20, 30, 220, 180 - height));
+        EXPECT_EQ(RectOf(tree), CRect(20, 30, 220, 180));
         EXPECT_FALSE(IsWindowVisible(Header()));
     }
 }

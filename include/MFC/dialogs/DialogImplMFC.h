@@ -114,6 +114,8 @@ private:
     void ShareDefaultButtonId(int id);
     BaseGUIObject* ChooseDefaultButton() const;
 
+    /// Ends the in-place edits that run in any widget inside the window.
+    void FinishEditsWithin(HWND window);
     void ShowWindowAndLayOut(bool show);
     void ShowEmbeddedWidgets(bool show, bool keepHidden);
     void MergeInto(impl& host, BaseGUIObject& container, BaseGUIObject& placeholder);
@@ -135,6 +137,7 @@ private:
     double screenFraction_;
     bool failed_ = false;
     bool keepsLayoutOnResize_ = false;
+    unsigned endings_ = 0;  ///< How often Done has ended the dialog, for a Done that a slot calls within another.
 };
 
 }  // namespace TeskLib

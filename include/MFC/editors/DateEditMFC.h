@@ -20,6 +20,12 @@ private:
     bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
     void OnPaint() override;
     void OnNcPaint() override;
+    void OnKillFocus(HWND next) override;
+
+    /// Whether the window is the drop-down calendar, or lies in it.
+    bool IsInCalendar(HWND window) const;
+    /// An edit of a view's cell ends when the focus leaves its editor.
+    void TellViewOfFocusLoss();
 
     bool PaintsNatively() const;
     /// Where the skinned field shows its picture or drop-down arrow: a square at the end, as tall as the field.

@@ -45,6 +45,8 @@ public:
     bool SortItems(PFNLVCOMPARE compare, const void* context);
     /// The first row with this whole text, in any letter case.
     int FindItem(const std::wstring& text) const;
+    /// The first row with this data word; -1 when there is none.
+    int FindItemByData(LPARAM data) const;
 
     std::wstring GetItemText(int row, int column) const;
     bool SetItemText(int row, int column, const std::wstring& text);

@@ -125,11 +125,18 @@ public:
 
     void SetItemEditMode(int row, int column, ListBox::EditMode mode);
     void SetColumnEditMode(int column, ListBox::EditMode mode);
+    /// How an edit ends. Leaving the editor saves what the user changed; Return also accepts what an editor shows
+    /// in an empty cell, as the date that a date editor opens at.
+    enum class EditEnd { Cancel, Leave, Accept };
+
     void BeginEditItem(int row, int column);
-    void EndEditItem(bool save);
-    void CommitEditItem() { EndEditItem(true); }
+    void EndEditItem(EditEnd how);
+    void CommitEditItem() { EndEditItem(EditEnd::Leave); }
     void OnEditorLostFocus(BaseGUIObject& editor) override;
+    void FinishEditing() override { CommitEditItem(); }
     bool IsEditing() const { return edit_.has_value(); }
+    /// Whether the editor takes the key for itself, as a combo box with an open list takes Escape to close it.
+    bool EditorTakesKey(WPARAM key);
     /// Destroys the editors, and ends an edit without a word.
     void DropEditors();
 
@@ -253,7 +260,8 @@ private:
 
     ListBox::EditMode EditorKind(int row, int column) const;
     std::shared_ptr<BaseGUIObject> MakeEditor(ListBox::EditMode kind);
-    static bool IsUnchangedDate(const CellEdit& edit);
+    /// What an edit that is saved writes into the cell: the editor's text where the user changed it.
+    static std::wstring EditedText(const CellEdit& edit, const std::wstring& cellText, EditEnd how);
     void SaveEditedText(int row, int column, const std::wstring& text);
     bool EditsFrom(int row) const { return edit_ && !edit_->ending && edit_->row >= row; }
 

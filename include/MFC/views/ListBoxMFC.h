@@ -6,6 +6,8 @@
 #include "MFC/views/ListBoxHeaderMFC.h"
 #include "MFC/views/ListBoxRowDrag.h"
 
+#include <optional>
+
 namespace TeskLib {
 
 constexpr UINT WM_LISTBOX_RESELECT = WM_USER + 2;
@@ -65,6 +67,7 @@ protected:
 
     void OnLButtonDown(UINT keys, CPoint point) override;
     void OnLButtonUp(UINT keys, CPoint point) override;
+    void OnLButtonDblClk(UINT keys, CPoint point) override;
     void OnRButtonDown(UINT keys, CPoint point) override;
     void OnMouseMove(UINT keys, CPoint point) override;
     void OnMouseHover(UINT, CPoint) override {}
@@ -88,7 +91,10 @@ private:
     void EndColumnTrack(const NMHEADERW& track);
 
     bool PressExpandButtonBesideCheckBox(CPoint point);
-    void HandlePress(const LVHITTESTINFO& hit, UINT keys, bool hadFocus, bool wasSelected);
+    /// Where the row that the gesture's first press hit stands now, at the press's place in it: the point itself
+    /// when the press hit no row, or while the row stays; nothing once it has gone or left the view.
+    std::optional<CPoint> FollowPressedRow(CPoint point) const;
+    void HandlePress(const LVHITTESTINFO& hit, UINT keys, CPoint point, bool hadFocus, bool wasSelected);
     void EndPress();
     void DragSelectTo(int row);
     /// from is the row that the drag had reached, or -1.
@@ -115,6 +121,13 @@ private:
     bool measuringRows_ = false;
     int lastVisibleRow_ = -1;
 
+    /// The row that the last press of the left button hit, by its data word, and the top of the row then. The slots
+    /// that the gesture runs, as those of an edit that the press ends, may move rows.
+    struct PressedRow {
+        LPARAM id;
+        int top;
+    };
+    std::optional<PressedRow> pressedRow_;
     bool buttonDown_ = false;
     int anchorRow_ = -1;    ///< Where a drag selection started.
     int dragLastRow_ = -1;  ///< Where it has got to.

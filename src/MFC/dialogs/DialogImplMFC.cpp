@@ -124,13 +124,39 @@ void Dialog::impl::Done(int state)
         throw OrlaneUIException("include\\MFC\\DialogImplMFC", 338, "Invalid Control!");
 
     const KeepAlive alive(*this);
+    // OK takes what the user has entered, also in an editor that is still open when the dialog is ended by code, so
+    // that FilterDone reads it. Clicking a button has ended such an edit already, as the editor lost the focus.
+    const unsigned endings = endings_;
+    if (state == static_cast<int>(Dialog::DoneState::OK))
+        FinishEditsWithin(Handle());
+    if (!alive || !Handle() || endings_ != endings)
+        return;
     // An exception must not keep the dialog open: a modal one could never be closed then.
     if (CallHost(state, [&] { return OwningDialog()->FilterDone(state); }) == kRefuseToEnd || !alive)
         return;
+    ++endings_;
     if (OwningDialog()->IsModalMode())
         window_->EndDialog(state);
     else
         window_->DestroyWindow();
+}
+
+void Dialog::impl::FinishEditsWithin(HWND window)
+{
+    // Gathered first: ending an edit runs the host's slots, which may destroy any of these.
+    std::vector<std::weak_ptr<BaseImplMFC>> widgets;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM found) {
+            if (BaseImplMFC* widget = FromWindow(child))
+                reinterpret_cast<std::vector<std::weak_ptr<BaseImplMFC>>*>(found)->push_back(widget->weak_from_this());
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&widgets));
+    for (const std::weak_ptr<BaseImplMFC>& each : widgets) {
+        if (const auto widget = each.lock())
+            widget->FinishEditing();
+    }
 }
 
 void Dialog::impl::OnOutlivingOwner()

@@ -13,6 +13,8 @@ namespace TeskLib {
 namespace {
 
 constexpr UINT_PTR kSpinnerSubclass = 1;
+/// Posted when the calendar has closed, to look where the focus has gone once it has settled.
+constexpr UINT WM_DATEEDIT_CALENDAR_CLOSED = WM_APP + 4;
 constexpr COLORREF kUnfocusedFrame = RGB(102, 102, 102);
 
 /// A filled triangle, pointing up or down, centred in rect.
@@ -42,15 +44,36 @@ bool DateEditMFC::OnReflectedNotify(NMHDR& header, LRESULT&)
         Impl().OnUserChange(reinterpret_cast<const NMDATETIMECHANGE&>(header).st);
         return true;
     case NM_KILLFOCUS:
-        if (BaseImplMFC* view = BaseImplMFC::Of(Impl().GetParentObject()))
-            view->OnEditorLostFocus(*Impl().Owner());
+        // OnKillFocus tells the view: after the calendar has had the focus, some pickers send this no more.
+        return true;
+    case DTN_CLOSEUP:
+        Post(WM_DATEEDIT_CALENDAR_CLOSED);
         return true;
     case DTN_DROPDOWN:
-    case DTN_CLOSEUP:
         return true;
     default:
         return false;
     }
+}
+
+bool DateEditMFC::IsInCalendar(HWND window) const
+{
+    const auto calendar = reinterpret_cast<HWND>(Send(DTM_GETMONTHCAL));
+    return window && calendar && (window == calendar || ::IsChild(calendar, window));
+}
+
+void DateEditMFC::OnKillFocus(HWND next)
+{
+    Default();
+    // The calendar takes the focus while it shows, which leaves an edit in a view running.
+    if (!IsInCalendar(next))
+        TellViewOfFocusLoss();
+}
+
+void DateEditMFC::TellViewOfFocusLoss()
+{
+    if (BaseImplMFC* view = BaseImplMFC::Of(Impl().GetParentObject()))
+        view->OnEditorLostFocus(*Impl().Owner());
 }
 
 bool DateEditMFC::PaintsNatively() const
@@ -68,6 +91,12 @@ CRect DateEditMFC::ButtonSquare(const CRect& client)
 
 LRESULT DateEditMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A calendar that a click elsewhere closes may give the focus away without handing it back first.
+    if (message == WM_DATEEDIT_CALENDAR_CLOSED) {
+        if (const HWND focus = ::GetFocus(); focus != GetSafeHwnd() && !IsInCalendar(focus))
+            TellViewOfFocusLoss();
+        return 0;
+    }
     // The control's own button may be narrower than the square that the skin draws for it (at 144 DPI it is half as
     // wide), so a click anywhere in the square is passed on as one at the end, where that button always lies.
     if ((message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) && !(GetStyle() & DTS_UPDOWN) && !PaintsNatively()) {

@@ -24,14 +24,18 @@ std::shared_ptr<BaseGUIObject> NewCellEditor(CellEditor kind)
     return std::make_shared<Edit>();
 }
 
-std::wstring TextOfEditor(CellEditor kind, BaseGUIObject& editor)
+/// Makes the entry equal to the cell's text the current one, unless the host has made one so. The host hears of no
+/// change: the editor only opens at what the cell holds.
+void PickEntryOfText(ComboBox& combo, const std::wstring& text)
 {
-    if (kind == CellEditor::Text)
-        return static_cast<Edit&>(editor).GetText();
-    if (kind == CellEditor::Date)
-        return static_cast<DateEdit&>(editor).GetDateTimeString();
-    auto& combo = static_cast<ComboBox&>(editor);
-    return combo.GetItemText(combo.GetCurSel());
+    if (combo.GetCurSel() >= 0)
+        return;
+    for (int index = 0, count = combo.Count(); index < count; ++index) {
+        if (combo.GetItemText(index) == text) {
+            combo.GetPlatformWindow()->Send(CB_SETCURSEL, index);
+            return;
+        }
+    }
 }
 
 void PlaceEditor(CellEditor kind, BaseGUIObject& editor, const CRect& cell)
@@ -119,6 +123,8 @@ void ListBoxImpl::BeginEditItem(int row, int column)
         return;
 
     edit_->placed = true;
+    if (kind == CellEditor::ComboBox)
+        PickEntryOfText(static_cast<ComboBox&>(*editor), GetItemText(row, column));
     if (kind == CellEditor::Date) {
         // A text that is no date of the user's pattern leaves the editor at the present day, which is no value of the
         // cell's: only a change of the user's is written back.
@@ -134,7 +140,7 @@ void ListBoxImpl::BeginEditItem(int row, int column)
     }
 }
 
-void ListBoxImpl::EndEditItem(bool save)
+void ListBoxImpl::EndEditItem(EditEnd how)
 {
     // A slot that moves the focus, or changes rows, comes back here.
     if (!edit_ || std::exchange(edit_->ending, true))
@@ -150,8 +156,8 @@ void ListBoxImpl::EndEditItem(bool save)
 
     try {
         const std::wstring oldText = GetItemText(edit.row, edit.column);
-        const bool readable = save && edit.placed && edit.editor->GetPlatformHandle() && !IsUnchangedDate(edit);
-        const std::wstring newText = readable ? TextOfEditor(edit.kind, *edit.editor) : oldText;
+        const bool readable = how != EditEnd::Cancel && edit.placed && edit.editor->GetPlatformHandle();
+        const std::wstring newText = readable ? EditedText(edit, oldText, how) : oldText;
         if (newText != oldText)
             SaveEditedText(edit.row, edit.column, newText);
         if (editable == ListBox::Editable::ClickedCell || Emit(&ListBox::onEditEnd, edit.row))
@@ -163,9 +169,27 @@ void ListBoxImpl::EndEditItem(bool save)
     finish();
 }
 
-bool ListBoxImpl::IsUnchangedDate(const CellEdit& edit)
+std::wstring ListBoxImpl::EditedText(const CellEdit& edit, const std::wstring& cellText, EditEnd how)
 {
-    return edit.shownDate && static_cast<DateEdit&>(*edit.editor).GetDateTime() == *edit.shownDate;
+    if (edit.kind == CellEditor::Text)
+        return static_cast<Edit&>(*edit.editor).GetText();
+    if (edit.kind == CellEditor::ComboBox) {
+        auto& combo = static_cast<ComboBox&>(*edit.editor);
+        const int current = combo.GetCurSel();
+        return current < 0 ? cellText : combo.GetItemText(current);
+    }
+    // A date that the user has left as it opened is no change, unless Return accepts it for an empty cell: a text
+    // that is no date of the user's pattern opens at the present day.
+    auto& date = static_cast<DateEdit&>(*edit.editor);
+    const bool unchanged = edit.shownDate && date.GetDateTime() == *edit.shownDate;
+    return unchanged && !(how == EditEnd::Accept && cellText.empty()) ? cellText : date.GetDateTimeString();
+}
+
+bool ListBoxImpl::EditorTakesKey(WPARAM key)
+{
+    // Escape closes an open list first, as in any combo box, and a second one cancels the edit.
+    return key == VK_ESCAPE && edit_ && edit_->kind == CellEditor::ComboBox && edit_->editor->GetPlatformHandle() &&
+           static_cast<ComboBox&>(*edit_->editor).GetDroppedState();
 }
 
 void ListBoxImpl::SaveEditedText(int row, int column, const std::wstring& text)

@@ -31,11 +31,25 @@ void ListBoxMFC::OnLButtonDown(UINT keys, CPoint point)
 {
     const KeepAlive alive(Impl());
     cellTips_.Hide();
+    const bool hadFocus = HasFocus();
+    pressedRow_.reset();
+    if (const int row = HitTest(point).iItem; row >= 0)
+        pressedRow_ = PressedRow{GetItemData(row), GetSubItemRect(row, 0, LVIR_BOUNDS).top};
+    if (Impl().IsEditing()) {
+        // Ended first, so that the press reaches the row that the user clicked wherever the edit's slots move it.
+        Impl().CommitEditItem();
+        const std::optional<CPoint> followed = alive ? FollowPressedRow(point) : std::nullopt;
+        if (!followed) {
+            if (alive)
+                FocusInDialog(Impl().Owner());
+            return;
+        }
+        point = *followed;
+    }
     if (PressExpandButtonBesideCheckBox(point))
         return;
     buttonDown_ = true;
     anchorRow_ = dragLastRow_ = -1;
-    const bool hadFocus = HasFocus();
     const bool multiple = IsMultipleSelection();
     const LVHITTESTINFO hit = HitTest(point);
     const bool wasSelected = IsSelected(hit.iItem);
@@ -50,7 +64,7 @@ void ListBoxMFC::OnLButtonDown(UINT keys, CPoint point)
     if (multiple)
         Impl().Emit(&ListBox::onSelectionBatchBegin);
     if (alive)
-        Barrier([&] { HandlePress(hit, keys, hadFocus, wasSelected); });
+        Barrier([&] { HandlePress(hit, keys, point, hadFocus, wasSelected); });
     if (multiple)
         Impl().Emit(&ListBox::onSelectionBatchEnd);
 
@@ -73,7 +87,20 @@ bool ListBoxMFC::PressExpandButtonBesideCheckBox(CPoint point)
     return true;
 }
 
-void ListBoxMFC::HandlePress(const LVHITTESTINFO& hit, UINT keys, bool hadFocus, bool wasSelected)
+std::optional<CPoint> ListBoxMFC::FollowPressedRow(CPoint point) const
+{
+    if (!pressedRow_)
+        return point;
+    const int row = FindItemByData(pressedRow_->id);
+    if (row < 0)
+        return std::nullopt;
+    const CPoint followed(point.x, point.y + GetSubItemRect(row, 0, LVIR_BOUNDS).top - pressedRow_->top);
+    if (HitTest(followed).iItem != row)
+        return std::nullopt;
+    return followed;
+}
+
+void ListBoxMFC::HandlePress(const LVHITTESTINFO& hit, UINT keys, CPoint point, bool hadFocus, bool wasSelected)
 {
     const int row = hit.iItem;
     const bool onCheckBox = (hit.flags & LVHT_ONITEMSTATEICON) != 0;
@@ -83,7 +110,7 @@ void ListBoxMFC::HandlePress(const LVHITTESTINFO& hit, UINT keys, bool hadFocus,
 
     const bool onlyTakesFocus = row < 0 ? !hadFocus : wasSelected && !(onCheckBox && hadFocus) && !(keys & MK_CONTROL);
     if (!selectItemOnSetFocus || !onlyTakesFocus)
-        Default();
+        DefWindowProcW(WM_LBUTTONDOWN, keys, MAKELPARAM(point.x, point.y));
 
     if (row >= 0 && hadFocus) {
         ClickCheckRules(hit);
@@ -106,6 +133,13 @@ void ListBoxMFC::OnLButtonUp(UINT, CPoint)
 {
     EndPress();
     Default();
+}
+
+void ListBoxMFC::OnLButtonDblClk(UINT keys, CPoint point)
+{
+    // The second press of a double click goes to the row of the first, which the slots that ran since may have moved.
+    if (const std::optional<CPoint> followed = FollowPressedRow(point))
+        DefWindowProcW(WM_LBUTTONDBLCLK, keys, MAKELPARAM(followed->x, followed->y));
 }
 
 void ListBoxMFC::OnRButtonDown(UINT, CPoint)
@@ -340,8 +374,9 @@ bool ListBoxMFC::PreTranslateMessage(MSG& message)
         return false;
     cellTips_.Hide();
     // Enter and Escape end an edit; otherwise they belong to the dialog, for its default button and to cancel it.
-    if ((message.wParam == VK_ESCAPE || message.wParam == VK_RETURN) && Impl().IsEditing()) {
-        Impl().EndEditItem(message.wParam == VK_RETURN);
+    if ((message.wParam == VK_ESCAPE || message.wParam == VK_RETURN) && Impl().IsEditing() &&
+        !Impl().EditorTakesKey(message.wParam)) {
+        Impl().EndEditItem(message.wParam == VK_RETURN ? ListBoxImpl::EditEnd::Accept : ListBoxImpl::EditEnd::Cancel);
         return true;
     }
     return false;

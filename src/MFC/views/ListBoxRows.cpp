@@ -154,7 +154,7 @@ std::vector<int> ListBoxImpl::ReleaseRows(std::vector<int> rows)
         ids.insert(IdOf(row));
 
     if (EditsFrom(rows.front()))
-        EndEditItem(!std::ranges::binary_search(rows, edit_->row));
+        EndEditItem(std::ranges::binary_search(rows, edit_->row) ? EditEnd::Cancel : EditEnd::Leave);
     for (auto row = rows.rbegin(); row != rows.rend() && version == rowsVersion_; ++row) {
         if (Window().IsSelected(*row))
             Window().Select(*row, false);
@@ -197,7 +197,7 @@ void ListBoxImpl::DeleteWithDescendants(const std::vector<int>& rows)
 
 void ListBoxImpl::Clear()
 {
-    EndEditItem(false);
+    EndEditItem(EditEnd::Cancel);
     const BulkUpdate update(*this);
     Window().DeleteAllItems();
     ForgetRows();

@@ -87,11 +87,11 @@ void TreeView::impl::UpdateHeaderRoom()
     if (!header_ || show == (header_->height > 0))
         return;
 
+    // The widget's rectangle holds the header and the tree; the tree gives the header its room, and takes it back.
     const auto header = header_;
     CRect whole = OuterWindow()->GetRectInParent();
-    whole.OffsetRect(0, -header->height);
+    whole.top -= header->height;
     header->height = show ? header->label.IdealSize().height + kTreeHeaderPadding : 0;
-    whole.bottom += header->height;
     header->label.GetPlatformWindow()->ShowWindow(show && IsVisible() ? SW_SHOWNA : SW_HIDE);
     PlaceHeader(whole);
     UpdateGeometry();

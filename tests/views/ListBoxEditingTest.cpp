@@ -1,0 +1,497 @@
+// Editing cells in place: the editors, how an edit ends, and what it writes.
+
+#include "ListBoxFixture.h"
+
+#include "support/HostDialog.h"
+
+#include <TeskLib/ComboBox.h>
+#include <TeskLib/DateEdit.h>
+#include <TeskLib/Edit.h>
+#include <TeskLib/TreeView.h>
+
+#include <commctrl.h>
+
+namespace TeskLib::Testing {
+namespace {
+
+using Editable = ListBox::Editable;
+using EditMode = ListBox::EditMode;
+using TextEdit = std::tuple<int, int, std::wstring, std::wstring>;
+
+class ListBoxEditingTest : public ListBoxFixture {
+protected:
+    ListBoxEditingTest()
+    {
+        OpenList(3);
+        for (const wchar_t* name : {L"a", L"b", L"c"})
+            list->AddItemEx({name, L"", L"old"});
+        list->SetEditItems(Editable::ClickedCell);
+        list->onEditorShow.connect([this](int, int, BaseGUIObject* shown) { editor = shown; });
+        list->onCellTextEdit.connect([this](auto... edit) { edits.emplace_back(edit...); });
+    }
+
+    void TypeInto(int row, int column)
+    {
+        DoubleClick(Cell(row, column));
+        Type(L"new");
+    }
+
+    BaseGUIObject* editor = nullptr;
+    std::vector<TextEdit> edits;
+};
+
+TEST_F(ListBoxEditingTest, ReturnSavesAndEscapeCancels)
+{
+    Recorder begins(list->onEditBegin);
+    Recorder ends(list->onEditEnd);
+    TypeInto(1, 2);
+    EXPECT_EQ(RectOf(editor).TopLeft(), CellRect(1, 2).TopLeft());
+    Press(VK_RETURN);
+    EXPECT_EQ(GetFocus(), HandleOf(list));
+    TypeInto(0, 2);
+    Press(VK_ESCAPE);
+    Press(VK_RETURN);
+    EXPECT_EQ(edits, (std::vector<TextEdit>{{1, 2, L"old", L"new"}, {0, 2, L"old", L"old"}}));
+    EXPECT_EQ(Column(2), (Strings{L"old", L"new", L"old"}));
+    EXPECT_EQ(begins.Count() + ends.Count(), 0);
+
+    list->SetEditItems(Editable::FirstColumnFrameless);
+    TypeInto(1, 2);
+    Click(TheDialog().Find(L"other"));
+    EXPECT_EQ(edits.back(), TextEdit(1, 0, L"b", L"bnew"));
+    EXPECT_EQ(begins.Count(), 1);
+    EXPECT_EQ(ends.Take(), std::vector{1});
+    EXPECT_FALSE(editor->IsVisible());
+    list->Enable(false);
+    EXPECT_FALSE(editor->IsEnabled());
+}
+
+TEST_F(ListBoxEditingTest, ModesChooseTheEditor)
+{
+    list->SetColumnEditMode(0, EditMode::NotEditable);
+    list->SetItemEditMode(0, 0, EditMode::Text);
+    DoubleClick(Cell(0, 0));
+    EXPECT_EQ(editor, nullptr);
+
+    list->SetColumnEditMode(1, EditMode::ComboBox);
+    DoubleClick(Cell(0, 1));
+    auto& combo = dynamic_cast<ComboBox&>(*editor);
+    combo.AddItem(L"first");
+    combo.AddItem(L"second");
+    combo.SetCurSel(0);
+    Press(VK_DOWN);
+    Press(VK_RETURN);
+    EXPECT_EQ(list->GetItem(0, 1), L"second");
+    DoubleClick(Cell(0, 1));
+    Press(VK_RETURN);
+    EXPECT_EQ(edits.back(), TextEdit(0, 1, L"second", L"second"));
+
+    list->SetItemEditMode(2, 1, EditMode::Date);
+    list->SetItemText(2, 1, L"3/14/2021");
+    DoubleClick(Cell(2, 1));
+    const std::wstring date = dynamic_cast<DateEdit&>(*editor).GetDateTimeString();
+    EXPECT_NE(date.find(L"2021"), std::wstring::npos);
+    Click(TheDialog().Find(L"other"));
+    EXPECT_EQ(edits.back(), TextEdit(2, 1, L"3/14/2021", date));
+}
+
+TEST_F(ListBoxEditingTest, ADateLeftAsItWasChangesNoCell)
+{
+    list->SetColumnEditMode(1, EditMode::Date);
+    // Texts of other patterns, and none, open the editor at the present day.
+    const wchar_t* texts[] = {L"03/15/2024", L"2024-03-15", L"15.03.2024", L"", L"soon"};
+    for (bool byReturn = true; const wchar_t* text : texts) {
+        SCOPED_TRACE(text);
+        list->SetItemText(0, 1, text);
+        DoubleClick(Cell(0, 1));
+        ASSERT_NE(dynamic_cast<DateEdit*>(editor), nullptr);
+        if (std::exchange(byReturn, !byReturn))
+            Press(VK_RETURN);
+        else
+            Click(TheDialog().Find(L"other"));
+        EXPECT_EQ(list->GetItem(0, 1), text);
+        EXPECT_EQ(edits.back(), TextEdit(0, 1, text, text));
+    }
+
+    for (const wchar_t* text : {L"03/15/2024", L"soon"}) {
+        SCOPED_TRACE(text);
+        list->SetItemText(0, 1, text);
+        DoubleClick(Cell(0, 1));
+        const std::wstring shown = dynamic_cast<DateEdit&>(*editor).GetDateTimeString();
+        // Some pickers select no field until an arrow key picks one.
+        Press(VK_RIGHT);
+        Press(VK_UP);
+        const std::wstring changed = dynamic_cast<DateEdit&>(*editor).GetDateTimeString();
+        ASSERT_NE(changed, shown);
+        Press(VK_RETURN);
+        EXPECT_EQ(list->GetItem(0, 1), changed);
+        EXPECT_EQ(edits.back(), TextEdit(0, 1, text, changed));
+    }
+}
+
+TEST_F(ListBoxEditingTest, ADoubleClickWhoseSlotChangesTheRowsStartsNoEdit)
+{
+    for (const bool deletes : {true, false}) {
+        const auto byRow = list->onRowDoubleClick.connect([&](int row) {
+            if (deletes)
+                list->DeleteItem(row);
+        });
+        const auto byCell = list->onCellDoubleClick.connect([&](int row, int) {
+            if (!deletes)
+                list->InsertItem(row, L"inserted");
+        });
+        TypeInto(1, 2);
+        Press(VK_RETURN);
+        EXPECT_EQ(editor, nullptr);
+        EXPECT_TRUE(edits.empty());
+        EXPECT_EQ(std::ranges::count(Column(2), L"new"), 0);
+        list->onRowDoubleClick.disconnect(byRow);
+        list->onCellDoubleClick.disconnect(byCell);
+    }
+    EXPECT_EQ(Column(), (Strings{L"a", L"inserted", L"c"}));
+}
+
+TEST_F(ListBoxEditingTest, AnEditNeverEndsUpInAnotherRow)
+{
+    const std::pair<std::function<void()>, std::optional<std::wstring>> cases[] = {
+        {[&] { list->AddItem(L"below"); }, std::nullopt},
+        {[&] { list->InsertItem(0, L"above"); }, L"new"},
+        {[&] { list->DeleteItem(0); }, L"new"},
+        {[&] { Wheel(Cell(0), -1); }, L"new"},
+        {[&] { list->DeleteItem(1); }, L"old"},
+        {[&] { list->SortColumn(0, ListBox::SortMode::Descending, true); }, L"new"},
+        {[&] { list->Clear(); }, L"old"},
+    };
+    for (const auto& [change, text] : cases) {
+        list->SetItemText(1, 2, L"old");
+        edits.clear();
+        TypeInto(1, 2);
+        change();
+        EXPECT_EQ(edits, (text ? std::vector<TextEdit>{{1, 2, L"old", *text}} : std::vector<TextEdit>()));
+        if (IsWindowVisible(HandleOf(editor)))
+            Press(VK_ESCAPE);
+    }
+}
+
+TEST_F(ListBoxEditingTest, AnEditThatEndsBeforeItsEditorIsReadyLeavesTheCell)
+{
+    list->SetColumnEditMode(2, EditMode::Date);
+    list->onEditorShow.connect([&](auto...) { list->InsertItem(0, L"above"); });
+    DoubleClick(Cell(1, 2));
+    EXPECT_EQ(edits, (std::vector<TextEdit>{{1, 2, L"old", L"old"}}));
+    EXPECT_FALSE(editor->IsVisible());
+}
+
+TEST_F(ListBoxEditingTest, AnEditorWithoutAWindowIsNotShown)
+{
+    const HOOKPROC refuseWindows = [](int code, WPARAM, LPARAM creation) -> LRESULT {
+        return code == HCBT_CREATEWND && (reinterpret_cast<CBT_CREATEWNDW*>(creation)->lpcs->style & WS_CHILD);
+    };
+    for (const EditMode mode : {EditMode::Text, EditMode::ComboBox, EditMode::Date}) {
+        list->SetColumnEditMode(2, mode);
+        const HHOOK hook = SetWindowsHookExW(WH_CBT, refuseWindows, nullptr, GetCurrentThreadId());
+        DoubleClick(Cell(1, 2));
+        UnhookWindowsHookEx(hook);
+        Press(VK_RETURN);
+    }
+    EXPECT_EQ(editor, nullptr);
+    EXPECT_TRUE(edits.empty());
+
+    list->SetColumnEditMode(2, EditMode::Text);
+    TypeInto(1, 2);
+    Press(VK_RETURN);
+    EXPECT_EQ(list->GetItem(1, 2), L"new");
+}
+
+TEST_F(ListBoxEditingTest, ASlotThatMovesTheFocusDoesNotSaveACancelledEdit)
+{
+    list->onCellTextEdit.connect([&](auto...) { SetFocus(HandleOf(TheDialog().Find(L"other"))); });
+    TypeInto(1, 2);
+    Press(VK_ESCAPE);
+    EXPECT_EQ(edits, (std::vector<TextEdit>{{1, 2, L"old", L"old"}}));
+    EXPECT_EQ(GetFocus(), HandleOf(TheDialog().Find(L"other")));
+}
+
+TEST_F(ListBoxEditingTest, ADayPickedInTheCalendarIsWritten)
+{
+    list->SetColumnEditMode(1, EditMode::Date);
+    enum class Ending { Return, ClickElsewhere, ClickElsewhereWithoutAPick };
+    for (const Ending ending : {Ending::Return, Ending::ClickElsewhere, Ending::ClickElsewhereWithoutAPick}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        list->SetItemText(0, 1, L"3/14/2021");
+        DoubleClick(Cell(0, 1));
+        auto& date = dynamic_cast<DateEdit&>(*editor);
+        const auto calendar = [&] {
+            return reinterpret_cast<HWND>(SendMessageW(HandleOf(date), DTM_GETMONTHCAL, 0, 0));
+        };
+        const auto calendarShows = [&] { return calendar() && IsWindowVisible(calendar()); };
+        const CRect field = ClientRectOf(date);
+        Click(Spot(date, field.right - 2, field.Height() / 2));
+        ASSERT_TRUE(WaitFor(calendarShows));
+
+        std::wstring expected = L"3/14/2021";
+        if (ending != Ending::ClickElsewhereWithoutAPick) {
+            // A day of the month shown, below the names of the days.
+            const CRect month = ClientRectOf(calendar());
+            MCHITTESTINFO day{MCHITTESTINFO_V1_SIZE, {month.Width() / 4, month.Height() * 3 / 4}};
+            SendMessageW(calendar(), MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&day));
+            ASSERT_EQ(day.uHit, static_cast<UINT>(MCHT_CALENDARDATE));
+            ASSERT_NE(day.st.wDay, 14);
+            Click(Spot(calendar(), day.pt));
+            ASSERT_TRUE(WaitFor([&] { return !calendarShows(); }));
+            ASSERT_TRUE(date.IsVisible());
+            EXPECT_EQ(date.GetDateTime().day, day.st.wDay);
+            expected = date.GetDateTimeString();
+        }
+
+        if (ending == Ending::Return)
+            Press(VK_RETURN);
+        else
+            Click(TheDialog().Find(L"other"));
+        EXPECT_FALSE(date.IsVisible());
+        EXPECT_EQ(list->GetItem(0, 1), expected);
+        EXPECT_EQ(edits.back(), TextEdit(0, 1, L"3/14/2021", expected));
+    }
+}
+
+TEST_F(ListBoxEditingTest, ReturnOnAnEmptyDateCellWritesTheDateShown)
+{
+    list->SetColumnEditMode(1, EditMode::Date);
+    // Only Return accepts the date that an empty cell opens at; the other endings leave the cell as it was.
+    const std::pair<int, bool> endings[] = {{VK_TAB, false}, {VK_ESCAPE, false}, {VK_RETURN, true}};
+    for (const auto& [key, writes] : endings) {
+        SCOPED_TRACE(key);
+        list->SetItemText(0, 1, L"");
+        DoubleClick(Cell(0, 1));
+        const std::wstring shown = dynamic_cast<DateEdit&>(*editor).GetDateTimeString();
+        ASSERT_FALSE(shown.empty());
+        Press(key);
+        EXPECT_FALSE(editor->IsVisible());
+        const std::wstring expected = writes ? shown : L"";
+        EXPECT_EQ(list->GetItem(0, 1), expected);
+        EXPECT_EQ(edits.back(), TextEdit(0, 1, L"", expected));
+    }
+}
+
+/// A list whose column 1 edits with a combo box that the host fills in onEditorShow, as a user leaves it unpicked.
+class ListBoxComboCellTest : public ListBoxFixture {
+protected:
+    using Ending = std::pair<const char*, std::function<void()>>;
+
+    /// Rows "a", "b" and "c": "two", which is an entry, in row 0, "zwei", which is none, in row 1.
+    void Prepare()
+    {
+        list->SetColumnsCount(2);
+        for (const auto& [name, text] : {std::pair(L"a", L"two"), std::pair(L"b", L"zwei"), std::pair(L"c", L"")})
+            list->AddItemEx({name, text});
+        list->SetEditItems(Editable::ClickedCell);
+        list->SetColumnEditMode(1, EditMode::ComboBox);
+        list->onEditorShow.connect([this](int, int, BaseGUIObject* shown) {
+            combo = dynamic_cast<ComboBox*>(shown);
+            for (const wchar_t* entry : {L"one", L"two", L"three"}) {
+                if (fill)
+                    combo->AddItem(entry);
+            }
+        });
+        list->onCellTextEdit.connect([this](auto... edit) { edits.emplace_back(edit...); });
+    }
+
+    /// Each ending leaves every cell as it was, filled or not, and the entry equal to its text is current meanwhile.
+    void LeaveUnpicked(const std::vector<Ending>& endings)
+    {
+        for (const bool filled : {true, false}) {
+            fill = filled;
+            for (const int row : {0, 1}) {
+                const std::wstring text = list->GetItem(row, 1);
+                for (const auto& [name, ending] : endings) {
+                    SCOPED_TRACE(testing::Message() << name << (filled ? ", filled, " : ", empty, ") << row);
+                    combo = nullptr;
+                    DoubleClick(Cell(row, 1));
+                    ASSERT_NE(combo, nullptr);
+                    const int current = combo->GetCurSel();
+                    EXPECT_EQ(current, filled && row == 0 ? 1 : -1);
+                    ending();
+                    EXPECT_FALSE(combo->IsVisible());
+                    EXPECT_EQ(list->GetItem(row, 1), text);
+                    ASSERT_FALSE(edits.empty());
+                    EXPECT_EQ(edits.back(), TextEdit(row, 1, text, text));
+                }
+            }
+        }
+    }
+
+    /// The endings that every host has: Return, a click on another row, and the wheel.
+    std::vector<Ending> CommonEndings()
+    {
+        return {{"Return", [] { Press(VK_RETURN); }},
+                {"a click on another row", [this] { Click(Cell(2, 0)); }},
+                {"the wheel", [this] { Wheel(Cell(2, 0), -1); }}};
+    }
+
+    ComboBox* combo = nullptr;
+    bool fill = true;
+    std::vector<TextEdit> edits;
+};
+
+TEST_F(ListBoxComboCellTest, ACellLeftWithoutAPickKeepsItsTextInADialog)
+{
+    OpenList();
+    Prepare();
+    std::vector<Ending> endings = CommonEndings();
+    endings.emplace_back("Tab", [] { Press(VK_TAB); });
+    endings.emplace_back("a click elsewhere", [this] { Click(TheDialog().Find(L"other")); });
+    LeaveUnpicked(endings);
+
+    // A pick is still written.
+    fill = true;
+    DoubleClick(Cell(1, 1));
+    Press(VK_DOWN);
+    Press(VK_RETURN);
+    EXPECT_EQ(list->GetItem(1, 1), L"one");
+}
+
+TEST_F(ListBoxComboCellTest, ACellLeftWithoutAPickKeepsItsTextInAHostsOwnWindow)
+{
+    const HostWindow host;
+    ListBox own;
+    list = &own;
+    CreateOwnWidget(own, host, 300, 200);
+    Prepare();
+    LeaveUnpicked(CommonEndings());
+}
+
+TEST_F(ListBoxComboCellTest, ACellLeftWithoutAPickKeepsItsTextUnderAHostsDialogProcedure)
+{
+    EndHostDialogByEnterAndEscape<ListBox>(300, 200, [&](ListBox& own) {
+        list = &own;
+        edits.clear();
+        Prepare();
+        LeaveUnpicked(CommonEndings());
+    });
+}
+
+TEST_F(ListBoxComboCellTest, EscapeInAnOpenListClosesOnlyTheList)
+{
+    const auto openAndEscape = [this] {
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(byKey ? "opened by F4" : "opened by its arrow");
+            DoubleClick(Cell(0, 1));
+            ASSERT_NE(combo, nullptr);
+            if (byKey)
+                Press(VK_F4);
+            else
+                Click(Spot(combo, ClientRectOf(combo).right - 4, ClientRectOf(combo).Height() / 2));
+            ASSERT_TRUE(WaitFor([&] { return combo->GetDroppedState(); }));
+            Press(VK_ESCAPE);
+            EXPECT_FALSE(combo->GetDroppedState());
+            ASSERT_TRUE(combo->IsVisible());
+            Press(VK_ESCAPE);
+            EXPECT_FALSE(combo->IsVisible());
+            EXPECT_EQ(edits.back(), TextEdit(0, 1, L"two", L"two"));
+        }
+    };
+    OpenList();
+    Prepare();
+    openAndEscape();
+    EXPECT_TRUE(IsWindowVisible(TheDialog().GetHandle()));
+
+    EndHostDialogByEnterAndEscape<ListBox>(300, 200, [&](ListBox& own) {
+        list = &own;
+        Prepare();
+        openAndEscape();
+    });
+}
+
+TEST_F(ListBoxEditingTest, AnEditStartsOnlyOnTheCellTheUserClicked)
+{
+    // The slot of the edit that the click ends moves the rows; the user clicks "d", in row 3.
+    const std::pair<const char*, std::function<void()>> slots[] = {
+        {"deletes a row above", [&] { list->DeleteItem(0); }},
+        {"inserts a row above", [&] { list->InsertItem(0, L"above"); }},
+        {"sorts", [&] { list->SortColumn(0, ListBox::SortMode::Descending, true); }},
+    };
+    const auto rowOf = [&](const wchar_t* name) {
+        const Strings names = Column();
+        return static_cast<int>(std::ranges::find(names, name) - names.begin());
+    };
+    for (const auto& [name, change] : slots) {
+        for (const bool twice : {true, false}) {
+            SCOPED_TRACE(testing::Message() << name << (twice ? ", double click" : ", click"));
+            list->SortingEnable(false);
+            list->Clear();
+            for (const wchar_t* each : {L"a", L"b", L"c", L"d", L"e"})
+                list->AddItemEx({each, L"", L"old"});
+            bool armed = true;
+            const auto moving = list->onCellTextEdit.connect([&](auto...) {
+                if (std::exchange(armed, false))
+                    change();
+            });
+            TypeInto(1, 2);
+            if (twice) {
+                DoubleClick(Cell(3, 2));
+                Type(L"typed");
+                Press(VK_RETURN);
+                EXPECT_EQ(list->GetItem(rowOf(L"d"), 2), L"typed");
+                EXPECT_EQ(std::ranges::count(Column(2), L"typed"), 1);
+            } else {
+                Click(Cell(3, 2));
+                EXPECT_EQ(list->SelectedItemsIndexes(), Rows{rowOf(L"d")});
+            }
+            EXPECT_FALSE(armed);
+            list->onCellTextEdit.disconnect(moving);
+        }
+    }
+}
+
+/// A dialog that reads a list's and a tree's first texts as it ends.
+struct ReadingDialog : TestDialog {
+    using TestDialog::TestDialog;
+
+    int FilterDone(int state) override
+    {
+        read = {Find<ListBox>(L"list")->GetItem(0, 0), Find<TreeView>(L"tree")->GetItemText(item)};
+        return state;
+    }
+
+    _TREEITEM* item = nullptr;
+    std::pair<std::wstring, std::wstring> read;
+};
+
+using DialogEndTest = ListBoxFixture;
+
+TEST_F(DialogEndTest, DoneFromATimerEndsTheRunningEditsBeforeFilterDone)
+{
+    for (const bool inTree : {false, true}) {
+        SCOPED_TRACE(inTree ? "a tree's label" : "a list's cell");
+        ReadingDialog dialog(Ui::Widget("QTableWidget", "list", Ui::Geometry(10, 10, 300, 120)) +
+                             Ui::Widget("QTreeView", "tree", Ui::Geometry(10, 140, 300, 120)));
+        dialog.Open();
+        list = dialog.Find<ListBox>(L"list").get();
+        list->AddItem(L"old");
+        list->SetEditItems(Editable::FirstColumn);
+        const auto tree = dialog.Find<TreeView>(L"tree");
+        tree->EnableEditItems(true);
+        dialog.item = tree->AddItem(L"old", {});
+        if (inTree)
+            ASSERT_NE(tree->EditLabel(dialog.item), nullptr);
+        else
+            DoubleClick(Cell(0));
+        Type(L"typed");
+
+        dialog.SetEventProcedure([&dialog](BaseGUIObject*, Event* event) {
+            if (event->GetType() != Event::Type::Timer)
+                return false;
+            dialog.KillTimer(1);
+            dialog.Done(Dialog::DoneState::OK);
+            return true;
+        });
+        ASSERT_NE(dialog.SetTimer(1, 10), 0u);
+        ASSERT_TRUE(WaitFor([&] { return !dialog.GetHandle(); }));
+        const std::wstring typed = L"typed";
+        const std::wstring old = L"old";
+        EXPECT_EQ(dialog.read, inTree ? std::pair(old, typed) : std::pair(typed, old));
+    }
+}
+
+}  // namespace
+}  // namespace TeskLib::Testing
