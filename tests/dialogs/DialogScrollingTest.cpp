@@ -113,6 +113,24 @@ TEST_F(DialogScrollingTest, TabKeepsTheFocusInSightInAScrollAreaLaidOutByItsDesi
     }
 }
 
+TEST_F(DialogScrollingTest, TabShowsTheFieldOfASpinEditWiderThanTheView)
+{
+    // The spin edit, with its buttons, is wider than the view, and its field is not.
+    TestDialog& dialog = Open(Ui::Geometry(0, 0, 900, 300) + kScrollArea +
+                                  Ui::Widget("QLineEdit", "near", Ui::Geometry(10, 10, 100, 22)) +
+                                  Ui::Widget("QSpinBox", "spin", Ui::Geometry(100, 50, 310, 22)),
+                              Resizable());
+    ResizeClient(dialog, 300, 300);
+    const CRect view(Spot(dialog, 0, 0).screen, ClientRectOf(dialog).Size());
+    Focus(dialog.Find(L"near"));
+    Press(VK_TAB);
+    const CRect field = ScreenRectOf(GetFocus());
+    ASSERT_NE(GetFocus(), HandleOf(dialog.Find(L"spin")));
+    ASSERT_LT(field.Width(), view.Width());
+    EXPECT_EQ(view & field, field);
+    EXPECT_GE(ScreenRectOf(dialog.Find(L"spin")).left, view.left);
+}
+
 class DialogScrollingFocusTest : public DialogScrollingTest, public testing::WithParamInterface<ReadingDirection> {};
 
 TEST_P(DialogScrollingFocusTest, FocusGivenOtherwiseComesIntoViewOnBothAxesOrWithItsTopWhenTaller)
