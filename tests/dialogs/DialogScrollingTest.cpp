@@ -113,6 +113,24 @@ TEST_F(DialogScrollingTest, TabKeepsTheFocusInSightInAScrollAreaLaidOutByItsDesi
     }
 }
 
+TEST_F(DialogScrollingTest, TabShowsTheFieldOfASpinEditWiderThanTheView)
+{
+    // The spin edit, with its buttons, is wider than the view, and its field is not.
+    TestDialog& dialog = Open(Ui::Geometry(0, 0, 900, 300) + kScrollArea +
+                                  Ui::Widget("QLineEdit", "near", Ui::Geometry(10, 10, 100, 22)) +
+                                  Ui::Widget("QSpinBox", "spin", Ui::Geometry(100, 50, 310, 22)),
+                              Resizable());
+    ResizeClient(dialog, 300, 300);
+    const CRect view(Spot(dialog, 0, 0).screen, ClientRectOf(dialog).Size());
+    Focus(dialog.Find(L"near"));
+    Press(VK_TAB);
+    const CRect field = ScreenRectOf(GetFocus());
+    ASSERT_NE(GetFocus(), HandleOf(dialog.Find(L"spin")));
+    ASSERT_LT(field.Width(), view.Width());
+    EXPECT_EQ(view & field, field);
+    EXPECT_GE(ScreenRectOf(dialog.Find(L"spin")).left, view.left);
+}
+
 class DialogScrollingFocusTest : public DialogScrollingTest, public testing::WithParamInterface<ReadingDirection> {};
 
 TEST_P(DialogScrollingFocusTest, FocusGivenOtherwiseComesIntoViewOnBothAxesOrWithItsTopWhenTaller)
@@ -158,30 +176,50 @@ INSTANTIATE_TEST_SUITE_P(Directions, DialogScrollingFocusTest,
 
 TEST_F(DialogScrollingTest, PageKeysScrollWhereTheFocusedControlHasNoUseForThem)
 {
-    TestDialog& dialog = Open(Ui::Geometry(0, 0, 250, 1810) + kScrollArea +
-                                  Ui::Widget("QPushButton", "button", Ui::Geometry(10, 10, 80, 24)) + Fields(),
+    TestDialog& dialog = Open(Ui::Geometry(0, 0, 250, 1850) + kScrollArea +
+                                  Ui::Widget("QPushButton", "button", Ui::Geometry(10, 10, 80, 24)) + Fields() +
+                                  Ui::Widget("QPushButton", "last", Ui::Geometry(10, 1815, 80, 24)),
                               Resizable());
     ResizeClient(dialog, 300, 300);
     const HWND button = HandleOf(dialog.Find(L"button"));
-    const HWND field = HandleOf(dialog.Find(L"field5"));
+    const HWND last = HandleOf(dialog.Find(L"last"));
+    const auto field = [&](int number) { return HandleOf(dialog.Find(L"field" + std::to_wstring(number))); };
     const auto scrolled = [&] { return 10 - RectOf(button).top; };
+    // The fields lie 30 pixels apart from 10, so the first that a page shows whole.
+    const auto firstFieldShownFrom = [](int top) { return (top - 10 + 29) / 30; };
     const int page = ClientRectOf(dialog).Height();
 
-    Focus(field);
+    // The focus goes along with the page, to the first widget there that takes it, and typing goes where it is seen.
+    Focus(field(5));
     Press(VK_NEXT);
     EXPECT_EQ(scrolled(), page);
+    EXPECT_EQ(GetFocus(), field(firstFieldShownFrom(page)));
+    Type(L"seen");
+    EXPECT_EQ(TextOf(field(firstFieldShownFrom(page))), L"seen");
     Press(VK_PRIOR);
     EXPECT_EQ(scrolled(), 0);
+    EXPECT_EQ(GetFocus(), button);
+    Focus(field(5));
     Press({VK_CONTROL, VK_END});
     EXPECT_EQ(scrolled(), 0);
+    EXPECT_EQ(GetFocus(), field(5));
 
     Focus(button);
     Press({VK_CONTROL, VK_END});
     SCROLLINFO bar{.cbSize = sizeof bar, .fMask = SIF_ALL};
     GetScrollInfo(dialog.GetHandle(), SB_VERT, &bar);
-    EXPECT_EQ(scrolled(), bar.nMax + 1 - static_cast<int>(bar.nPage));
+    const int end = bar.nMax + 1 - static_cast<int>(bar.nPage);
+    EXPECT_EQ(scrolled(), end);
+    EXPECT_EQ(GetFocus(), field(firstFieldShownFrom(end)));
+
+    // Where the focus still shows, it stays.
+    Focus(last);
+    Press(VK_NEXT);
+    EXPECT_EQ(scrolled(), end);
+    EXPECT_EQ(GetFocus(), last);
     Press({VK_CONTROL, VK_HOME});
     EXPECT_EQ(scrolled(), 0);
+    EXPECT_EQ(GetFocus(), button);
 }
 
 TEST_F(DialogScrollingTest, LargeDialogIsLimitedToItsShareOfTheScreenAndScrolls)

@@ -64,6 +64,11 @@ private:
     void ApplyScrollLimits(CSize frame);
     void ScrollByCode(int direction, UINT code, HWND bar);
     bool ScrollByKey(const MSG& key);
+    /// After a page key: where the focused window no longer shows, the focus moves to the first window in tab order
+    /// that does.
+    void KeepFocusInView(HWND focus);
+    /// In client coordinates.
+    CRect PlaceOf(HWND window) const;
 
     bool DrawsOwnFrame() const;
     LRESULT OnNcCalcSize(RECT& area);

@@ -30,6 +30,9 @@ public:
     /// larger than the client area, the least distance that shows its top and its leading edge.
     void ScrollIntoView(const RECT& target);
 
+    /// Whether ScrollIntoView would leave the view where it is.
+    bool Shows(const RECT& target) const;
+
 private:
     struct Axis {
         int bar = SB_HORZ;
@@ -41,6 +44,8 @@ private:
 
     void SetScrollBar(Axis& axis, int available, int visible, int content, int least);
     void ScrollTo(Axis& axis, long long target);
+    /// Where the axis stands once it shows start to end, in a client area as long as size, as far as it can move.
+    static int PositionShowing(const Axis& axis, int start, int end, int size);
     void MoveContent(Axis& axis, int position);
 
     HWND window_;

@@ -161,8 +161,13 @@ void EventTranslator::ShowFocused() const
     if (IsKeyDown(VK_LBUTTON) || IsKeyDown(VK_RBUTTON) || IsKeyDown(VK_MBUTTON) || !impl_.Owner() ||
         IsContainer(*impl_.Owner()) || !(GetWindowLongPtrW(widget, GWL_STYLE) & WS_CHILD))
         return;
-    if (OwnerDialog* dialog = OwnerDialog::Around(GetParent(widget)))
+    if (OwnerDialog* dialog = OwnerDialog::Around(GetParent(widget))) {
         dialog->ShowFocused(widget);
+        // Of a widget wider or taller than the view, its leading edge shows; its field that has the focus shows whole
+        // where it fits.
+        if (widget != window_)
+            dialog->ShowFocused(window_);
+    }
 }
 
 bool EventTranslator::OnWindowPosChanged()

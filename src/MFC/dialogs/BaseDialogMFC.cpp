@@ -433,13 +433,17 @@ void BaseDialogMFC::OnVScroll(UINT code, int, HWND bar)
     ScrollByCode(SB_VERT, code, bar);
 }
 
+CRect BaseDialogMFC::PlaceOf(HWND window) const
+{
+    CRect onScreen;
+    ::GetWindowRect(window, &onScreen);
+    return MapRect(onScreen, HWND_DESKTOP, GetSafeHwnd());
+}
+
 void BaseDialogMFC::ShowInView(HWND window)
 {
-    if (scrollState_ && ::IsChild(GetSafeHwnd(), window)) {
-        CRect onScreen;
-        ::GetWindowRect(window, &onScreen);
-        scrollState_->ScrollIntoView(MapRect(onScreen, HWND_DESKTOP, GetSafeHwnd()));
-    }
+    if (scrollState_ && ::IsChild(GetSafeHwnd(), window))
+        scrollState_->ScrollIntoView(PlaceOf(window));
     if (GetStyle() & WS_CHILD) {
         if (OwnerDialog* outer = OwnerDialog::Around(::GetParent(GetSafeHwnd())))
             outer->ShowFocused(window);
@@ -462,7 +466,26 @@ bool BaseDialogMFC::ScrollByKey(const MSG& key)
         scrollState_->ScrollByCode(SB_VERT, key.wParam == VK_NEXT ? SB_PAGEDOWN : SB_PAGEUP, nullptr);
     else
         scrollState_->ScrollToEnd(SB_VERT, key.wParam == VK_END);
+    KeepFocusInView(key.hwnd);
     return true;
+}
+
+void BaseDialogMFC::KeepFocusInView(HWND focus)
+{
+    if (scrollState_->Shows(PlaceOf(focus)))
+        return;
+    // As in a list, the focus goes along with the page: to what Tab would reach first there.
+    const HWND first = ::GetNextDlgTabItem(GetSafeHwnd(), nullptr, FALSE);
+    for (HWND each = first; each;) {
+        if (each != focus && scrollState_->Shows(PlaceOf(each))) {
+            Send(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(each), TRUE);
+            return;
+        }
+        if ((each = ::GetNextDlgTabItem(GetSafeHwnd(), each, FALSE)) == first)
+            break;
+    }
+    // A page without anything to focus scrolls only as far as the focused window still shows.
+    ShowInView(focus);
 }
 
 void BaseDialogMFC::ScrollByCode(int direction, UINT code, HWND bar)

@@ -126,10 +126,24 @@ void ScrollState::ScrollIntoView(const RECT& target)
 {
     RECT client{};
     GetClientRect(window_, &client);
-    ScrollTo(horizontal_,
-             static_cast<long long>(horizontal_.position) + DistanceIntoView(target.left, target.right, client.right));
-    ScrollTo(vertical_,
-             static_cast<long long>(vertical_.position) + DistanceIntoView(target.top, target.bottom, client.bottom));
+    ScrollTo(horizontal_, PositionShowing(horizontal_, target.left, target.right, client.right));
+    ScrollTo(vertical_, PositionShowing(vertical_, target.top, target.bottom, client.bottom));
+}
+
+bool ScrollState::Shows(const RECT& target) const
+{
+    RECT client{};
+    GetClientRect(window_, &client);
+    return PositionShowing(horizontal_, target.left, target.right, client.right) == horizontal_.position &&
+           PositionShowing(vertical_, target.top, target.bottom, client.bottom) == vertical_.position;
+}
+
+int ScrollState::PositionShowing(const Axis& axis, int start, int end, int size)
+{
+    if (axis.page == 0)
+        return axis.position;
+    const long long target = static_cast<long long>(axis.position) + DistanceIntoView(start, end, size);
+    return std::clamp(SaturatingCast<int>(target), 0, axis.content - axis.page);
 }
 
 void ScrollState::ScrollTo(Axis& axis, long long target)
