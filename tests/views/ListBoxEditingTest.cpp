@@ -292,6 +292,8 @@ protected:
                 if (fill)
                     combo->AddItem(entry);
             }
+            if (editable)
+                combo->SetEditable(true);
         });
         list->onCellTextEdit.connect([this](auto... edit) { edits.emplace_back(edit...); });
     }
@@ -320,6 +322,28 @@ protected:
         }
     }
 
+    /// With an edit part, each ending saves the text that the user typed there, over an entry's text or none.
+    void TypeOwnText(const std::vector<Ending>& endings)
+    {
+        editable = true;
+        for (const int row : {0, 1}) {
+            const std::wstring text = list->GetItem(row, 1);
+            for (const auto& [name, ending] : endings) {
+                SCOPED_TRACE(testing::Message() << name << ", " << row);
+                combo = nullptr;
+                DoubleClick(Cell(row, 1));
+                ASSERT_NE(combo, nullptr);
+                Type(L"mine");
+                ending();
+                EXPECT_FALSE(combo->IsVisible());
+                EXPECT_EQ(list->GetItem(row, 1), L"mine");
+                ASSERT_FALSE(edits.empty());
+                EXPECT_EQ(edits.back(), TextEdit(row, 1, text, L"mine"));
+                list->SetItemText(row, 1, text);
+            }
+        }
+    }
+
     /// The endings that every host has: Return, a click on another row, and the wheel.
     std::vector<Ending> CommonEndings()
     {
@@ -328,8 +352,29 @@ protected:
                 {"the wheel", [this] { Wheel(Cell(2, 0), -1); }}};
     }
 
+    /// Those of a library dialog, which adds Tab and a click on another widget.
+    std::vector<Ending> DialogEndings()
+    {
+        std::vector<Ending> endings = CommonEndings();
+        endings.emplace_back("Tab", [] { Press(VK_TAB); });
+        endings.emplace_back("a click elsewhere", [this] { Click(TheDialog().Find(L"other")); });
+        return endings;
+    }
+
+    /// Runs check on the list made in a host's own window.
+    void InAHostsOwnWindow(const std::function<void()>& check)
+    {
+        const HostWindow host;
+        ListBox own;
+        list = &own;
+        CreateOwnWidget(own, host, 300, 200);
+        Prepare();
+        check();
+    }
+
     ComboBox* combo = nullptr;
     bool fill = true;
+    bool editable = false;
     std::vector<TextEdit> edits;
 };
 
@@ -337,10 +382,7 @@ TEST_F(ListBoxComboCellTest, ACellLeftWithoutAPickKeepsItsTextInADialog)
 {
     OpenList();
     Prepare();
-    std::vector<Ending> endings = CommonEndings();
-    endings.emplace_back("Tab", [] { Press(VK_TAB); });
-    endings.emplace_back("a click elsewhere", [this] { Click(TheDialog().Find(L"other")); });
-    LeaveUnpicked(endings);
+    LeaveUnpicked(DialogEndings());
 
     // A pick is still written.
     fill = true;
@@ -352,12 +394,7 @@ TEST_F(ListBoxComboCellTest, ACellLeftWithoutAPickKeepsItsTextInADialog)
 
 TEST_F(ListBoxComboCellTest, ACellLeftWithoutAPickKeepsItsTextInAHostsOwnWindow)
 {
-    const HostWindow host;
-    ListBox own;
-    list = &own;
-    CreateOwnWidget(own, host, 300, 200);
-    Prepare();
-    LeaveUnpicked(CommonEndings());
+    InAHostsOwnWindow([this] { LeaveUnpicked(CommonEndings()); });
 }
 
 TEST_F(ListBoxComboCellTest, ACellLeftWithoutAPickKeepsItsTextUnderAHostsDialogProcedure)
@@ -368,6 +405,30 @@ TEST_F(ListBoxComboCellTest, ACellLeftWithoutAPickKeepsItsTextUnderAHostsDialogP
         Prepare();
         LeaveUnpicked(CommonEndings());
     });
+}
+
+TEST_F(ListBoxComboCellTest, AnEditableComboSavesTheTypedTextInADialog)
+{
+    OpenList();
+    Prepare();
+    TypeOwnText(DialogEndings());
+
+    // Left as it opened, it changes nothing; Escape cancels what was typed; a pick is written.
+    LeaveUnpicked(DialogEndings());
+    fill = true;
+    DoubleClick(Cell(1, 1));
+    Type(L"mine");
+    Press(VK_ESCAPE);
+    EXPECT_EQ(edits.back(), TextEdit(1, 1, L"zwei", L"zwei"));
+    DoubleClick(Cell(1, 1));
+    Press(VK_DOWN);
+    Press(VK_RETURN);
+    EXPECT_EQ(edits.back(), TextEdit(1, 1, L"zwei", L"one"));
+}
+
+TEST_F(ListBoxComboCellTest, AnEditableComboSavesTheTypedTextInAHostsOwnWindow)
+{
+    InAHostsOwnWindow([this] { TypeOwnText(CommonEndings()); });
 }
 
 TEST_F(ListBoxComboCellTest, EscapeInAnOpenListClosesOnlyTheList)

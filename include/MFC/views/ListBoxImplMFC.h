@@ -222,7 +222,8 @@ private:
         std::shared_ptr<BaseGUIObject> editor;
         bool placed = false;  ///< Until then the editor need not hold the cell's text.
         bool ending = false;
-        std::optional<ZqDateTime> shownDate;  ///< What a date editor showed when it was placed.
+        std::optional<ZqDateTime> shownDate;    ///< What a date editor showed when it was placed.
+        std::optional<std::wstring> shownText;  ///< What a combo box's edit part, if any, showed when it was placed.
     };
 
     void ApplyColors();

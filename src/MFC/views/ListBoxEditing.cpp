@@ -1,5 +1,6 @@
 #include "MFC/views/ListBoxImplMFC.h"
 
+#include "MFC/editors/ComboBoxImplMFC.h"
 #include "MFC/views/ViewSupport.h"
 
 #include <TeskLib/ComboBox.h>
@@ -123,8 +124,12 @@ void ListBoxImpl::BeginEditItem(int row, int column)
         return;
 
     edit_->placed = true;
-    if (kind == CellEditor::ComboBox)
-        PickEntryOfText(static_cast<ComboBox&>(*editor), GetItemText(row, column));
+    if (kind == CellEditor::ComboBox) {
+        auto& combo = static_cast<ComboBox&>(*editor);
+        PickEntryOfText(combo, GetItemText(row, column));
+        if (static_cast<ComboBox::impl&>(*BaseImplMFC::Of(&combo)).IsEditable())
+            edit_->shownText = combo.CurrentText();
+    }
     if (kind == CellEditor::Date) {
         // A text that is no date of the user's pattern leaves the editor at the present day, which is no value of the
         // cell's: only a change of the user's is written back.
@@ -175,6 +180,11 @@ std::wstring ListBoxImpl::EditedText(const CellEdit& edit, const std::wstring& c
         return static_cast<Edit&>(*edit.editor).GetText();
     if (edit.kind == CellEditor::ComboBox) {
         auto& combo = static_cast<ComboBox&>(*edit.editor);
+        // An edit part holds what the user typed or picked there, and is no change while it shows what it opened with.
+        if (edit.shownText) {
+            const std::wstring text = combo.CurrentText();
+            return text == *edit.shownText ? cellText : text;
+        }
         const int current = combo.GetCurSel();
         return current < 0 ? cellText : combo.GetItemText(current);
     }
