@@ -202,6 +202,39 @@ TEST_F(ComboBoxTest, KeysSkipWhatCannotBeChosen)
     EXPECT_EQ(box->GetCurSel(), -1);
 }
 
+TEST_F(ComboBoxTest, TypedLettersChooseByTheBeginning)
+{
+    OpenBox({L"apple", L"Banana", L"cherry", L"-", L"cranberry", L"coconut"});
+    box->DisableItem(5, true);
+    box->SetCurSel(0);
+    Recorder changed(box->currentIndexChanged);
+    Type(L"c");
+    EXPECT_EQ(changed.Take(), Indexes{2});
+    // Letters less than a second apart are one beginning.
+    const DWORD typing = GetTickCount();
+    Type(L"r");
+    if (GetTickCount() - typing < 1000) {
+        EXPECT_EQ(changed.Take(), Indexes{4});
+    }
+
+    // A letter that continues no item's beginning starts one; the same letter again goes to the next item that has
+    // it, round the end, past what cannot be chosen.
+    box->SetCurSel(2);
+    changed.Take();
+    for (const auto& [typed, chosen] : {std::pair(L"b", 1), {L"c", 2}, {L"c", 4}, {L"c", 2}, {L"z", 2}}) {
+        Type(typed);
+        EXPECT_EQ(box->GetCurSel(), chosen) << typed;
+    }
+    EXPECT_EQ(changed.All(), (Indexes{1, 2, 4, 2}));
+
+    // In the open list too.
+    Press({VK_MENU, VK_DOWN});
+    Type(L"b");
+    Press(VK_RETURN);
+    EXPECT_EQ(box->GetCurSel(), 1);
+    EXPECT_EQ(changed.All(), (Indexes{1, 2, 4, 2, 1}));
+}
+
 TEST_F(ComboBoxTest, MouseChoosesOnlySelectableItems)
 {
     for (const bool editable : {false, true}) {

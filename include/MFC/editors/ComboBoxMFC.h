@@ -109,6 +109,11 @@ private:
     bool RefusesInput(std::wstring_view inserted) const;
     void CompleteText();
     int FindItemByPrefix(const std::wstring& prefix) const;
+    /// Chooses, in a box without an edit part, by the letters typed in quick succession.
+    void ChooseByTyping(wchar_t character, DWORD time);
+    bool BeginsSelectableItem(int index, const std::wstring& prefix) const;
+    /// The first item from index on, round the end, that can be chosen and begins with prefix; -1 when there is none.
+    int FindSelectableByPrefix(int index, const std::wstring& prefix) const;
     void AddTypedText();
 
     HWND inner_ = nullptr;
@@ -122,6 +127,8 @@ private:
     bool moving_ = false;
     bool paintPutOff_ = false;
     bool pasteRefused_ = false;  ///< The last paste into the edit part was refused, and is no paste to report.
+    std::wstring typedPrefix_;   ///< What the user has typed into a box without an edit part, in quick succession.
+    DWORD typedTime_ = 0;
 };
 
 }  // namespace TeskLib

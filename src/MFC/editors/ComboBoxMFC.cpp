@@ -115,6 +115,11 @@ std::optional<LRESULT> ComboBoxMFC::OnPartMessage(HWND part, UINT message, WPARA
         }
         break;
     case WM_CHAR:
+        // The control would look the letters up among its items' data, since it is drawn by its owner.
+        if (part == inner_ && !Impl().IsEditable() && !TypedText(static_cast<wchar_t>(wParam)).empty()) {
+            ChooseByTyping(static_cast<wchar_t>(wParam), static_cast<DWORD>(GetMessageTime()));
+            return 0;
+        }
         // Refused before the control sees it, a character leaves the control's undo as it was.
         if (part == GetEditCtrl() && RefusesInput(TypedText(static_cast<wchar_t>(wParam))))
             return 0;
