@@ -517,6 +517,27 @@ TEST_F(EditTest, AnySlotMayDestroyTheDialog)
     EXPECT_TRUE(destroyedBy(&Edit::contextMenuRequested, [](Edit& edit) { RightClick(edit); }));
 }
 
+TEST_F(EditTest, AClickOnTheRowsAboveTheTextFocusesTheFieldAt144Dpi)
+{
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "right to left" : "left to right");
+        SetCurrentLanguage(mirrored ? L"ar-SA" : L"en-US");
+        auto edit = OpenEdit();
+        const HWND other = HandleOf(TheDialog().Find(L"other"));
+        const CRect place = ScreenRectOf(edit);
+        POINT text{};
+        ClientToScreen(HandleOf(edit), &text);
+        ASSERT_GT(text.y - place.top, 4);
+        // Within the system's own frame of two pixels.
+        for (int row = 2; row <= text.y - place.top; ++row) {
+            Focus(other);
+            Click(Spot(CPoint(place.CenterPoint().x, place.top + row)));
+            EXPECT_EQ(GetFocus(), HandleOf(edit)) << row;
+        }
+        DestroyDialogs();
+    }
+}
+
 TEST_F(EditTest, RightToLeftBeginsAtTheRightAndEndsWithTheButton)
 {
     SetCurrentLanguage(L"ar-SA", true);

@@ -1,6 +1,7 @@
 #include "MFC/editors/EditMFC.h"
 
 #include "MFC/editors/EditImplMFC.h"
+#include "MFC/editors/LineField.h"
 #include "MFC/platform/Clipboard.h"
 #include "MFC/platform/InputState.h"
 #include "core/Dpi.h"
@@ -46,7 +47,7 @@ LRESULT EditMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_NCHITTEST:
         OnNcHitTest(CPoint(lParam));
-        return Default();
+        return IsMultiLine() ? Default() : HitTestAboveText(GetSafeHwnd(), CPoint(lParam), Default());
     default:
         return WidgetWindow::WindowProc(message, wParam, lParam);
     }
