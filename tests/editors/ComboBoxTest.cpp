@@ -425,6 +425,21 @@ TEST_F(ComboBoxTest, NumbersOnlyRefusesAWrongCharacterInFrontOfOthers)
     EXPECT_EQ(pasted.All(), Texts{L"91245"});
 }
 
+TEST_F(ComboBoxTest, NumbersOnlyTakesAPasteWholeOrNotAtAll)
+{
+    OpenBox({L"7"}, true);
+    box->OnlyNumbers(true, 0, 100);
+    Recorder pasted(box->textPasted), changed(box->textChanged);
+    for (const auto& [clipboard, expected] :
+         {std::pair(L" 42 ", L"42"), {L"1e2", L"42"}, {L"+7", L"42"}, {L"5", L"100"}}) {
+        SetClipboardText(clipboard);
+        Press({VK_CONTROL, 'V'});
+        EXPECT_EQ(box->CurrentText(), expected) << clipboard;
+    }
+    EXPECT_EQ(pasted.All(), (Texts{L"42", L"100"}));
+    EXPECT_EQ(changed.All(), (Texts{L"42", L"100"}));
+}
+
 TEST_F(ComboBoxTest, NumbersOnlyTakesArabicDigits)
 {
     SetCurrentLanguage(L"ar-SA");

@@ -2,6 +2,7 @@
 
 #include "MFC/core/WidgetWindow.h"
 #include "MFC/editors/SubListBox.h"
+#include "editors/NumberRules.h"
 
 #include <TeskLib/ComboBox.h>
 #include <TeskLib/Config.h>
@@ -78,6 +79,8 @@ private:
     /// Has a value when that answers a message for the inner combo box or the edit part.
     std::optional<LRESULT> OnPartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam);
     void OnPartFocus(bool gained, HWND other);
+    /// Pastes a number into a numbers-only edit part, or refuses it; leaves any other paste to the control.
+    std::optional<LRESULT> OnPaste(HWND part);
 
     /// What a change of the current item makes of textSource.
     TextSource SourceFromList() const { return textSource == TextSource::User ? TextSource::List : textSource; }
@@ -106,7 +109,7 @@ private:
     /// True when the number rules have rewritten the text.
     bool FilterEditText();
     /// True when the number rules refuse to have inserted typed or pasted in place of the selection.
-    bool RefusesInput(std::wstring_view inserted) const;
+    bool RefusesInput(std::wstring_view inserted, InputKind kind) const;
     void CompleteText();
     int FindItemByPrefix(const std::wstring& prefix) const;
     /// Chooses, in a box without an edit part, by the letters typed in quick succession.

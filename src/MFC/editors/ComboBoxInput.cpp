@@ -160,10 +160,10 @@ bool ComboBoxMFC::FilterEditText()
     return true;
 }
 
-bool ComboBoxMFC::RefusesInput(std::wstring_view inserted) const
+bool ComboBoxMFC::RefusesInput(std::wstring_view inserted, InputKind kind) const
 {
     const auto [start, end] = GetTextSelection();
-    return RefusesInsertion(Impl().numbersOnly, GetText(), start, end, inserted);
+    return RefusesInsertion(Impl().numbersOnly, GetText(), start, end, inserted, kind);
 }
 
 void ComboBoxMFC::CompleteText()

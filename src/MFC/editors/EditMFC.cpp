@@ -106,7 +106,7 @@ void EditMFC::OnKeyDown(UINT key)
 void EditMFC::OnChar(wchar_t character)
 {
     // Refused before the control sees it, a character leaves the control's undo as it was.
-    if (Impl().RefusesInput(TypedText(character)))
+    if (Impl().RefusesInput(TypedText(character), InputKind::Typed))
         return;
     Post(WM_EDIT_REFRESH);
     Default();
@@ -120,9 +120,13 @@ void EditMFC::OnContextMenu(HWND, CPoint screenPoint)
 
 void EditMFC::OnPaste()
 {
-    if (!Impl().BeforePaste(ReadClipboardText(GetSafeHwnd())))
+    const std::wstring clipboard = ReadClipboardText(GetSafeHwnd());
+    if (!Impl().BeforePaste(clipboard))
         return;
-    Default();
+    if (const auto replacement = Impl().PastedReplacement(clipboard))
+        ReplaceSel(*replacement);
+    else
+        Default();
     Impl().FitReadingOrder(GetText());
 }
 
