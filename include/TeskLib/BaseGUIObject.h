@@ -178,7 +178,8 @@ public:
     void ShowPromptsPopup(const std::shared_ptr<PromptsPopup>& prompt, bool show);
 
     /// Attaches the menu that a right click opens at the cursor. Shift+F10 and the menu key open it at the widget:
-    /// below the caret when the widget has it, else at the top corner where its reading begins.
+    /// below the caret when the widget has it, else at the top corner where its reading begins. It takes the place of
+    /// the control's own menu, such as a text field's, and of any menu that the parent would open.
     void InsertContextMenu(const std::shared_ptr<ContextMenu>& menu);
     void RemoveContextMenu();
     std::shared_ptr<ContextMenu> GetContextMenu() const;

@@ -11,6 +11,8 @@ namespace TeskLib {
 ///
 /// Without a window there are no items: the operations on them do nothing, and the queries answer 0, -1, false or
 /// nothing. The same holds for an index that names no item. The user cannot choose a separator or a disabled item.
+/// Without an edit part, a typed letter chooses the next item that begins with it, and letters typed less than a
+/// second apart make a beginning together; each choice emits currentIndexChanged as one from the list does.
 class TESKLIB_API ComboBox : public BaseGUIObject {
 public:
     class impl;
@@ -19,7 +21,7 @@ public:
     Signal<std::wstring> textChanged;                 ///< The text of the edit part, with ASCII digits.
     Signal<std::wstring> textEdited;                  ///< Before textChanged, unless SetCurrentText made the change.
     Signal<std::wstring, std::wstring> textReplaced;  ///< After textChanged, with the previous and the new text.
-    Signal<std::wstring> textPasted;                  ///< After a paste, with the whole text of the edit part.
+    Signal<std::wstring> textPasted;                  ///< After a paste that is not refused, with the whole text.
     Signal<int> selectionAdjusted;  ///< After currentIndexChanged, when the user's step has skipped some item.
     Signal<int> listItemPressed;    ///< The left button has gone down on an item of the open list that can be chosen.
     Signal<int> itemButtonClicked;  ///< The same on an item's button; the item is not chosen.

@@ -17,12 +17,14 @@ public:
 
     enum class PasswordMode { Normal = 0, Password = 1 };
 
-    Signal<> extendedButtonClicked;    ///< Emitted again each time that the mouse moves while the button is held.
-    Signal<std::wstring> textChanged;  ///< Every change; twice when the suffix or the number rules rewrite the text.
-    Signal<std::wstring> textEdited;   ///< Before textChanged, for every change that does not come from SetText.
-    Signal<> focusLost;                ///< The keyboard focus has left the field.
-    Signal<> contextMenuRequested;     ///< Before any menu is shown.
-    Signal<std::wstring> textPasted;   ///< Before the paste, with the clipboard's text.
+    Signal<> extendedButtonClicked;  ///< Emitted again each time that the mouse moves while the button is held.
+    /// Every change, once, with the text that stands after the suffix and the number rules; input that they give
+    /// back as it was emits nothing.
+    Signal<std::wstring> textChanged;
+    Signal<std::wstring> textEdited;  ///< Before textChanged, for every change that does not come from SetText.
+    Signal<> focusLost;               ///< The keyboard focus has left the field.
+    Signal<> contextMenuRequested;    ///< Before any menu is shown.
+    Signal<std::wstring> textPasted;  ///< Before the paste, with the clipboard's text; not for a refused paste.
 
     Edit();
     ~Edit() override;
@@ -34,7 +36,9 @@ public:
     /// The text exactly as the control holds it.
     std::wstring GetTextRaw() const;
 
-    /// Keeps suffix at the end of the text, in place of the one before.
+    /// Keeps suffix at the end of the text, in place of the one before. Nothing can be typed or pasted into the suffix
+    /// or behind it, and input over a selection that takes it in replaces only the text before it: with the suffix
+    /// " mm", select all and 5 give "5 mm".
     void SetSuffix(std::wstring suffix);
     /// Shown while the field is empty.
     void SetPlaceHolderText(std::wstring text);
@@ -67,13 +71,14 @@ public:
     int SelectionStart() const;
     int SelectionLength() const;
 
-    /// From the next change on, lets only a number stand in the field: at the end of the text, the text is cut back to
-    /// its longest valid beginning. Typing or pasting is refused, and the text and selection stay as they were, where
-    /// that cut would cost characters after the input (a wrong character, or a digit beyond the decimals, in front of
-    /// others), or would leave nothing of the input in place of a selection. A number beyond maximum, or below a
-    /// negative minimum, becomes that bound. A minus sign needs a negative minimum. The prompts, which may be empty,
-    /// show while characters are rejected and while a bound applies. The decimal forms keep at most decimals digits
-    /// after the decimal character, and take a maximum of 2147483647.0 to mean that there are no bounds.
+    /// From the next change on, lets only a number stand in the field. A typed character is refused, and the text,
+    /// selection and undo stay as they were, where it belongs to no number there, or is a digit beyond the decimals, or
+    /// would change nothing. A paste goes in whole or not at all: without the blanks around it, the text that it makes
+    /// must be a number of the field ("1,234.5", "1e2", "+7" and "1 000" are not), else it is refused and emits
+    /// nothing. A number beyond maximum, or below a negative minimum, becomes that bound. A minus sign needs a negative
+    /// minimum. The prompts, which may be empty, show while characters are rejected and while a bound applies. The
+    /// decimal forms keep at most decimals digits after the decimal character, and take a maximum of 2147483647.0 to
+    /// mean that there are no bounds.
     virtual void OnlyNumbers(bool enable, double minimum, double maximum,
                              std::shared_ptr<PromptsPopup> invalidCharPrompt, std::shared_ptr<PromptsPopup> rangePrompt,
                              int decimals);

@@ -6,7 +6,8 @@ namespace TeskLib {
 
 /// A field for several lines of plain text; "QPlainTextEdit" in a .ui file.
 ///
-/// Lines end in "\r\n", which counts as two positions. Without a window the operations do nothing.
+/// Lines end in "\r\n", which counts as two positions. Without a window the operations do nothing. In a dialog, Tab and
+/// Shift+Tab move the focus on and type nothing; a tab character comes in by a paste.
 class TESKLIB_API MultiLineEdit : public BaseGUIObject {
 public:
     class impl;

@@ -29,8 +29,8 @@ public:
     void SetGroupInfo(std::shared_ptr<GroupInfo> group);
     std::shared_ptr<GroupInfo> GetGroupInfo();
 
-    /// Checks this button and clears the rest of its group; false on the checked button leaves none checked. Emits
-    /// nothing, and does nothing without a group.
+    /// Checks this button and clears the rest of its group; false on the checked button leaves none checked, and Tab
+    /// then reaches the group at its first button. Emits nothing, and does nothing without a group.
     virtual void SetCheck(bool check);
     virtual bool Checked();
 

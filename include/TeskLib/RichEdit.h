@@ -6,7 +6,8 @@ namespace TeskLib {
 
 /// A field for several lines of formatted text; "QTextEdit" in a .ui file.
 ///
-/// Lines end in "\r\n", which counts as two positions. Without a window the operations do nothing.
+/// Lines end in "\r\n", which counts as two positions. Without a window the operations do nothing. In a dialog, Tab and
+/// Shift+Tab move the focus on and type nothing, as from a MultiLineEdit; a tab character comes in by a paste.
 class TESKLIB_API RichEdit : public BaseGUIObject {
 public:
     class impl;

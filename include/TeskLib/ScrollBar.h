@@ -10,19 +10,22 @@ class TESKLIB_API ScrollBar : public BaseGUIObject {
 public:
     class impl;
 
-    Signal<> thumbReleased;    ///< Matches the slider's signal; a scroll bar never emits it.
-    Signal<int> valueChanged;  ///< Emitted on every scroll action, even one that moves nothing, and by SetValue.
+    Signal<> thumbReleased;  ///< Matches the slider's signal; a scroll bar never emits it.
+    /// Emitted on every scroll action, even one that moves nothing, by SetValue, and by SetPageSize and SetRange when
+    /// they move the value.
+    Signal<int> valueChanged;
 
     ScrollBar();
     ~ScrollBar() override;
 
-    /// Sets the step of a click on the track, and with it the length of the thumb. It starts at 1.
+    /// Sets the step of a click on the track, and with it the length of the thumb. It starts at 1. A value that the
+    /// new page leaves behind the end becomes the last one that it allows.
     virtual void SetPageSize(int size);
 
     /// Sets the step of a click on an arrow. It starts at 1.
     virtual void SetLineSize(int size);
 
-    /// The value runs from minimum to maximum - page + 1.
+    /// The value runs from minimum to maximum - page + 1. A value outside the new range becomes its nearer end.
     virtual void SetRange(int minimum, int maximum);
 
     /// Moves the thumb, as far as the range allows, and emits valueChanged with the value that it took.

@@ -2,8 +2,6 @@
 
 #include "MFC/controls/ScrollBarImplMFC.h"
 
-#include <algorithm>
-
 namespace TeskLib {
 
 ScrollBar::ScrollBar() : BaseGUIObject(GuiType::ScrollBar, MakeImpl<impl>()) {}
@@ -15,7 +13,7 @@ ScrollBar::~ScrollBar()
 
 void ScrollBar::SetPageSize(int size)
 {
-    Impl<impl>()->Window().SetScrollPage(std::max(size, 0));
+    Impl<impl>()->SetPageSize(size);
 }
 
 void ScrollBar::SetLineSize(int size)
@@ -25,7 +23,7 @@ void ScrollBar::SetLineSize(int size)
 
 void ScrollBar::SetRange(int minimum, int maximum)
 {
-    Impl<impl>()->Window().SetScrollRange(minimum, maximum);
+    Impl<impl>()->SetRange(minimum, maximum);
 }
 
 void ScrollBar::SetValue(int value)

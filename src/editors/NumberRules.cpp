@@ -153,20 +153,23 @@ NumberVerdict ApplyNumberRules(const NumberRules& rules, std::wstring& text, Dig
 }
 
 InsertionVerdict JudgeInsertion(const NumberRules& rules, std::wstring text, size_t start, size_t end,
-                                std::wstring_view inserted, DigitNormalizer normalize)
+                                std::wstring_view inserted, InputKind kind, DigitNormalizer normalize)
 {
     if (!rules.enabled || inserted.empty() || start > end || end > text.size())
         return {};
     const bool followed = end < text.size();
-    if (!followed && start == end)
-        return {};
-    text.replace(start, end - start, inserted);
+    std::wstring changed = text;
+    changed.replace(start, end - start, inserted);
     NumberScanner scanner(rules);
-    const Cut cut = Scan(scanner, text, normalize);
+    const Cut cut = Scan(scanner, changed, normalize);
     // The text is cut from its end: with characters after the input, any cut costs them; over a selection that runs
     // to the end, a cut that reaches the input's beginning leaves nothing of it in the selection's place.
-    const bool refused = followed ? cut.kept < text.size() : cut.kept <= start;
-    return {refused, refused && cut.rejected};
+    bool refused = kind == InputKind::Pasted || followed ? cut.kept < changed.size() : start < end && cut.kept <= start;
+    if (refused)
+        return {true, cut.rejected};
+    ApplyNumberRules(rules, changed, normalize);
+    const bool unchanged = changed == text;
+    return {unchanged, unchanged && cut.rejected, unchanged};
 }
 
 }  // namespace TeskLib

@@ -38,16 +38,21 @@ using DigitNormalizer = std::wstring (*)(const std::wstring&);
 /// passes. A minimum of 0 or more is not enforced, since a number that is still being typed would fall below it.
 NumberVerdict ApplyNumberRules(const NumberRules& rules, std::wstring& text, DigitNormalizer normalize);
 
+/// Where a change comes from: a paste must be a number as a whole.
+enum class InputKind { Typed, Pasted };
+
 /// What the rules make of a change that puts inserted in place of text's characters from start to end.
 struct InsertionVerdict {
-    bool refused = false;   ///< Cutting the text back would cost more than the input.
-    bool rejected = false;  ///< Refused for a character that belongs to no number, and not for the decimals limit.
+    bool refused = false;    ///< The change would cost more than the input, or would change nothing.
+    bool rejected = false;   ///< Refused for a character that belongs to no number, and not for the decimals limit.
+    bool unchanged = false;  ///< Refused because the rules would give the text back as it was.
 };
 
 /// Refuses a change when cutting the result back, as ApplyNumberRules does, would cost characters that follow the
-/// input, or would leave nothing of the input in place of a selection. Input at the end with nothing selected is left
-/// to ApplyNumberRules, and so is taking characters away. Bounds play no part: a number beyond them becomes the bound.
+/// input, or would leave nothing of the input in place of a selection, or when the rules would make of the result the
+/// text as it was. A paste is refused unless the whole result is a number. Taking characters away is left to
+/// ApplyNumberRules. Bounds play no part: a number beyond them becomes the bound.
 InsertionVerdict JudgeInsertion(const NumberRules& rules, std::wstring text, size_t start, size_t end,
-                                std::wstring_view inserted, DigitNormalizer normalize);
+                                std::wstring_view inserted, InputKind kind, DigitNormalizer normalize);
 
 }  // namespace TeskLib

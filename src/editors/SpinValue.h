@@ -39,7 +39,10 @@ struct SpinValue {
             return false;
         }
         if (IsTooHigh(number)) {
-            Replace(keepLastValid ? value : maximum, !IsAt(maximum));
+            // A host hears the value that holds, unless that is the maximum; the user's refused number leaves the
+            // value as it was and reports nothing.
+            const T kept = keepLastValid ? value : maximum;
+            Replace(kept, clampToMinimum ? !IsAt(maximum) : !IsAt(kept));
             return false;
         }
         if (!IsAt(number) && !IsTooLow(number))

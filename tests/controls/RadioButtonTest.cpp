@@ -68,6 +68,27 @@ TEST_F(RadioButtonTest, SetCheckIsSilentAndNeedsAGroup)
     EXPECT_EQ(TakeSignals(), "a.clicked ");
 }
 
+TEST_F(RadioButtonTest, TabReachesAGroupLeftWithoutACheckAtItsFirstButton)
+{
+    OpenGroup();
+    const HWND first = HandleOf(TheDialog().Find(L"first"));
+    const auto tabbedTo = [&] {
+        Focus(first);
+        Press(VK_TAB);
+        return GetFocus();
+    };
+    for (const auto& button : {a, b}) {
+        button->SetCheck(true);
+        EXPECT_EQ(tabbedTo(), HandleOf(button));
+        button->SetCheck(false);
+        EXPECT_EQ(tabbedTo(), HandleOf(a));
+    }
+    Click(b);
+    a->SetCheck(false);
+    EXPECT_EQ(tabbedTo(), HandleOf(b));
+    EXPECT_TRUE(b->Checked());
+}
+
 TEST_F(RadioButtonTest, ArrowsCycleWithinTheGroup)
 {
     const auto focused = [this] {

@@ -164,6 +164,30 @@ TEST_F(ScrollBarTest, ValueIsClampedAndEmittedAsTakenAndSurvivesSkins)
     EXPECT_EQ(Picture::Of(bar).Count(kThumb), 0);
 }
 
+TEST_F(ScrollBarTest, ANewRangeOrPageReportsTheValueThatItMoves)
+{
+    for (const SkinMode skin : {SkinMode::Default, SkinMode::Dark}) {
+        SCOPED_TRACE(static_cast<int>(skin));
+        OpenBar(skin);
+        Recorder values(bar->valueChanged);
+        const struct {
+            std::function<void()> change;
+            int value;
+            std::vector<int> emitted;
+        } steps[] = {
+            {[&] { bar->SetPageSize(50); }, 45, {}},   {[&] { bar->SetPageSize(80); }, 20, {20}},
+            {[&] { bar->SetRange(0, 199); }, 20, {}},  {[&] { bar->SetRange(30, 199); }, 30, {30}},
+            {[&] { bar->SetRange(0, 90); }, 11, {11}},
+        };
+        for (const auto& [change, value, emitted] : steps) {
+            change();
+            EXPECT_EQ(bar->GetValue(), value);
+            EXPECT_EQ(values.Take(), emitted);
+        }
+        DestroyDialogs();
+    }
+}
+
 TEST_F(ScrollBarTest, VerticalBarTakesItsPresets)
 {
     SetGlobalSkinMode(SkinMode::Dark);

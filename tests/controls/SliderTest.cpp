@@ -27,6 +27,59 @@ TEST_F(SliderTest, VerticalValueCountsFromTheBottom)
     EXPECT_EQ(slider->GetSizePolicy().ExpandingDirections(), Orientation::Vertical);
 }
 
+TEST_F(SliderTest, WithoutAValueAVerticalSliderStandsAtItsMinimum)
+{
+    const struct {
+        const char* orientation;
+        std::string range;
+        int value;
+        int position;
+    } cases[] = {
+        {"Qt::Vertical", Ui::Number("maximum", 99), 0, 99},
+        {"Qt::Vertical", Ui::Number("minimum", 10) + Ui::Number("maximum", 20), 10, 20},
+        {"Qt::Horizontal", Ui::Number("maximum", 99), 0, 0},
+        {"Qt::Horizontal", Ui::Number("minimum", 10) + Ui::Number("maximum", 20), 10, 10},
+    };
+    for (const auto& [orientation, range, value, position] : cases) {
+        SCOPED_TRACE(orientation + range);
+        const auto slider = OpenWidget<Slider>("QSlider", Ui::Enum("orientation", orientation) + range);
+        EXPECT_EQ(slider->GetValue(), value);
+        EXPECT_EQ(SendMessageW(slider->GetPlatformHandle(), TBM_GETPOS, 0, 0), position);
+        DestroyDialogs();
+    }
+}
+
+TEST_F(SliderTest, ANewRangeKeepsTheValueWhereItCanAndReportsAMove)
+{
+    const struct {
+        int minimum;
+        int maximum;
+        int value;
+        std::vector<int> emitted;
+    } cases[] = {
+        {10, 30, 11, {}},
+        {0, 9, 9, {9}},
+        {12, 40, 12, {12}},
+        {18, 18, 18, {18}},
+    };
+    for (const char* orientation : {"Qt::Vertical", "Qt::Horizontal"}) {
+        for (const auto& [minimum, maximum, value, emitted] : cases) {
+            SCOPED_TRACE(testing::Message() << orientation << " " << minimum << " to " << maximum);
+            const auto slider = OpenWidget<Slider>("QSlider", Ui::Enum("orientation", orientation));
+            slider->SetRange(10, 20);
+            slider->SetValue(17);
+            slider->SetValue(11);
+            Recorder values(slider->valueChanged);
+            slider->SetRange(minimum, maximum);
+            EXPECT_EQ(slider->GetValue(), value);
+            EXPECT_EQ(values.Take(), emitted);
+            slider->SetValue(value);
+            EXPECT_EQ(slider->GetValue(), value);
+            DestroyDialogs();
+        }
+    }
+}
+
 TEST_F(SliderTest, ValuesStayInTheRangeThatTheFileGives)
 {
     for (const char* orientation : {"Qt::Vertical", "Qt::Horizontal"}) {

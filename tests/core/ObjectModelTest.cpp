@@ -105,6 +105,25 @@ TEST_F(ObjectModelTest, TheKeyboardOpensTheAttachedMenuAtTheWidget)
     }
 }
 
+TEST_F(ObjectModelTest, AnAttachedMenuReplacesTheFieldsOwn)
+{
+    for (const char* className : {"QPlainTextEdit", "QSpinBox", "QDoubleSpinBox"}) {
+        SCOPED_TRACE(className);
+        auto widget = OpenWidget<BaseGUIObject>(className, Ui::Geometry(10, 10, 200, 30));
+        const HWND field = ChildrenOf(widget, L"Edit").empty() ? HandleOf(widget) : ChildrenOf(widget, L"Edit").at(0);
+        const auto menu = std::make_shared<ContextMenu>();
+        menu->Create(field);
+        menu->AddItem(L"Item", [] {});
+        widget->InsertContextMenu(menu);
+        Focus(field);
+        EXPECT_EQ(MenusOpenedBy([&] { RightClick(field); }), 1);
+        EXPECT_EQ(MenusOpenedBy([] { Press({VK_SHIFT, VK_F10}); }), 1);
+        EXPECT_EQ(MenusOpenedBy([] { Press(VK_APPS); }), 1);
+        EXPECT_EQ(GetFocus(), field);
+        DestroyDialogs();
+    }
+}
+
 TEST_F(ObjectModelTest, RememberedDisablingOutlastsTheParents)
 {
     TestDialog& dialog = Open(Ui::VBox(

@@ -202,6 +202,39 @@ TEST_F(ComboBoxTest, KeysSkipWhatCannotBeChosen)
     EXPECT_EQ(box->GetCurSel(), -1);
 }
 
+TEST_F(ComboBoxTest, TypedLettersChooseByTheBeginning)
+{
+    OpenBox({L"apple", L"Banana", L"cherry", L"-", L"cranberry", L"coconut"});
+    box->DisableItem(5, true);
+    box->SetCurSel(0);
+    Recorder changed(box->currentIndexChanged);
+    Type(L"c");
+    EXPECT_EQ(changed.Take(), Indexes{2});
+    // Letters less than a second apart are one beginning.
+    const DWORD typing = GetTickCount();
+    Type(L"r");
+    if (GetTickCount() - typing < 1000) {
+        EXPECT_EQ(changed.Take(), Indexes{4});
+    }
+
+    // A letter that continues no item's beginning starts one; the same letter again goes to the next item that has
+    // it, round the end, past what cannot be chosen.
+    box->SetCurSel(2);
+    changed.Take();
+    for (const auto& [typed, chosen] : {std::pair(L"b", 1), {L"c", 2}, {L"c", 4}, {L"c", 2}, {L"z", 2}}) {
+        Type(typed);
+        EXPECT_EQ(box->GetCurSel(), chosen) << typed;
+    }
+    EXPECT_EQ(changed.All(), (Indexes{1, 2, 4, 2}));
+
+    // In the open list too.
+    Press({VK_MENU, VK_DOWN});
+    Type(L"b");
+    Press(VK_RETURN);
+    EXPECT_EQ(box->GetCurSel(), 1);
+    EXPECT_EQ(changed.All(), (Indexes{1, 2, 4, 2, 1}));
+}
+
 TEST_F(ComboBoxTest, MouseChoosesOnlySelectableItems)
 {
     for (const bool editable : {false, true}) {
@@ -390,6 +423,21 @@ TEST_F(ComboBoxTest, NumbersOnlyRefusesAWrongCharacterInFrontOfOthers)
     Press({VK_SHIFT, VK_INSERT});
     EXPECT_EQ(box->CurrentText(), L"91245");
     EXPECT_EQ(pasted.All(), Texts{L"91245"});
+}
+
+TEST_F(ComboBoxTest, NumbersOnlyTakesAPasteWholeOrNotAtAll)
+{
+    OpenBox({L"7"}, true);
+    box->OnlyNumbers(true, 0, 100);
+    Recorder pasted(box->textPasted), changed(box->textChanged);
+    for (const auto& [clipboard, expected] :
+         {std::pair(L" 42 ", L"42"), {L"1e2", L"42"}, {L"+7", L"42"}, {L"5", L"100"}}) {
+        SetClipboardText(clipboard);
+        Press({VK_CONTROL, 'V'});
+        EXPECT_EQ(box->CurrentText(), expected) << clipboard;
+    }
+    EXPECT_EQ(pasted.All(), (Texts{L"42", L"100"}));
+    EXPECT_EQ(changed.All(), (Texts{L"42", L"100"}));
 }
 
 TEST_F(ComboBoxTest, NumbersOnlyTakesArabicDigits)

@@ -127,6 +127,58 @@ TEST_F(DateEditTest, PaintsTheSkinAndItsPicture)
     EXPECT_EQ(Picture::Of(date).Count(kRed), 0);
 }
 
+TEST_F(DateEditTest, ShowsThePartThatTheKeysChangeInEverySkin)
+{
+    // The system's own field marks the part in one of these; the skinned field, as the system's highlight.
+    const auto partOf = [](const Picture& shown) {
+        for (const int colour : {COLOR_HIGHLIGHT, COLOR_ACTIVECAPTION}) {
+            if (const CRect part = shown.BoundsOf(GetSysColor(colour)); !part.IsRectEmpty())
+                return part;
+        }
+        return CRect();
+    };
+    for (const bool rightToLeft : {false, true}) {
+        if (rightToLeft)
+            SetCurrentLanguage(L"ar-SA", true);
+        std::vector<CRect> parts[2];
+        for (const SkinMode skin : {SkinMode::Default, SkinMode::Dark}) {
+            SCOPED_TRACE(testing::Message() << "skin " << static_cast<int>(skin) << (rightToLeft ? ", mirrored" : ""));
+            SetGlobalSkinMode(skin);
+            auto date = OpenDate();
+            ASSERT_TRUE(date->SetDateTime(ZqDateTime{2024, 12, 29, 0, 0, 0}));
+            EXPECT_TRUE(partOf(Picture::Of(date)).IsRectEmpty());
+            Focus(date);
+            auto& shown = parts[skin == SkinMode::Dark];
+            // The first step takes the keys to the month, which the text begins with, and the last to the year, which
+            // it ends with.
+            for (int step = 0; step < 3; ++step) {
+                Press(VK_RIGHT);
+                const Picture picture = Picture::Of(date);
+                shown.push_back(partOf(picture));
+                ASSERT_FALSE(shown.back().IsRectEmpty()) << step;
+                if (skin != SkinMode::Dark || step == 1)
+                    continue;
+                const int side = picture.Height();
+                const CRect field =
+                    rightToLeft ? CRect(side, 0, picture.Width(), side) : CRect(0, 0, picture.Width() - side, side);
+                CRect text = picture.Cropped(field).BoundsOf(date->GetSkinManager().GetColor(Palette::DateText)) |
+                             picture.Cropped(field).BoundsOf(GetSysColor(COLOR_HIGHLIGHTTEXT));
+                text.OffsetRect(field.left, 0);
+                if (step == 0)
+                    EXPECT_NEAR(shown.back().left, text.left, 3);
+                else
+                    EXPECT_NEAR(shown.back().right, text.right, 3);
+                EXPECT_GT(picture.Cropped(shown.back()).Count(GetSysColor(COLOR_HIGHLIGHTTEXT)), 0) << step;
+            }
+            DestroyDialogs();
+        }
+        // The text itself is not mirrored.
+        if (!rightToLeft) {
+            EXPECT_EQ(parts[1], parts[0]);
+        }
+    }
+}
+
 TEST_F(DateEditTest, DrawsItsDropDownArrowInTheSkinWithoutAPicture)
 {
     SetGlobalSkinMode(SkinMode::Dark);

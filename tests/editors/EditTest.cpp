@@ -61,8 +61,12 @@ TEST_F(EditTest, NumbersOnlyClampsAndPrompts)
     edit->SetText(L"");
     SetClipboardText(L"1a2b");
     Press({VK_CONTROL, 'V'});
-    EXPECT_EQ(pasted.All(), Texts{L"1a2b"});
-    EXPECT_EQ(edit->GetText(), L"1");
+    EXPECT_EQ(pasted.Count(), 0);
+    EXPECT_EQ(edit->GetText(), L"");
+    SetClipboardText(L"250");
+    Press({VK_CONTROL, 'V'});
+    EXPECT_EQ(pasted.All(), Texts{L"250"});
+    EXPECT_EQ(edit->GetText(), L"100");
 }
 
 TEST_F(EditTest, NumbersOnlyRefusesAWrongCharacterInFrontOfOthers)
@@ -97,15 +101,16 @@ TEST_F(EditTest, NumbersOnlyRefusesAWrongCharacterInFrontOfOthers)
         {false, L"12345", 0, 5, By::CtrlV, L"a", L"12345", true},
         {false, L"12345", 3, 2, By::Typing, L"-", L"12345", true},
         {true, L"3.14", 2, 2, By::ShiftInsert, L"x9", L"3.14", true},
-        // At the end the text keeps what reads as a number.
+        // At the end too: what would not stand goes in nowhere, and a paste is a number as a whole or is refused.
         {false, L"123", 3, 0, By::Typing, L"x", L"123", true},
-        {false, L"123", 3, 0, By::CtrlV, L"4a5", L"1234", true},
-        {false, L"123", 3, 0, By::ShiftInsert, L"4a5", L"1234", true},
-        {false, L"12345", 3, 2, By::CtrlV, L"9a", L"1239", true},
+        {false, L"123", 3, 0, By::CtrlV, L"4a5", L"123", true},
+        {false, L"123", 3, 0, By::ShiftInsert, L"4a5", L"123", true},
+        {false, L"12345", 3, 2, By::CtrlV, L"9a", L"12345", true},
         {true, L"3.1", 3, 0, By::Typing, L".", L"3.1", true},
         {true, L"3.14", 4, 0, By::Typing, L"9", L"3.14", false},
-        {true, L"3.1", 3, 0, By::CtrlV, L"59", L"3.15", false},
+        {true, L"3.1", 3, 0, By::CtrlV, L"59", L"3.1", false},
         {false, L"", 0, 0, By::Typing, L"x", L"", true},
+        {true, L"3.1", 3, 0, By::CtrlV, L"5", L"3.15", false},
         // What belongs in a number goes in anywhere.
         {false, L"1245", 2, 0, By::Typing, L"3", L"12345", false},
         {false, L"1245", 2, 0, By::CtrlV, L"3", L"12345", false},
@@ -165,7 +170,7 @@ TEST_F(EditTest, NumbersOnlyRefusesAWrongCharacterInFrontOfOthers)
     Press(VK_RIGHT);
     Type(L"x");
     const int pastes = pasted.Count();
-    SetClipboardText(L"9 ");
+    SetClipboardText(L"9x");
     Press({VK_CONTROL, 'V'});
     EXPECT_EQ(edit->GetText(), L"1245 kg");
     EXPECT_EQ(pasted.Count(), pastes);
@@ -173,26 +178,58 @@ TEST_F(EditTest, NumbersOnlyRefusesAWrongCharacterInFrontOfOthers)
     EXPECT_EQ(edit->GetText(), L"17245 kg");
 }
 
-TEST_F(EditTest, NumbersOnlyKeepsThePlainNumberBeforeAnotherNotation)
+TEST_F(EditTest, NumbersOnlyTakesAPasteWholeOrNotAtAll)
 {
-    auto edit = OpenEdit();
     const struct {
+        char decimal;  ///< 0 for whole numbers.
+        const wchar_t* text;
         const wchar_t* pasted;
-        const wchar_t* whole;
-        const wchar_t* decimal;
-    } cases[] = {{L"1e1", L"1", L"1"}, {L"2e-1", L"2", L"2"},  {L"0x10", L"0", L"0"},    {L"inf", L"", L""},
-                 {L"nan", L"", L""},   {L"1,5e3", L"1", L"1"}, {L"1.5e3", L"1", L"1.5"}, {L"+5", L"", L""}};
-    for (const bool decimal : {false, true}) {
+        const wchar_t* expected;
+    } cases[] = {
+        {0, L"", L" 42", L"42"},
+        {0, L"", L"\t42 \r\n", L"42"},
+        {'.', L"", L"\u00A03.5 ", L"3.5"},
+        {0, L"12", L" 3 ", L"123"},
+        {0, L"", L"+7", L""},
+        {0, L"", L"1e2", L""},
+        {0, L"", L"1 000", L""},
+        {0, L"12", L"1 000", L"12"},
+        {0, L"", L"   ", L""},
+        {'.', L"", L"1,234.5", L""},
+        {',', L"", L"1.234,5", L""},
+        {',', L"", L"1234,5", L"1234,5"},
+        // Other notations, which the field would not read as the number that they say.
+        {0, L"", L"1e1", L""},
+        {'.', L"", L"2e-1", L""},
+        {0, L"", L"0x10", L""},
+        {'.', L"", L"inf", L""},
+        {0, L"", L"nan", L""},
+        {',', L"", L"1,5e3", L""},
+        {'.', L"", L"1.5e3", L""},
+        {'.', L"", L"+5", L""},
+    };
+    for (const auto& [decimal, text, pasted, expected] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(pasted)));
+        SetForcedDecimalChar(decimal ? decimal : '.');
+        auto edit = OpenEdit();
+        auto wrong = edit->InsertPromptsPopup(L"Digits only", 0, 0, false);
         if (decimal)
-            edit->OnlyNumbers(true, 0.0, 99.0, nullptr, 2);
+            edit->OnlyNumbers(true, -100000.0, 100000.0, wrong, 2);
         else
-            edit->OnlyNumbers(true, 0, 100);
-        for (const auto& [pasted, whole, inDecimal] : cases) {
-            edit->SetText(L"");
-            SetClipboardText(pasted);
-            Press({VK_CONTROL, 'V'});
-            EXPECT_EQ(edit->GetText(), decimal ? inDecimal : whole) << pasted;
-        }
+            edit->OnlyNumbers(true, -100000, 100000, wrong);
+        edit->SetText(text);
+        Press(VK_END);
+        Recorder pastes(edit->textPasted), edited(edit->textEdited), changed(edit->textChanged);
+        SetClipboardText(pasted);
+        Press({VK_CONTROL, 'V'});
+        EXPECT_EQ(edit->GetText(), expected);
+        const bool taken = expected != std::wstring(text);
+        EXPECT_EQ(pastes.Count(), taken ? 1 : 0);
+        EXPECT_EQ(edited.Count(), taken ? 1 : 0);
+        EXPECT_EQ(changed.Count(), taken ? 1 : 0);
+        EXPECT_EQ(wrong->IsDisplayed(),
+                  !taken && std::wstring_view(pasted).find_first_not_of(L" ") != std::wstring_view::npos);
+        DestroyDialogs();
     }
 }
 
@@ -202,8 +239,7 @@ TEST_F(EditTest, KeepsItsSuffix)
     edit->SetSuffix(L" kg");
     Recorder changed(edit->textChanged), edited(edit->textEdited);
     edit->SetText(L"12 kg");
-    // Once for the text that the suffix rule writes, and once for the text that was set.
-    EXPECT_EQ(changed.All(), (Texts{L"12 kg", L"12 kg"}));
+    EXPECT_EQ(changed.All(), (Texts{L"12 kg"}));
     EXPECT_EQ(edited.Count(), 0);
 
     Press(VK_END);
@@ -218,6 +254,77 @@ TEST_F(EditTest, KeepsItsSuffix)
     edit->SetSelectAll();
     Press(VK_DELETE);
     EXPECT_EQ(edit->GetText(), L" m");
+}
+
+TEST_F(EditTest, InputThatChangesNothingReportsNothingAndAChangeIsReportedOnce)
+{
+    enum class Mode { Text, Whole, Decimal };
+    const struct {
+        Mode mode;
+        const wchar_t* suffix;
+        const wchar_t* text;
+        int start;
+        int end;
+        const wchar_t* typed;  ///< Pasted when it begins with '^'.
+        const wchar_t* expected;
+    } cases[] = {
+        {Mode::Whole, L"", L"12", 2, 2, L"x", L"12"},
+        {Mode::Whole, L"", L"100", 3, 3, L"0", L"100"},
+        {Mode::Decimal, L"", L"3.14", 4, 4, L"9", L"3.14"},
+        {Mode::Whole, L"", L"99", 2, 2, L"9", L"100"},
+        {Mode::Whole, L"", L"1", 1, 1, L"2", L"12"},
+        {Mode::Whole, L" mm", L"12 mm", 2, 2, L"x", L"12 mm"},
+        {Mode::Whole, L" mm", L"12 mm", 5, 5, L"5", L"12 mm"},
+        {Mode::Whole, L" mm", L"12 mm", 3, 4, L"5", L"12 mm"},
+        // A selection that takes in the suffix gives way to the input before it.
+        {Mode::Whole, L" mm", L"12 mm", 0, 5, L"5", L"5 mm"},
+        {Mode::Whole, L" mm", L"12 mm", 0, 5, L"^5", L"5 mm"},
+        {Mode::Whole, L" mm", L"12 mm", 1, 4, L"7", L"17 mm"},
+        {Mode::Whole, L" mm", L"12 mm", 0, 5, L"x", L"12 mm"},
+        {Mode::Text, L" mm", L"ab mm", 0, 5, L"c", L"c mm"},
+        {Mode::Text, L"", L"ab", 2, 2, L"c", L"abc"},
+    };
+    for (const auto& [mode, suffix, text, start, end, typed, expected] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(text) + L" + " + typed));
+        auto edit = OpenEdit();
+        if (mode == Mode::Whole)
+            edit->OnlyNumbers(true, 0, 100);
+        else if (mode == Mode::Decimal)
+            edit->OnlyNumbers(true, 0.0, 100.0, nullptr, 2);
+        edit->SetSuffix(suffix);
+        edit->SetText(text);
+        Press(VK_HOME);
+        for (int step = 0; step < start; ++step)
+            Press(VK_RIGHT);
+        {
+            const HeldKey shift(VK_SHIFT);
+            for (int step = start; step < end; ++step)
+                Press(VK_RIGHT);
+        }
+        Recorder edited(edit->textEdited), changed(edit->textChanged);
+        if (typed[0] == L'^') {
+            SetClipboardText(typed + 1);
+            Press({VK_CONTROL, 'V'});
+        } else {
+            Type(typed);
+        }
+        EXPECT_EQ(edit->GetText(), expected);
+        const bool changes = expected != std::wstring(text);
+        EXPECT_EQ(edited.All(), changes ? Texts{expected} : Texts{});
+        EXPECT_EQ(changed.All(), changes ? Texts{expected} : Texts{});
+        DestroyDialogs();
+    }
+
+    // Select all, as the user does it.
+    auto edit = OpenEdit();
+    edit->OnlyNumbers(true, 0, 100);
+    edit->SetSuffix(L" mm");
+    edit->SetText(L"12 mm");
+    Press({VK_CONTROL, 'A'});
+    Type(L"5");
+    EXPECT_EQ(edit->GetText(), L"5 mm");
+    Press({VK_CONTROL, 'Z'});
+    EXPECT_EQ(edit->GetText(), L"12 mm");
 }
 
 TEST_F(EditTest, SelectionIsCutToTheText)
@@ -515,6 +622,27 @@ TEST_F(EditTest, AnySlotMayDestroyTheDialog)
     EXPECT_TRUE(destroyedBy(&Edit::textPasted, [](Edit&) { Press({VK_CONTROL, 'V'}); }));
     EXPECT_TRUE(destroyedBy(&Edit::focusLost, [](Edit&) { Press(VK_TAB); }));
     EXPECT_TRUE(destroyedBy(&Edit::contextMenuRequested, [](Edit& edit) { RightClick(edit); }));
+}
+
+TEST_F(EditTest, AClickOnTheRowsAboveTheTextFocusesTheFieldAt144Dpi)
+{
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "right to left" : "left to right");
+        SetCurrentLanguage(mirrored ? L"ar-SA" : L"en-US");
+        auto edit = OpenEdit();
+        const HWND other = HandleOf(TheDialog().Find(L"other"));
+        const CRect place = ScreenRectOf(edit);
+        POINT text{};
+        ClientToScreen(HandleOf(edit), &text);
+        ASSERT_GT(text.y - place.top, 4);
+        // Within the system's own frame of two pixels.
+        for (int row = 2; row <= text.y - place.top; ++row) {
+            Focus(other);
+            Click(Spot(CPoint(place.CenterPoint().x, place.top + row)));
+            EXPECT_EQ(GetFocus(), HandleOf(edit)) << row;
+        }
+        DestroyDialogs();
+    }
 }
 
 TEST_F(EditTest, RightToLeftBeginsAtTheRightAndEndsWithTheButton)

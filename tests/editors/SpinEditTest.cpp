@@ -559,6 +559,15 @@ TEST_F(DoubleSpinEditTest, TypingStepsAndLeaving)
     EXPECT_EQ(steps.Take(), (std::vector<DecimalStep>{{1, 0.5}, {1, 0}}));
 }
 
+TEST_F(DoubleSpinEditTest, ARefusedCharacterOrNumberReportsNothing)
+{
+    OpenSpin(Range(0, 10, 0));
+    Recorder values(spin->valueChanged);
+    TypeOver(L"3,5");
+    EXPECT_EQ(values.Take(), (std::vector<double>{3}));
+    EXPECT_EQ(spin->GetValue(), 3);
+}
+
 TEST_F(DoubleSpinEditTest, PasteIsJudgedByItsOwnChangeOnly)
 {
     OpenSpin(Range(50, 99, 60));

@@ -197,6 +197,39 @@ TEST_F(MultiLineEditTest, NewWindowKeepsTextLimitAndReadOnly)
     EXPECT_FALSE(HasExStyle(edit, WS_EX_CLIENTEDGE));
 }
 
+using TextAreaTest = DialogTest;
+
+TEST_F(TextAreaTest, TabMovesOnAndTypesNothing)
+{
+    for (const char* className : {"QPlainTextEdit", "QTextEdit"}) {
+        SCOPED_TRACE(className);
+        TestDialog& dialog = Open(Ui::Widget("QLineEdit", "before", Ui::Geometry(10, 10, 100, 30)) +
+                                  Ui::Widget(className, "area", Ui::Geometry(10, 50, 200, 60)) +
+                                  Ui::Widget("QLineEdit", "after", Ui::Geometry(10, 120, 100, 30)));
+        const HWND before = HandleOf(dialog.Find(L"before")), area = HandleOf(dialog.Find(L"area"));
+        const HWND after = HandleOf(dialog.Find(L"after"));
+        for (int pass = 0; pass < 2; ++pass) {
+            Focus(before);
+            Press(VK_TAB);
+            ASSERT_EQ(GetFocus(), area);
+            Press(VK_TAB);
+            EXPECT_EQ(GetFocus(), after);
+            Press({VK_SHIFT, VK_TAB});
+            Press({VK_SHIFT, VK_TAB});
+            EXPECT_EQ(GetFocus(), before);
+        }
+        EXPECT_EQ(TextOf(area), L"");
+
+        // A tab character comes in by a paste.
+        Focus(area);
+        SetClipboardText(L"a\tb");
+        Press({VK_CONTROL, 'V'});
+        EXPECT_EQ(TextOf(area), L"a\tb");
+        EXPECT_EQ(GetFocus(), area);
+        DestroyDialogs();
+    }
+}
+
 using MirroredMultiLineEditTest = DialogTest;
 
 TEST_F(MirroredMultiLineEditTest, HasItsScrollBarAtTheLeft)

@@ -193,6 +193,20 @@ CRect MenuOpenedBy(const std::function<void()>& input)
     return opened;
 }
 
+int MenusOpenedBy(const std::function<void()>& input)
+{
+    constexpr int kEnough = 3;
+    int count = 0;
+    Drive([&] {
+        input();
+        for (HWND menu = FindPopup(L"#32768"); menu && count < kEnough; menu = FindPopup(L"#32768")) {
+            ++count;
+            Press(VK_ESCAPE);
+        }
+    });
+    return count;
+}
+
 void DoubleClick(Spot at)
 {
     Drive([&] {

@@ -29,6 +29,8 @@ bool RightClickOpensMenu(Spot at);
 /// Gives the input and returns where on the screen the menu lies that it opened, then closes that with Escape; empty
 /// when it opened none.
 CRect MenuOpenedBy(const std::function<void()>& input);
+/// Gives the input and counts the menus that open, one after another, as each is closed with Escape.
+int MenusOpenedBy(const std::function<void()>& input);
 void DoubleClick(Spot at);
 /// Presses, moves in several steps, and releases.
 void Drag(Spot from, Spot to, MouseButton button = MouseButton::Left);

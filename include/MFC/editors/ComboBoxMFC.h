@@ -2,6 +2,7 @@
 
 #include "MFC/core/WidgetWindow.h"
 #include "MFC/editors/SubListBox.h"
+#include "editors/NumberRules.h"
 
 #include <TeskLib/ComboBox.h>
 #include <TeskLib/Config.h>
@@ -78,6 +79,8 @@ private:
     /// Has a value when that answers a message for the inner combo box or the edit part.
     std::optional<LRESULT> OnPartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam);
     void OnPartFocus(bool gained, HWND other);
+    /// Pastes a number into a numbers-only edit part, or refuses it; leaves any other paste to the control.
+    std::optional<LRESULT> OnPaste(HWND part);
 
     /// What a change of the current item makes of textSource.
     TextSource SourceFromList() const { return textSource == TextSource::User ? TextSource::List : textSource; }
@@ -106,9 +109,14 @@ private:
     /// True when the number rules have rewritten the text.
     bool FilterEditText();
     /// True when the number rules refuse to have inserted typed or pasted in place of the selection.
-    bool RefusesInput(std::wstring_view inserted) const;
+    bool RefusesInput(std::wstring_view inserted, InputKind kind) const;
     void CompleteText();
     int FindItemByPrefix(const std::wstring& prefix) const;
+    /// Chooses, in a box without an edit part, by the letters typed in quick succession.
+    void ChooseByTyping(wchar_t character, DWORD time);
+    bool BeginsSelectableItem(int index, const std::wstring& prefix) const;
+    /// The first item from index on, round the end, that can be chosen and begins with prefix; -1 when there is none.
+    int FindSelectableByPrefix(int index, const std::wstring& prefix) const;
     void AddTypedText();
 
     HWND inner_ = nullptr;
@@ -122,6 +130,8 @@ private:
     bool moving_ = false;
     bool paintPutOff_ = false;
     bool pasteRefused_ = false;  ///< The last paste into the edit part was refused, and is no paste to report.
+    std::wstring typedPrefix_;   ///< What the user has typed into a box without an edit part, in quick succession.
+    DWORD typedTime_ = 0;
 };
 
 }  // namespace TeskLib

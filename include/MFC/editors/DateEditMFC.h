@@ -31,7 +31,9 @@ private:
     /// Where the skinned field shows its picture or drop-down arrow: a square at the end, as tall as the field.
     static CRect ButtonSquare(const CRect& client);
     void DrawFrame();
-    void LayOutFields(const CDC& target, const CRect& client);
+    CRect LayOutFields(const CDC& target, const CRect& client);
+    static CRect PartInText(CDC& dc, CRect part, const std::wstring& text, const CRect& textArea);
+    void DrawEditedPart(CDC& dc, const CRect& part, const std::wstring& text, const CRect& textArea) const;
     void FollowSkinInSpinner();
     void PaintSpinner(HWND spinner) const;
     static LRESULT CALLBACK SpinnerProc(HWND spinner, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

@@ -3,6 +3,8 @@
 #include "MFC/editors/EditMFC.h"
 #include "MFC/editors/OnlyNumbersSettings.h"
 
+#include <optional>
+
 namespace TeskLib {
 
 class AutoCompleteSource;
@@ -54,8 +56,11 @@ public:
     virtual void OnFocusLost();
     /// False when the paste must not happen.
     virtual bool BeforePaste(const std::wstring& text);
-    /// True when the number rules refuse to have inserted typed or pasted in place of the selection.
-    bool RefusesInput(std::wstring_view inserted) const;
+    /// True when inserted, typed or pasted in place of the selection, would change nothing, or the number rules refuse
+    /// it. Input that takes in the suffix is left to replace the text before it: the selection ends there.
+    bool RefusesInput(std::wstring_view inserted, InputKind kind);
+    /// What a paste puts in place of the selection: the control's own paste, or in a numbers-only field the number.
+    std::optional<std::wstring> PastedReplacement(std::wstring_view clipboard) const;
     /// False leaves it to the control to show its own. requested is where WM_CONTEXTMENU asked for it.
     virtual bool ShowOwnContextMenu(CPoint requested);
     /// The text has changed a moment ago.
@@ -79,6 +84,8 @@ private:
     bool settingText_ = false;
     bool validating_ = false;
     bool suppressNextPaste_ = false;
+    bool rewritten_ = false;  ///< ValidateText has rewritten the text, and its change has been reported.
+    std::wstring reportedText_;
     std::wstring suffix_;
     std::wstring lastValidText_;
     std::wstring placeholderText_;

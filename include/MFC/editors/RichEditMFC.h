@@ -18,7 +18,10 @@ public:
 
 private:
     LRESULT FilterMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnReflectedCommand(UINT code) override;
+    void OnKeyDown(UINT key) override;
+    void OnChar(wchar_t character) override;
     void OnSetFocus(HWND previous) override;
     void OnKillFocus(HWND next) override;
     void OnHoverChanged() override { DrawBorder(); }
@@ -28,6 +31,8 @@ private:
     void OnNcPaint() override;
 
     void DrawBorder();
+
+    bool inDialog_ = false;  ///< A dialog has asked which keys the field takes, and so reads the others itself.
 };
 
 }  // namespace TeskLib

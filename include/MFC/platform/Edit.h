@@ -37,6 +37,8 @@ public:
     }
     /// An end of -1 is the end of the text.
     void SetSel(int start, int end) { Send(EM_SETSEL, start, end); }
+    /// As typing does, so that it can be undone.
+    void ReplaceSel(const std::wstring& text) { Send(EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str())); }
     void ScrollCaret() { Send(EM_SCROLLCARET); }
 
     bool IsReadOnly() const { return (GetStyle() & ES_READONLY) != 0; }

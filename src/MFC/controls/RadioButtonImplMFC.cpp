@@ -30,8 +30,13 @@ Size RadioButton::impl::IdealSize()
 
 void RadioButton::impl::SetCheck(bool check)
 {
-    if (group_ && Handle() && (check || Checked()))
-        CheckRadioButton(Window().GetParent(), group_->first, group_->last, check ? Window().GetDlgCtrlID() : 0);
+    if (!group_ || !Handle() || (!check && !Checked()))
+        return;
+    const HWND parent = Window().GetParent();
+    CheckRadioButton(parent, group_->first, group_->last, check ? Window().GetDlgCtrlID() : 0);
+    // The tab stop goes with the check; without one, Tab would pass the group by.
+    if (const HWND first = GetDlgItem(parent, group_->first); !check && first)
+        SetWindowLongW(first, GWL_STYLE, GetWindowLongW(first, GWL_STYLE) | WS_TABSTOP);
 }
 
 bool RadioButton::impl::ReportChoice()

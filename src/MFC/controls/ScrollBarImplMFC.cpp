@@ -3,6 +3,8 @@
 #include "core/Numbers.h"
 #include "core/Opaque.h"
 
+#include <algorithm>
+
 namespace TeskLib {
 
 ScrollBar::impl::impl()
@@ -30,6 +32,16 @@ bool ScrollBar::impl::Create(HWND parent)
 void ScrollBar::impl::UpdateColors()
 {
     background_ = CBrush(Color(Palette::ScrollBarBackground));
+}
+
+void ScrollBar::impl::SetPageSize(int size)
+{
+    ReportMove([&] { Window().SetScrollPage(std::max(size, 0)); });
+}
+
+void ScrollBar::impl::SetRange(int minimum, int maximum)
+{
+    ReportMove([&] { Window().SetScrollRange(minimum, maximum); });
 }
 
 void ScrollBar::impl::SetValue(int value)

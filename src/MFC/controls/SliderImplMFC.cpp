@@ -28,6 +28,9 @@ bool Slider::impl::Create(HWND parent)
         Window().SetRangeMax(SaturatingCast<int>(*info.maximum));
     if (info.value)
         SetValue(SaturatingCast<int>(*info.value));
+    else if (IsVertical())
+        // A file leaves the value out where it is the minimum, which lies at the bottom.
+        Window().SetPos(Window().GetRangeMax());
     return true;
 }
 
@@ -39,8 +42,14 @@ void Slider::impl::UpdateColors()
 
 void Slider::impl::SetRange(int minimum, int maximum)
 {
+    // The control keeps its position, which on a vertical track is another value in another range.
+    const int before = GetValue();
     Window().SetRangeMin(minimum);
     Window().SetRangeMax(maximum);
+    if (IsVertical())
+        Window().SetPos(SaturatingCast<int>(Mirrored(before)));
+    if (GetValue() != before)
+        Emit(&Slider::valueChanged, GetValue());
 }
 
 void Slider::impl::SetValue(int value)

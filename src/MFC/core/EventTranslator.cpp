@@ -215,11 +215,14 @@ bool EventTranslator::OnContextMenu()
     if (Deliver(ContextMenuEvent()))
         return true;
 
-    // An edit shows its menu itself, once it has enabled the items.
+    // An edit shows its menu itself, once it has enabled the items. An attached menu takes the place of the control's
+    // own, which default processing would open once this one has closed.
     const BaseGUIObject* widget = impl_.Owner();
-    if (const auto menu = widget && widget->Type() != BaseGUIObject::GuiType::Edit ? widget->GetContextMenu() : nullptr)
-        CallHost([&] { ShowContextMenu(*menu, window_, CPoint(lParam_)); });
-    return false;
+    const auto menu = widget && widget->Type() != BaseGUIObject::GuiType::Edit ? widget->GetContextMenu() : nullptr;
+    if (!menu)
+        return false;
+    CallHost([&] { ShowContextMenu(*menu, window_, CPoint(lParam_)); });
+    return true;
 }
 
 }  // namespace TeskLib

@@ -160,10 +160,10 @@ bool ComboBoxMFC::FilterEditText()
     return true;
 }
 
-bool ComboBoxMFC::RefusesInput(std::wstring_view inserted) const
+bool ComboBoxMFC::RefusesInput(std::wstring_view inserted, InputKind kind) const
 {
     const auto [start, end] = GetTextSelection();
-    return RefusesInsertion(Impl().numbersOnly, GetText(), start, end, inserted);
+    return RefusesInsertion(Impl().numbersOnly, GetText(), start, end, inserted, kind);
 }
 
 void ComboBoxMFC::CompleteText()
@@ -187,21 +187,50 @@ void ComboBoxMFC::CompleteText()
         SelectText(length, -1);
 }
 
+bool ComboBoxMFC::BeginsSelectableItem(int index, const std::wstring& prefix) const
+{
+    const std::wstring text = GetLBText(index);
+    const auto length = static_cast<int>(prefix.size());
+    return text.size() >= prefix.size() &&
+           CompareStringOrdinal(text.data(), length, prefix.data(), length, TRUE) == CSTR_EQUAL &&
+           Impl().IsSelectable(index);
+}
+
 int ComboBoxMFC::FindItemByPrefix(const std::wstring& prefix) const
 {
-    const auto length = static_cast<int>(prefix.size());
-    const auto matches = [&](int index) {
-        const std::wstring text = GetLBText(index);
-        return text.size() >= prefix.size() &&
-               CompareStringOrdinal(text.data(), length, prefix.data(), length, TRUE) == CSTR_EQUAL &&
-               Impl().IsSelectable(index);
-    };
+    const int current = GetCurSel();
+    return BeginsSelectableItem(current, prefix) ? current : FindSelectableByPrefix(0, prefix);
+}
 
-    if (const int current = GetCurSel(); matches(current))
-        return current;
-    for (int index = 0, count = GetCount(); index < count; ++index) {
-        if (matches(index))
-            return index;
+void ComboBoxMFC::ChooseByTyping(wchar_t character, DWORD time)
+{
+    constexpr DWORD kTypingPause = 1000;
+
+    if (time - typedTime_ >= kTypingPause)
+        typedPrefix_.clear();
+    typedTime_ = time;
+
+    // Letters that go on with the current item's beginning stay on it; a new beginning, or the same letter again, goes
+    // on to the next item.
+    const int current = GetCurSel();
+    typedPrefix_ += character;
+    int index = typedPrefix_.size() > 1 ? FindSelectableByPrefix(current, typedPrefix_) : -1;
+    if (index < 0) {
+        typedPrefix_.assign(1, character);
+        index = FindSelectableByPrefix(current + 1, typedPrefix_);
+    }
+    if (index < 0 || index == current)
+        return;
+    Select(index);
+    ReportSelection();
+}
+
+int ComboBoxMFC::FindSelectableByPrefix(int index, const std::wstring& prefix) const
+{
+    const int count = GetCount();
+    for (int step = 0; step < count; ++step) {
+        if (const int candidate = (std::max(index, 0) + step) % count; BeginsSelectableItem(candidate, prefix))
+            return candidate;
     }
     return -1;
 }

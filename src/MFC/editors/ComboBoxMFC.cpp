@@ -115,15 +115,17 @@ std::optional<LRESULT> ComboBoxMFC::OnPartMessage(HWND part, UINT message, WPARA
         }
         break;
     case WM_CHAR:
+        // The control would look the letters up among its items' data, since it is drawn by its owner.
+        if (part == inner_ && !Impl().IsEditable() && !TypedText(static_cast<wchar_t>(wParam)).empty()) {
+            ChooseByTyping(static_cast<wchar_t>(wParam), static_cast<DWORD>(GetMessageTime()));
+            return 0;
+        }
         // Refused before the control sees it, a character leaves the control's undo as it was.
-        if (part == GetEditCtrl() && RefusesInput(TypedText(static_cast<wchar_t>(wParam))))
+        if (part == GetEditCtrl() && RefusesInput(TypedText(static_cast<wchar_t>(wParam)), InputKind::Typed))
             return 0;
         break;
     case WM_PASTE:
-        pasteRefused_ = part == GetEditCtrl() && RefusesInput(PastedText(ReadClipboardText(part)));
-        if (pasteRefused_)
-            return 0;
-        break;
+        return OnPaste(part);
     case WM_SETFONT:
         // A dialog sends its font to every window in it, and this one has had it from the control.
         if (wParam && static_cast<WPARAM>(::SendMessageW(part, WM_GETFONT, 0, 0)) == wParam)
@@ -144,6 +146,22 @@ std::optional<LRESULT> ComboBoxMFC::OnPartMessage(HWND part, UINT message, WPARA
         break;
     }
     return std::nullopt;
+}
+
+std::optional<LRESULT> ComboBoxMFC::OnPaste(HWND part)
+{
+    const bool numbersOnly = Impl().numbersOnly.enabled;
+    if (part != GetEditCtrl() || !numbersOnly) {
+        pasteRefused_ = false;
+        return std::nullopt;
+    }
+    // The control would paste the blanks around the number as well.
+    const std::wstring clipboard = ReadClipboardText(part);
+    const std::wstring number(PastedNumber(clipboard));
+    pasteRefused_ = RefusesInput(number, InputKind::Pasted);
+    if (!pasteRefused_)
+        ::SendMessageW(part, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(number.c_str()));
+    return 0;
 }
 
 void ComboBoxMFC::OnPartFocus(bool gained, HWND other)

@@ -5,6 +5,9 @@
 #include "core/Dpi.h"
 
 #include <TeskLib/platform/Barrier.h>
+#include <TeskLib/platform/Image.h>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -27,6 +30,21 @@ void DrawArrow(CDC& dc, const CRect& rect, bool up, COLORREF color)
         const int y = centre.y - half / 2 + row;
         dc.FillSolidRect(CRect(centre.x - width, y, centre.x + width + 1, y + 1), color);
     }
+}
+
+/// The smallest rectangle that holds every pixel of the colour; empty when there is none.
+CRect MarkedPart(const Pixels& pixels, std::uint32_t color)
+{
+    CRect part(pixels.width, pixels.height, 0, 0);
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if ((pixels.values[static_cast<size_t>(y) * pixels.width + x] & 0xFFFFFF) != color)
+                continue;
+            part = {std::min<int>(part.left, x), std::min<int>(part.top, y), std::max<int>(part.right, x + 1),
+                    std::max<int>(part.bottom, y + 1)};
+        }
+    }
+    return part.left < part.right ? part : CRect();
 }
 
 }  // namespace
@@ -143,7 +161,7 @@ void DateEditMFC::OnPaint()
 
     CPaintDC dc(this);
     const CRect client = GetClientRect();
-    LayOutFields(dc, client);
+    const CRect part = LayOutFields(dc, client);
     dc.FillSolidRect(client, Color(Palette::DateBackground));
     DrawFrame();
     FollowSkinInSpinner();
@@ -165,21 +183,65 @@ void DateEditMFC::OnPaint()
     const SelectObjectGuard font(dc, GetFont());
     dc.SetTextColor(textColor);
     dc.SetBkMode(TRANSPARENT);
-    dc.DrawTextW(text, CRect(client.left + 2, client.top + 1, pictureLeft - 1, client.bottom),
-                 DT_SINGLELINE | DT_VCENTER);
+    const CRect textArea(client.left + 2, client.top + 1, pictureLeft - 1, client.bottom);
+    dc.DrawTextW(text, textArea, DT_SINGLELINE | DT_VCENTER);
+    DrawEditedPart(dc, PartInText(dc, part, text, textArea) & textArea, text, textArea);
     OutputDebugStringW((L"\n paint:" + text).c_str());
 }
 
+/// Mirrored, the control lays its parts out from the right, and the text runs on from the left as ever.
+CRect DateEditMFC::PartInText(CDC& dc, CRect part, const std::wstring& text, const CRect& textArea)
+{
+    if (part.IsRectEmpty() || !dc.IsMirrored())
+        return part;
+    const int ends = 2 * textArea.left + dc.GetTextExtent(text).cx;
+    return {ends - part.right, part.top, ends - part.left, part.bottom};
+}
+
+/// The part that the keys change shows as the system's own field shows it, on the system's highlight.
+void DateEditMFC::DrawEditedPart(CDC& dc, const CRect& part, const std::wstring& text, const CRect& textArea) const
+{
+    if (part.IsRectEmpty())
+        return;
+    const SaveDCGuard saved(dc);
+    dc.FillSolidRect(part, GetSysColor(COLOR_HIGHLIGHT));
+    dc.IntersectClipRect(part);
+    dc.SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
+    dc.DrawTextW(text, textArea, DT_SINGLELINE | DT_VCENTER);
+}
+
 /// Some versions of the control learn where their fields lie only while they paint themselves, and a click selects by
-/// those places the field that the keys and the up-down window step. So the control paints itself where nothing shows.
-void DateEditMFC::LayOutFields(const CDC& target, const CRect& client)
+/// those places the field that the keys and the up-down window step. So the control paints itself where nothing shows,
+/// and that picture tells where it marks the field that the keys change: in client coordinates, empty when it marks
+/// none.
+CRect DateEditMFC::LayOutFields(const CDC& target, const CRect& client)
 {
     const CBitmap scratch(target, client.Size());
-    CMemoryDC memory(scratch, target);
-    if (!scratch || !memory)
-        return;
-    memory.SetLayout(target.GetLayout());
-    DefWindowProcW(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.GetSafeHdc()), PRF_CLIENT);
+    if (!scratch)
+        return {};
+    {
+        CMemoryDC memory(scratch, target);
+        if (!memory)
+            return {};
+        memory.SetLayout(target.GetLayout());
+        memory.FillSolidRect(CRect({}, client.Size()), GetSysColor(COLOR_WINDOW));
+        DefWindowProcW(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.GetSafeHdc()), PRF_CLIENT);
+    }
+
+    // The control fills the field with one of these, by its version.
+    const Pixels pixels = Pixels::Of(scratch);
+    CRect part;
+    for (const int marking : {COLOR_HIGHLIGHT, COLOR_ACTIVECAPTION}) {
+        part = MarkedPart(pixels, Pixels::FromColor(GetSysColor(marking)));
+        if (!part.IsRectEmpty())
+            break;
+    }
+    if (part.IsRectEmpty())
+        return {};
+    if (target.IsMirrored())
+        part = CRect(pixels.width - part.right, part.top, pixels.width - part.left, part.bottom);
+    part.OffsetRect(client.left, client.top);
+    return part;
 }
 
 /// In the time format the control steps with an up-down window of its own, which would keep the system's look.

@@ -224,16 +224,20 @@ void Edit::impl::ValidateText()
     if (validating_)
         return;
     const ScopedValue validating(validating_, true);
+    rewritten_ = false;
 
+    const std::wstring shown = Window().GetText();
     const int selectionEnd = Window().GetSel().end;
-    const std::wstring typed = WithoutSuffix(Window().GetText(), selectionEnd);
+    const std::wstring typed = WithoutSuffix(shown, selectionEnd);
     std::wstring valid = typed;
     FilterNumericText(numbersOnly, valid);
     lastValidText_ = valid;
-    if (valid == typed && suffix_.empty())
+    if (valid + suffix_ == shown)
         return;
 
+    // The control reports the text that is set here at once, and then the change that led to it.
     Window().SetText(valid + suffix_);
+    rewritten_ = true;
     const int caret = suffix_.empty() ? Window().GetTextLength() : selectionEnd;
     Select(caret, caret);
 }
@@ -241,6 +245,9 @@ void Edit::impl::ValidateText()
 void Edit::impl::OnTextChanged()
 {
     const std::wstring text = NormalizeNativeDigits(Window().GetText());
+    if (std::exchange(rewritten_, false) && text == reportedText_)
+        return;
+    reportedText_ = text;
     if (settingText_ || Emit(&Edit::textEdited, text))
         Emit(&Edit::textChanged, text);
 }
@@ -260,23 +267,37 @@ void Edit::impl::OnFocusLost()
 
 bool Edit::impl::BeforePaste(const std::wstring& text)
 {
-    return !std::exchange(suppressNextPaste_, false) && !RefusesInput(PastedText(text)) &&
+    const std::wstring_view inserted = numbersOnly.enabled ? PastedNumber(text) : PastedText(text);
+    return !std::exchange(suppressNextPaste_, false) && !RefusesInput(inserted, InputKind::Pasted) &&
            Emit(&Edit::textPasted, text);
 }
 
-bool Edit::impl::RefusesInput(std::wstring_view inserted) const
+std::optional<std::wstring> Edit::impl::PastedReplacement(std::wstring_view clipboard) const
 {
-    if (!numbersOnly.enabled || Window().IsReadOnly())
+    // The control would paste the blanks around the number as well.
+    return numbersOnly.enabled ? std::optional<std::wstring>(PastedNumber(clipboard)) : std::nullopt;
+}
+
+bool Edit::impl::RefusesInput(std::wstring_view inserted, InputKind kind)
+{
+    if (Window().IsReadOnly() || (inserted.empty() && kind == InputKind::Typed))
         return false;
     std::wstring text = Window().GetText();
-    const auto [start, end] = Window().GetSel();
-    // Input into the suffix, or behind it, is for ValidateText to undo.
+    auto [start, end] = Window().GetSel();
     if (!suffix_.empty()) {
-        if (!text.ends_with(suffix_) || end > std::ssize(text) - std::ssize(suffix_))
+        // A text that has lost its suffix is for ValidateText to mend.
+        if (!text.ends_with(suffix_))
             return false;
-        text.resize(text.size() - suffix_.size());
+        const auto numberEnd = static_cast<int>(text.size() - suffix_.size());
+        if (start > numberEnd)
+            return true;
+        if (end > numberEnd) {
+            end = numberEnd;
+            Window().SetSel(start, end);
+        }
+        text.resize(numberEnd);
     }
-    return RefusesInsertion(numbersOnly, text, start, end, inserted);
+    return RefusesInsertion(numbersOnly, text, start, end, inserted, kind);
 }
 
 bool Edit::impl::ShowOwnContextMenu(CPoint requested)

@@ -1,6 +1,7 @@
 #include "MFC/editors/EditMFC.h"
 
 #include "MFC/editors/EditImplMFC.h"
+#include "MFC/editors/LineField.h"
 #include "MFC/platform/Clipboard.h"
 #include "MFC/platform/InputState.h"
 #include "core/Dpi.h"
@@ -46,7 +47,7 @@ LRESULT EditMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_NCHITTEST:
         OnNcHitTest(CPoint(lParam));
-        return Default();
+        return IsMultiLine() ? Default() : HitTestAboveText(GetSafeHwnd(), CPoint(lParam), Default());
     default:
         return WidgetWindow::WindowProc(message, wParam, lParam);
     }
@@ -105,7 +106,7 @@ void EditMFC::OnKeyDown(UINT key)
 void EditMFC::OnChar(wchar_t character)
 {
     // Refused before the control sees it, a character leaves the control's undo as it was.
-    if (Impl().RefusesInput(TypedText(character)))
+    if (Impl().RefusesInput(TypedText(character), InputKind::Typed))
         return;
     Post(WM_EDIT_REFRESH);
     Default();
@@ -119,9 +120,13 @@ void EditMFC::OnContextMenu(HWND, CPoint screenPoint)
 
 void EditMFC::OnPaste()
 {
-    if (!Impl().BeforePaste(ReadClipboardText(GetSafeHwnd())))
+    const std::wstring clipboard = ReadClipboardText(GetSafeHwnd());
+    if (!Impl().BeforePaste(clipboard))
         return;
-    Default();
+    if (const auto replacement = Impl().PastedReplacement(clipboard))
+        ReplaceSel(*replacement);
+    else
+        Default();
     Impl().FitReadingOrder(GetText());
 }
 

@@ -18,6 +18,15 @@ int CentredTextTop(int windowHeight, int lineHeight)
     return std::max((windowHeight - lineHeight - Scaled(2)) / 2, 0);
 }
 
+LRESULT HitTestAboveText(HWND field, CPoint screenPoint, LRESULT hit)
+{
+    CRect client;
+    ::GetClientRect(field, &client);
+    ::ScreenToClient(field, &screenPoint);
+    const bool overText = screenPoint.y < 0 && screenPoint.x >= 0 && screenPoint.x < client.right;
+    return overText && (hit == HTBORDER || hit == HTNOWHERE) ? HTCLIENT : hit;
+}
+
 int LineFieldHeight(BaseImplMFC& field, HWND dialog)
 {
     // The system's own measure: a line of text is 8 dialog units high, and an edit 14.

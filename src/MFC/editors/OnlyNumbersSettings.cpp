@@ -2,6 +2,9 @@
 
 #include <TeskLib/PromptsPopup.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace TeskLib {
 
 namespace {
@@ -22,14 +25,21 @@ void FilterNumericText(const OnlyNumbersSettings& settings, std::wstring& text)
 }
 
 bool RefusesInsertion(const OnlyNumbersSettings& settings, const std::wstring& text, int start, int end,
-                      std::wstring_view inserted)
+                      std::wstring_view inserted, InputKind kind)
 {
-    if (start < 0)
+    if (!settings.enabled || start < 0 || start > end || std::cmp_greater(end, text.size()))
         return false;
-    const InsertionVerdict verdict = JudgeInsertion(settings, text, start, end, inserted, NormalizeNativeDigits);
-    // A digit past the decimals limit is no wrong character: at the end of the text it goes without a prompt too.
-    if (const auto prompt = settings.invalidCharPrompt; prompt && verdict.rejected)
+    if (inserted.empty())
+        return kind == InputKind::Pasted;
+    const InsertionVerdict verdict = JudgeInsertion(settings, text, start, end, inserted, kind, NormalizeNativeDigits);
+    if (verdict.unchanged) {
+        std::wstring changed = text;
+        changed.replace(start, end - start, inserted);
+        FilterNumericText(settings, changed);
+    } else if (const auto prompt = settings.invalidCharPrompt; prompt && verdict.rejected) {
+        // A digit past the decimals limit is no wrong character.
         prompt->Show(true, kAtCaret, kAtCaret);
+    }
     return verdict.refused;
 }
 
@@ -45,6 +55,15 @@ std::wstring_view PastedText(std::wstring_view clipboard)
     std::wstring_view line = clipboard.substr(0, clipboard.find(L'\n'));
     if (line.size() < clipboard.size() && line.ends_with(L'\r'))
         line.remove_suffix(1);
+    return line;
+}
+
+std::wstring_view PastedNumber(std::wstring_view clipboard)
+{
+    constexpr std::wstring_view kBlanks = L" \t\r\u00A0\u202F";
+    std::wstring_view line = PastedText(clipboard);
+    line.remove_prefix(std::min(line.find_first_not_of(kBlanks), line.size()));
+    line.remove_suffix(line.size() - std::min(line.find_last_not_of(kBlanks) + 1, line.size()));
     return line;
 }
 

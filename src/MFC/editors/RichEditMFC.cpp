@@ -1,6 +1,7 @@
 #include "MFC/editors/RichEditMFC.h"
 
 #include "MFC/editors/RichEditImplMFC.h"
+#include "MFC/platform/InputState.h"
 
 namespace TeskLib {
 
@@ -45,6 +46,31 @@ LRESULT RichEditMFC::FilterMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // Assistive technology needs the control's own object to read formatted text.
     return message == WM_GETOBJECT ? Default() : HoverWindow::FilterMessage(message, wParam, lParam);
+}
+
+LRESULT RichEditMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_GETDLGCODE && lParam)
+        inDialog_ = true;
+    return HoverWindow::WindowProc(message, wParam, lParam);
+}
+
+// In a dialog, Tab moves the focus on, as it does from a multi-line edit, and types nothing. The control would do
+// either or both, by its version, and the character of the key comes to it after the focus has gone.
+
+void RichEditMFC::OnKeyDown(UINT key)
+{
+    if (key == VK_TAB && inDialog_) {
+        ::SendMessageW(::GetParent(GetSafeHwnd()), WM_NEXTDLGCTL, IsKeyDown(VK_SHIFT), 0);
+        return;
+    }
+    Default();
+}
+
+void RichEditMFC::OnChar(wchar_t character)
+{
+    if (character != L'\t' || !inDialog_)
+        Default();
 }
 
 bool RichEditMFC::OnReflectedCommand(UINT code)

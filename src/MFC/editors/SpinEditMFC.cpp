@@ -77,13 +77,8 @@ LRESULT SpinEditMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         CentreText(area, window.top, window.bottom - window.top);
         return result;
     }
-    if (message == WM_NCHITTEST) {
-        // Above the text the field goes on: a click there puts the caret into it.
-        const LRESULT hit = WidgetWindow::WindowProc(message, wParam, lParam);
-        const CPoint point = ScreenToClient(CPoint(lParam));
-        const bool overText = point.y < 0 && point.x >= 0 && point.x < GetClientRect().right;
-        return overText && (hit == HTBORDER || hit == HTNOWHERE) ? HTCLIENT : hit;
-    }
+    if (message == WM_NCHITTEST)
+        return HitTestAboveText(GetSafeHwnd(), CPoint(lParam), WidgetWindow::WindowProc(message, wParam, lParam));
     if (message == WM_SETFONT) {
         const LRESULT result = WidgetWindow::WindowProc(message, wParam, lParam);
         RecalculateFrame();
