@@ -51,11 +51,6 @@ Places PlacesOf(TeskLib::Dialog& dialog, int rows)
     return places;
 }
 
-void Move(HWND window, const RECT& place)
-{
-    MoveWindow(window, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
-}
-
 class PlainForm {
 public:
     explicit PlainForm(const Places& places) : dialog_(places.dialog), places_(&places)

@@ -73,11 +73,6 @@ Places PlacesOf(TeskLib::Dialog& dialog)
     return places;
 }
 
-void Move(HWND window, const RECT& place)
-{
-    MoveWindow(window, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
-}
-
 void RegisterContainer()
 {
     static const bool registered = [] {

@@ -161,6 +161,11 @@ RECT ScreenRect(HWND window)
     return rect;
 }
 
+void Move(HWND window, const RECT& place)
+{
+    MoveWindow(window, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
+}
+
 RECT RectInParent(HWND window)
 {
     RECT rect = ScreenRect(window);

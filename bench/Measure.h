@@ -88,6 +88,8 @@ private:
 };
 
 RECT ScreenRect(HWND window);
+/// Moves the window to place, in its parent's coordinates, and has it repainted.
+void Move(HWND window, const RECT& place);
 RECT RectInParent(HWND window);
 
 void RunFormJobs();

@@ -282,8 +282,10 @@ void Splitter::impl::OnChildShown(BaseGUIObject& child)
     const int column = static_cast<int>(page - Pages().begin());
     if (!Handle() || column >= Window().GetColumnCount() || Window().IsColumnShown(column) == child.IsVisible())
         return;
-    // The other panes share the hidden one's room, or give the shown one its share back.
+    // The other panes share the hidden one's room, or give the shown one its share back. A host may hide a view from
+    // an event during a pass, so the panes are measured anew.
     const Layout::Pass pass;
+    panesMeasuredIn_ = 0;
     ShareWidth(Window().GetClientRect().Width());
     ArrangeContents();
     UpdateGeometry();
