@@ -2,6 +2,8 @@
 
 #include <TeskLib/ComboBox.h>
 
+#include <memory>
+
 namespace Bench {
 
 namespace {
@@ -15,24 +17,23 @@ std::wstring ItemText(int item)
     return L"Item " + std::to_wstring(item);
 }
 
-Result FillComboBox(int items)
+Rounds FillComboBox(int items)
 {
-    RECT place{};
-    return Compare(
-        kRounds,
-        [&] {
+    const auto place = std::make_shared<RECT>();
+    return Rounds(
+        [=] {
             const auto dialog = OpenDialog(L"combo");
             const auto box = std::dynamic_pointer_cast<TeskLib::ComboBox>(dialog->GetElementByName(L"cell_0_0"));
-            place = RectInParent(box->GetPlatformHandle());
-            place.bottom += kDropHeight;
+            *place = RectInParent(box->GetPlatformHandle());
+            place->bottom += kDropHeight;
             return Timed([&] {
                 for (int item = 0; item < items; ++item)
                     box->AddItem(ItemText(item));
             });
         },
-        [&] {
+        [=] {
             PlainDialog dialog({500, 170, 1410, 900});
-            const HWND box = dialog.Add(WC_COMBOBOXEXW, L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, place);
+            const HWND box = dialog.Add(WC_COMBOBOXEXW, L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, *place);
             ShowWindow(dialog.Handle(), SW_SHOW);
             return Timed([&] {
                 for (int item = 0; item < items; ++item) {
@@ -48,9 +49,9 @@ Result FillComboBox(int items)
 
 void RunComboJobs()
 {
-    const Result fill = FillComboBox(kItems);
-    Report("Fill a combo box, 10,000 items", fill, 1.5);
-    ReportGrowth("items", fill, FillComboBox(4 * kItems));
+    Rounds fill = FillComboBox(kItems);
+    Report("Fill a combo box, 10,000 items", fill.Run(kRounds).Median(), 1.5);
+    ReportGrowth("Four times the items of a combo box", fill, FillComboBox(4 * kItems).Run(kRounds));
 }
 
 }  // namespace Bench

@@ -51,11 +51,6 @@ Places PlacesOf(TeskLib::Dialog& dialog, int rows)
     return places;
 }
 
-void Move(HWND window, const RECT& place)
-{
-    MoveWindow(window, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
-}
-
 class PlainForm {
 public:
     explicit PlainForm(const Places& places) : dialog_(places.dialog), places_(&places)
@@ -99,29 +94,27 @@ public:
         wide_ = PlacesOf(*dialog, rows);
     }
 
-    Result Open(int rounds) const
+    Rounds Open() const
     {
-        return Compare(
-            rounds,
-            [&] {
+        return Rounds(
+            [this] {
                 std::unique_ptr<TeskLib::Dialog> dialog;
                 return Timed([&] { dialog = OpenDialog(file_); });
             },
-            [&] {
+            [this] {
                 std::unique_ptr<PlainForm> form;
                 return Timed([&] { form = std::make_unique<PlainForm>(narrow_); });
             });
     }
 
-    Result Widen(int rounds) const
+    Rounds Widen() const
     {
-        return Compare(
-            rounds,
-            [&] {
+        return Rounds(
+            [this] {
                 const auto dialog = OpenDialog(file_);
                 return Timed([&] { Move(dialog->GetHandle(), wide_.dialog); });
             },
-            [&] {
+            [this] {
                 PlainForm form(narrow_);
                 return Timed([&] { form.MoveTo(wide_); });
             });
@@ -183,20 +176,20 @@ void RunFormJobs()
     constexpr int kLargeRounds = 5;
 
     const Form form(20);
-    const Result open = form.Open(kRounds);
-    const Result widen = form.Widen(kRounds);
-    Report("Open a dialog of 100 controls", open, 1.5);
-    Report("Widen it by 10 pixels", widen, 1.2);
+    Rounds open = form.Open();
+    Rounds widen = form.Widen();
+    Report("Open a dialog of 100 controls", open.Run(kRounds).Median(), 1.5);
+    Report("Widen it by 10 pixels", widen.Run(kRounds).Median(), 1.2);
 
     const Form large(80);
-    ReportGrowth("controls, opening", open, large.Open(kLargeRounds));
-    ReportGrowth("controls, widening", widen, large.Widen(kLargeRounds));
+    ReportGrowth("Four times the controls, opening", open, large.Open().Run(kLargeRounds));
+    ReportGrowth("Four times the controls, widening", widen, large.Widen().Run(kLargeRounds));
     std::printf("| Messages to the idle dialog in a second | %d | | | |\n", form.CountIdleMessages());
 
     TeskLib::SetGlobalSkinMode(TeskLib::SkinMode::Dark);
     const Form dark(20);
-    Report("Open it in the dark skin", dark.Open(kRounds), 0);
-    Report("Widen it in the dark skin", dark.Widen(kRounds), 0);
+    Report("Open it in the dark skin", dark.Open().Run(kRounds).Median(), 0);
+    Report("Widen it in the dark skin", dark.Widen().Run(kRounds).Median(), 0);
     TeskLib::SetGlobalSkinMode(TeskLib::SkinMode::Default);
 }
 

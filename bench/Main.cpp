@@ -9,10 +9,8 @@ int main(int argumentCount, char* arguments[])
 {
     const std::set<std::string> chosen(arguments + 1, arguments + argumentCount);
     const std::pair<const char*, void (*)()> families[] = {
-        {"form", Bench::RunFormJobs},
-        {"list", Bench::RunListJobs},
-        {"tree", Bench::RunTreeJobs},
-        {"combo", Bench::RunComboJobs},
+        {"form", Bench::RunFormJobs},   {"list", Bench::RunListJobs},     {"tree", Bench::RunTreeJobs},
+        {"combo", Bench::RunComboJobs}, {"layout", Bench::RunLayoutJobs},
     };
 
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_USEREX_CLASSES};

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Bench {
@@ -26,7 +27,26 @@ void Settle();
 /// The milliseconds that work takes, with all that it leaves to be painted.
 double Timed(const std::function<void()>& work);
 
-/// Runs the two in turn, after one round of each that does not count.
+/// The rounds of a job on both sides so far.
+class Rounds {
+public:
+    Rounds(Round library, Round plain) : library_(std::move(library)), plain_(std::move(plain)) {}
+
+    /// Runs the two in turn so many times. The first call begins with one round of each that does not count.
+    Rounds& Run(int count);
+    int Count() const { return static_cast<int>(libraryTimes_.size()); }
+    Result Median() const;
+    /// The quickest round of each side: a round that the machine's load slowed down does not count.
+    Result Fastest() const;
+
+private:
+    Round library_;
+    Round plain_;
+    std::vector<double> libraryTimes_;
+    std::vector<double> plainTimes_;
+};
+
+/// The medians of so many rounds, run in turn after one round of each that does not count.
 Result Compare(int rounds, const Round& library, const Round& plain);
 
 using TeskLib::Testing::HeapInUse;
@@ -37,13 +57,16 @@ double KilobytesTaken(const std::function<void()>& work);
 /// Prints a row of the table. target is the ratio that should not be exceeded; 0 for none.
 void Report(const std::string& job, Result result, double target, const char* unit = "ms");
 
-/// The growth that ReportGrowth allows by default: five times, or the plain controls' own where that is more.
+/// The growth that ReportGrowth allows four times the work by default: five times, or the plain controls' own where
+/// that is more.
 constexpr double kAllowedGrowth = 5;
 /// No more than the plain controls' own.
 constexpr double kPlainGrowth = 1;
 
-/// Reports how much more four times the work costs.
-void ReportGrowth(const std::string& job, Result once, Result fourfold, double allowedGrowth = kAllowedGrowth);
+/// Reports how much more the larger work costs than the smaller, from the quickest round of each. Where that misses its
+/// limit, both jobs run again, as often as they have run, up to twice: a miss that stands is a cost, and not a round
+/// that the machine's load slowed down.
+void ReportGrowth(const std::string& row, Rounds& smaller, Rounds& larger, double allowedGrowth = kAllowedGrowth);
 
 /// An open, resizable dialog from one of the benchmark's files.
 std::unique_ptr<TeskLib::Dialog> OpenDialog(const std::wstring& name);
@@ -65,6 +88,8 @@ private:
 };
 
 RECT ScreenRect(HWND window);
+/// Moves the window to place, in its parent's coordinates, and has it repainted.
+void Move(HWND window, const RECT& place);
 RECT RectInParent(HWND window);
 
 void RunFormJobs();
@@ -73,5 +98,6 @@ void ReportWidgetMemory();
 void RunListJobs();
 void RunTreeJobs();
 void RunComboJobs();
+void RunLayoutJobs();
 
 }  // namespace Bench

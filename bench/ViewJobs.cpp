@@ -152,26 +152,24 @@ struct PlainList : PlainView {
 
 using Meter = double (*)(const std::function<void()>&);
 
-Result FillList(int rows, Rows kind, Meter meter = Timed)
+Rounds FillList(int rows, Rows kind, Meter meter = Timed)
 {
-    return Compare(
-        meter == Timed ? kRounds : 1,
-        [&] {
+    return Rounds(
+        [=] {
             const LibraryList list;
             return meter([&] { WithoutRedraw(list.view->GetPlatformHandle(), [&] { Fill(*list.view, rows, kind); }); });
         },
-        [&] {
+        [=] {
             const PlainList list;
             return meter([&] { WithoutRedraw(list.view, [&] { FillPlainList(list.view, rows); }); });
         });
 }
 
 /// Each new row goes first under one parent: a sub-item at index 0, or the control's row after the parent's.
-Result InsertAtFront(int rows)
+Rounds InsertAtFront(int rows)
 {
-    return Compare(
-        kRounds,
-        [&] {
+    return Rounds(
+        [=] {
             const LibraryList list(false, kSmallView);
             return Timed([&] {
                 WithoutRedraw(list.view->GetPlatformHandle(), [&] {
@@ -181,7 +179,7 @@ Result InsertAtFront(int rows)
                 });
             });
         },
-        [&] {
+        [=] {
             const PlainList list(kSmallView);
             return Timed([&] {
                 WithoutRedraw(list.view, [&] {
@@ -201,11 +199,10 @@ void SelectEverySecondRow(HWND list, int rows)
 
 /// Deleting the selected rows of a full list, every second row being selected. The list draws itself afterwards
 /// without being asked; the host of the plain control asks.
-Result DeleteEverySecondRow(int rows)
+Rounds DeleteEverySecondRow(int rows)
 {
-    return Compare(
-        kRounds,
-        [&] {
+    return Rounds(
+        [=] {
             const LibraryList list(true, kSmallView);
             WithoutRedraw(list.view->GetPlatformHandle(), [&] {
                 Fill(*list.view, rows, Rows::Plain);
@@ -213,7 +210,7 @@ Result DeleteEverySecondRow(int rows)
             });
             return Timed([&] { list.view->DeleteSelItems(); });
         },
-        [&] {
+        [=] {
             const PlainList list(kSmallView);
             WithoutRedraw(list.view, [&] {
                 FillPlainList(list.view, rows);
@@ -248,17 +245,16 @@ double TimeTree(HWND tree, int items, Insert insert)
     });
 }
 
-Result FillTree(int items)
+Rounds FillTree(int items)
 {
-    return Compare(
-        kRounds,
-        [&] {
+    return Rounds(
+        [=] {
             const LibraryView<TeskLib::TreeView> tree(L"tree");
             return TimeTree(tree.view->GetPlatformHandle(), items, [&](const std::wstring& text, HTREEITEM parent) {
                 return tree.view->InsertItem(text, parent, TVI_LAST, {});
             });
         },
-        [&] {
+        [=] {
             const PlainView tree(WC_TREEVIEWW, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT);
             return TimeTree(tree.view, items, [&](std::wstring text, HTREEITEM parent) {
                 TVINSERTSTRUCTW insertion{parent, TVI_LAST};
@@ -274,30 +270,34 @@ void RunListJobs()
 {
     constexpr double kAllowedBytesPerCell = 200;
 
-    const Result fill = FillList(kRows, Rows::Plain);
-    Report("Fill a list, 10,000 rows of 4 columns", fill, 1.5);
-    ReportGrowth("rows", FillList(kRows / 4, Rows::Plain), fill);
-    ReportGrowth("tree rows", FillList(kRows / 4, Rows::Tree), FillList(kRows, Rows::Tree));
-    ReportGrowth("rows with a picture", FillList(kRows / 4, Rows::WithPictures), FillList(kRows, Rows::WithPictures));
+    Rounds fill = FillList(kRows, Rows::Plain);
+    Report("Fill a list, 10,000 rows of 4 columns", fill.Run(kRounds).Median(), 1.5);
+    ReportGrowth("Four times the rows", FillList(kRows / 4, Rows::Plain).Run(kRounds), fill);
+    ReportGrowth("Four times the tree rows", FillList(kRows / 4, Rows::Tree).Run(kRounds),
+                 FillList(kRows, Rows::Tree).Run(kRounds));
+    ReportGrowth("Four times the rows with a picture", FillList(kRows / 4, Rows::WithPictures).Run(kRounds),
+                 FillList(kRows, Rows::WithPictures).Run(kRounds));
 
-    const Result memory = FillList(kRows, Rows::Plain, KilobytesTaken);
+    const Result memory = FillList(kRows, Rows::Plain, KilobytesTaken).Run(1).Median();
     Report("Memory of that list", memory, 2 + kAllowedBytesPerCell * kRows * kColumns / 1024 / memory.plain, "KB");
     ReportWidgetMemory();
 
-    const Result front = InsertAtFront(kRows);
-    Report("Insert at the front of a parent, 10,000 rows", front, 1.5);
-    ReportGrowth("rows inserted at the front", front, InsertAtFront(4 * kRows), kPlainGrowth);
+    Rounds front = InsertAtFront(kRows);
+    Report("Insert at the front of a parent, 10,000 rows", front.Run(kRounds).Median(), 1.5);
+    ReportGrowth("Four times the rows inserted at the front", front, InsertAtFront(4 * kRows).Run(kRounds),
+                 kPlainGrowth);
 
-    const Result deletion = DeleteEverySecondRow(kRows);
-    Report("Delete every second row of 10,000", deletion, 1.5);
-    ReportGrowth("rows, every second deleted", deletion, DeleteEverySecondRow(4 * kRows), kPlainGrowth);
+    Rounds deletion = DeleteEverySecondRow(kRows);
+    Report("Delete every second row of 10,000", deletion.Run(kRounds).Median(), 1.5);
+    ReportGrowth("Four times the rows, every second deleted", deletion, DeleteEverySecondRow(4 * kRows).Run(kRounds),
+                 kPlainGrowth);
 }
 
 void RunTreeJobs()
 {
-    const Result fill = FillTree(kRows);
-    Report("Fill a tree, 100 parents of 99 children", fill, 1.25);
-    ReportGrowth("items", FillTree(kRows / 4), fill);
+    Rounds fill = FillTree(kRows);
+    Report("Fill a tree, 100 parents of 99 children", fill.Run(kRounds).Median(), 1.25);
+    ReportGrowth("Four times the items of a tree", FillTree(kRows / 4).Run(kRounds), fill);
 }
 
 }  // namespace Bench

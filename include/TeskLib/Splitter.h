@@ -13,7 +13,10 @@ namespace TeskLib {
 /// The panes share the width equally until the user drags a bar or the host calls SetSizes. The widths chosen then are
 /// kept through every layout pass, and when the splitter is placed at another width, by MoveWindow or by a layout, the
 /// change goes to the panes in proportion to them. Neither a layout nor a drag makes a pane narrower than its widget's
-/// minimum, as long as the splitter is wide enough for them all.
+/// minimum, as long as the splitter is wide enough for them all, nor wider than its widget's maximum, as long as
+/// another pane can take the rest; a widget never grows past its maximum, whatever its pane's width. The pane of a
+/// hidden widget takes no room and has no bar: the other panes share its width, and it gets its share back when
+/// shown again.
 class TESKLIB_API Splitter : public BaseGUIObject {
 public:
     class impl;

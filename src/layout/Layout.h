@@ -91,6 +91,18 @@ public:
     /// Update (true) for the layouts around the widget of this top-level layout, but not for this one.
     void UpdateEnclosing();
 
+    /// Lives as long as the outermost operation of the engine. Nothing outside the engine changes a widget meanwhile,
+    /// so what was measured in one pass holds for all of it. A container that places its pages itself opens one too.
+    class Pass {
+    public:
+        Pass();
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+        ~Pass();
+
+        static std::uint64_t Current();
+    };
+
     static bool IsPassRunning();
 
     /// Applies the top-level layout's size constraint and lays its tree out. Returns false, and does nothing, when it
@@ -110,18 +122,6 @@ public:
     void ClearPendingRequests();
 
 protected:
-    /// Lives as long as the outermost operation of the engine. Nothing outside the engine changes a widget meanwhile,
-    /// so what was measured in one pass holds for all of it.
-    class Pass {
-    public:
-        Pass();
-        Pass(const Pass&) = delete;
-        Pass& operator=(const Pass&) = delete;
-        ~Pass();
-
-        static std::uint64_t Current();
-    };
-
     /// Forgets whatever was worked out from the items' sizes.
     virtual void DropCaches() = 0;
 

@@ -12,9 +12,6 @@ namespace TeskLib::Platform {
 
 namespace {
 
-/// The widest that a window can be.
-constexpr int kWidest = 32767;
-
 bool CreateContainer(CWnd& object, const RECT& rect, HWND parent, UINT id)
 {
     const wchar_t* className = AfxRegisterWndClass(0, LoadCursorW(nullptr, IDC_ARROW));
@@ -72,9 +69,27 @@ void CSplitterWnd::SetColumnInfo(int column, int idealWidth, int minimumWidth)
     columns_.at(column).minimumWidth = minimumWidth;
 }
 
-void CSplitterWnd::SetColumnLeastWidth(int column, int width)
+void CSplitterWnd::SetColumnLimits(int column, int leastWidth, int greatestWidth)
 {
-    columns_.at(column).leastWidth = std::clamp(width, 0, kWidest);
+    Column& limited = columns_.at(column);
+    limited.leastWidth = std::clamp(leastWidth, 0, kWidest);
+    limited.greatestWidth = std::clamp(greatestWidth, limited.leastWidth, kWidest);
+}
+
+void CSplitterWnd::SetColumnShown(int column, bool shown)
+{
+    columns_.at(column).shown = shown;
+}
+
+bool CSplitterWnd::HasBarAfter(int column) const
+{
+    return columns_[column].shown && BarsAfter(column) > 0;
+}
+
+int CSplitterWnd::BarsAfter(int column) const
+{
+    return static_cast<int>(
+        std::count_if(columns_.begin() + column + 1, columns_.end(), [](const Column& each) { return each.shown; }));
 }
 
 void CSplitterWnd::SetBarWidth(int width)
@@ -84,15 +99,16 @@ void CSplitterWnd::SetBarWidth(int width)
 
 int CSplitterWnd::RoomFor(int column) const
 {
-    const int barsAfter = GetColumnCount() - 1 - column;
-    return std::max(GetClientRect().Width() - columns_[column].left - barsAfter * barWidth_, 0);
+    return std::max(GetClientRect().Width() - columns_[column].left - BarsAfter(column) * barWidth_, 0);
 }
 
 int CSplitterWnd::LeastAfter(int column) const
 {
     int least = 0;
-    for (int index = column + 1; index < GetColumnCount(); ++index)
-        least = std::min(least + columns_[index].leastWidth, kWidest);
+    for (int index = column + 1; index < GetColumnCount(); ++index) {
+        if (columns_[index].shown)
+            least = std::min(least + columns_[index].leastWidth, kWidest);
+    }
     return least;
 }
 
@@ -102,9 +118,12 @@ void CSplitterWnd::RecalcLayout()
     for (int index = 0; index < GetColumnCount(); ++index) {
         Column& column = columns_[index];
         column.left = left;
+        column.width = 0;
+        if (!column.shown)
+            continue;
         const int room = RoomFor(index);
         column.width = room;
-        if (index + 1 < GetColumnCount()) {
+        if (HasBarAfter(index)) {
             column.width = std::min(room - LeastAfter(index), column.idealWidth);
             if (column.width < column.minimumWidth)
                 column.width = 0;
@@ -116,10 +135,15 @@ void CSplitterWnd::RecalcLayout()
 
     // Moving a pane runs the host's code, which may destroy this window and so take the columns away.
     const int height = GetClientRect().Height();
-    for (const Column& column : std::vector(columns_))
-        column.pane->MoveWindow(column.left, 0, column.width, height);
-    for (int index = 0; index + 1 < GetColumnCount(); ++index)
-        InvalidateRect(BarRect(BarLeftAfter(index)), false);
+    for (const Column& column : std::vector(columns_)) {
+        const CRect place(column.left, 0, column.left + column.width, height);
+        if (column.pane->GetRectInParent() != place)
+            column.pane->MoveWindow(place);
+    }
+    for (int index = 0; index < GetColumnCount(); ++index) {
+        if (HasBarAfter(index))
+            InvalidateRect(BarRect(BarLeftAfter(index)), false);
+    }
 }
 
 CRect CSplitterWnd::BarRect(int left) const
@@ -129,8 +153,8 @@ CRect CSplitterWnd::BarRect(int left) const
 
 std::optional<int> CSplitterWnd::HitTest(CPoint point) const
 {
-    for (int index = 0; index + 1 < GetColumnCount(); ++index) {
-        if (BarRect(BarLeftAfter(index)).PtInRect(point))
+    for (int index = 0; index < GetColumnCount(); ++index) {
+        if (HasBarAfter(index) && BarRect(BarLeftAfter(index)).PtInRect(point))
             return index;
     }
     return std::nullopt;
@@ -146,8 +170,10 @@ LRESULT CSplitterWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 void CSplitterWnd::OnPaint()
 {
     CPaintDC dc(this);
-    for (int index = 0; index + 1 < GetColumnCount(); ++index)
-        OnDrawSplitter(dc, BarRect(BarLeftAfter(index)));
+    for (int index = 0; index < GetColumnCount(); ++index) {
+        if (HasBarAfter(index))
+            OnDrawSplitter(dc, BarRect(BarLeftAfter(index)));
+    }
 }
 
 void CSplitterWnd::OnSize(UINT, int, int)
@@ -182,9 +208,12 @@ void CSplitterWnd::OnMouseMove(UINT, CPoint point)
 {
     if (!drag_)
         return;
-    // The bar stops where the columns on either side of it would get less than their least widths.
+    // The bar stops where the columns on either side of it would get less than their least widths, and where the one
+    // before it would get more than its greatest.
     const Column& column = columns_[drag_->column];
-    const int highest = std::max(column.left + RoomFor(drag_->column) - LeastAfter(drag_->column), column.left);
+    const int highest = std::max(
+        std::min(column.left + RoomFor(drag_->column) - LeastAfter(drag_->column), column.left + column.greatestWidth),
+        column.left);
     const int lowest = std::min(column.left + column.leastWidth, highest);
     const int barLeft = std::clamp<int>(point.x - drag_->grabOffset, lowest, highest);
     if (barLeft == drag_->barLeft)

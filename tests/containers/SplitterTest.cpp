@@ -109,6 +109,66 @@ TEST_F(SplitterTest, PanesTakeTheSizesSetAndKeepTheirShareWhenTheSplitterIsMoved
     EXPECT_EQ(RectOf(TheDialog().Find(L"right"), TheDialog()), CRect(215, 5, 305, 105));
 }
 
+TEST_F(SplitterTest, TheShownPanesShareTheRoomOfAHiddenOneAndItGetsItsShareBack)
+{
+    const std::string views =
+        Ui::Widget("QPushButton", "left") + Ui::Widget("QPushButton", "middle") + Ui::Widget("QPushButton", "right");
+    auto& dialog = Open(Ui::VBox({Ui::Widget("QSplitter", "splitter", views)}), Resizable());
+    auto splitter = dialog.Find<Splitter>(L"splitter");
+    ResizeClient(dialog, 622, 300);
+    const std::vector<int> shown = Widths(splitter);
+    const auto expectNoGap = [&] {
+        const CRect left = ScreenRectOf(dialog.Find(L"left"));
+        const CRect right = ScreenRectOf(dialog.Find(L"right"));
+        EXPECT_EQ(right.left, left.right + kBar);
+        EXPECT_EQ(left.left, ScreenRectOf(splitter).left);
+        EXPECT_EQ(right.right, ScreenRectOf(splitter).right);
+        EXPECT_LE(std::abs(left.Width() - right.Width()), kBar);
+    };
+
+    dialog.Find(L"middle")->Show(false);
+    Settle();
+    expectNoGap();
+    ResizeClient(dialog, 700, 300);
+    expectNoGap();
+    ResizeClient(dialog, 622, 300);
+    dialog.Find(L"middle")->Show(true);
+    Settle();
+    EXPECT_EQ(Widths(splitter), shown);
+
+    // A share that the user chose comes back as well.
+    Drag({splitter, shown[0] + 3, 100}, {splitter, shown[0] + 3 - 50, 100});
+    const std::vector<int> dragged = Widths(splitter);
+    EXPECT_EQ(dragged.front(), shown.front() - 50);
+    dialog.Find(L"middle")->Show(false);
+    Settle();
+    EXPECT_EQ(ScreenRectOf(dialog.Find(L"right")).left, ScreenRectOf(dialog.Find(L"left")).right + kBar);
+    dialog.Find(L"middle")->Show(true);
+    Settle();
+    EXPECT_EQ(Widths(splitter), dragged);
+}
+
+TEST_F(SplitterTest, APaneGetsNoMoreThanItsMaximumWhileTheOthersCanTakeTheRest)
+{
+    const std::string views = Ui::Widget("QPushButton", "left") +
+                              Ui::Widget("QPushButton", "narrow", Ui::Size("maximumSize", 120, 16777215)) +
+                              Ui::Widget("QPushButton", "right");
+    auto& dialog = Open(Ui::VBox({Ui::Widget("QSplitter", "splitter", views)}), Resizable());
+    auto splitter = dialog.Find<Splitter>(L"splitter");
+    for (const int width : {622, 922}) {
+        ResizeClient(dialog, width, 300);
+        const std::vector<int> widths = Widths(splitter);
+        EXPECT_EQ(widths[1], 120) << width;
+        EXPECT_EQ(widths[0] + widths[1] + widths[2] + 2 * kBar, width - 22) << width;
+        EXPECT_LE(std::abs(widths[0] - widths[2]), 3 * kBar) << width;
+    }
+
+    // A drag stops there too.
+    const int bar = ScreenRectOf(dialog.Find(L"narrow")).right - ScreenRectOf(splitter).left;
+    Drag({splitter, bar + 3, 100}, {splitter, bar + 103, 100});
+    EXPECT_EQ(Widths(splitter)[1], 120);
+}
+
 TEST_F(SplitterTest, SizesAreScaledAt144Dpi)
 {
     auto splitter = OpenSplitter();

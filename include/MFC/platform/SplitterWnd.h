@@ -39,9 +39,13 @@ public:
     /// Takes effect at the next RecalcLayout. A column that gets less than its minimum collapses.
     void SetColumnInfo(int column, int idealWidth, int minimumWidth);
 
-    /// The width below which neither a layout nor a drag takes the column, as far as there is room. Takes effect at
-    /// the next RecalcLayout.
-    void SetColumnLeastWidth(int column, int width);
+    /// The widths below which neither a layout nor a drag takes the column, as far as there is room, and above which a
+    /// drag does not take it. Take effect at the next RecalcLayout.
+    void SetColumnLimits(int column, int leastWidth, int greatestWidth);
+
+    /// A column that is not shown has no width and no bar. Takes effect at the next RecalcLayout.
+    void SetColumnShown(int column, bool shown);
+    bool IsColumnShown(int column) const { return columns_.at(column).shown; }
 
     /// What RecalcLayout gave the column.
     int GetColumnWidth(int column) const { return columns_.at(column).width; }
@@ -50,7 +54,7 @@ public:
     void SetBarWidth(int width);
     int GetBarWidth() const { return barWidth_; }
 
-    /// Gives each column its ideal width as far as there is room. The last one takes the rest.
+    /// Gives each column its ideal width as far as there is room. The last one shown takes the rest.
     void RecalcLayout();
 
 protected:
@@ -72,11 +76,16 @@ protected:
     void OnLButtonUp(UINT keys, CPoint point) override;
 
 private:
+    /// The widest that a window can be.
+    static constexpr int kWidest = 32767;
+
     struct Column {
         std::shared_ptr<CView> pane;
         int idealWidth = 0;
         int minimumWidth = 0;
         int leastWidth = 0;
+        int greatestWidth = kWidest;
+        bool shown = true;
         int left = 0;
         int width = 0;
     };
@@ -90,6 +99,10 @@ private:
 
     /// The bar at this position.
     CRect BarRect(int left) const;
+    /// Whether a bar follows the column: it is shown, and so is one after it.
+    bool HasBarAfter(int column) const;
+    /// How many bars follow the column.
+    int BarsAfter(int column) const;
     int BarLeftAfter(int column) const { return columns_[column].left + columns_[column].width; }
     /// How wide a column can be with the bars after it still in reach.
     int RoomFor(int column) const;
