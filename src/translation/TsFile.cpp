@@ -32,6 +32,13 @@ TSMessage ReadTexts(const XmlElement& element)
     return message;
 }
 
+bool IsObsolete(const XmlElement& message)
+{
+    const XmlElement* translation = message.FindChild(L"translation");
+    const std::wstring* type = translation ? translation->FindAttribute(L"type") : nullptr;
+    return type && (*type == L"obsolete" || *type == L"vanished");
+}
+
 wchar_t LowerAscii(wchar_t unit)
 {
     return unit >= L'A' && unit <= L'Z' ? static_cast<wchar_t>(unit - L'A' + L'a') : unit;
@@ -60,7 +67,9 @@ public:
         const TSMessage message = ReadTexts(element);
         const auto isLocation = [](const XmlElement& child) { return child.name == L"location"; };
         if (std::ranges::none_of(element.children, isLocation)) {
-            file_.unlocated.push_back(message);
+            // Qt Linguist keeps a message that the sources no longer have, without its locations, for its translator.
+            if (!IsObsolete(element))
+                file_.unlocated.push_back(message);
             return;
         }
         for (const XmlElement& child : element.children) {

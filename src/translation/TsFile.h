@@ -19,7 +19,7 @@ bool IsLanguageOfFile(std::wstring_view fileLanguage, std::wstring_view language
 struct TsFile {
     bool read = false;                 ///< Whether it is well-formed and for the language.
     TSTranslationUnit located;         ///< The messages, filed under module and each of their locations.
-    std::vector<TSMessage> unlocated;  ///< The messages without a location, found by their source alone.
+    std::vector<TSMessage> unlocated;  ///< Those without a location but obsolete ones, found by their source alone.
     std::wstring fault;                ///< What the file leaves unread, as a log would say it; empty when nothing.
 };
 

@@ -104,6 +104,8 @@ TEST(TsFileTest, PassesOverALineThatIsNoNumberAndKeepsMessagesWithoutALocation)
         <message><location filename="../src/a.cpp" line="99999999999"/><source>code</source></message>
         <message><source>To:</source><comment>To end &amp; time</comment><translation>Bis:</translation></message>
         <message><source>Free</source><translation>Frei</translation></message>
+        <message><source>Old</source><translation type="vanished">Alt</translation></message>
+        <message><source>Older</source><translation type="obsolete">Veraltet</translation></message>
         </context></TS>)",
                                     L"de-DE", L"");
     ASSERT_TRUE(file.read);
