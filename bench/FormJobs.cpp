@@ -138,6 +138,29 @@ public:
             });
     }
 
+    /// The bytes that the heaps keep of each opening and closing, once the dialog has been opened before.
+    Result KeptPerOpening(int openings) const
+    {
+        constexpr int kFirstOpenings = 20;
+        const auto perOpening = [&](const std::function<void()>& openAndClose) {
+            for (int round = 0; round < kFirstOpenings; ++round)
+                openAndClose();
+            return KilobytesTaken([&] {
+                       for (int round = 0; round < openings; ++round)
+                           openAndClose();
+                   }) *
+                   1024 / openings;
+        };
+        return {perOpening([&] {
+                    const auto dialog = OpenDialog(file_);
+                    Settle();
+                }),
+                perOpening([&] {
+                    const PlainForm form(narrow_);
+                    Settle();
+                })};
+    }
+
     /// How often an open dialog that nobody touches wakes its thread in a second.
     int CountIdleMessages() const
     {
@@ -159,6 +182,15 @@ private:
     Places narrow_;
     Places wide_;
 };
+
+void ReportMemoryKeptByOpenings()
+{
+    constexpr int kOpenings = 1000;
+    constexpr double kAllowedBytesPerOpening = 16;
+
+    const Result kept = Form(1).KeptPerOpening(kOpenings);
+    Report("Memory kept of an opening of a dialog of 5", kept, 1 + kAllowedBytesPerOpening / kept.plain, "B");
+}
 
 }  // namespace
 
@@ -191,6 +223,7 @@ void RunFormJobs()
     Report("Open it in the dark skin", dark.Open().Run(kRounds).Median(), 0);
     Report("Widen it in the dark skin", dark.Widen().Run(kRounds).Median(), 0);
     TeskLib::SetGlobalSkinMode(TeskLib::SkinMode::Default);
+    ReportMemoryKeptByOpenings();
 }
 
 }  // namespace Bench

@@ -9,9 +9,14 @@
 #include <string>
 
 /// A log kept in memory for the whole process, which the host fills and reads. The library adds what it has no other
-/// way to report: each exception that the host's code (a slot, an event procedure, a callback, FilterDone) threw and
-/// the library dropped, at the level Exception, and each widget whose window could not be made, as an Error. Any
-/// thread may use it.
+/// way to report:
+///  - Exception: each exception that the host's code (a slot, an event procedure, a callback, FilterDone) threw and
+///    the library dropped;
+///  - Error: each widget whose window could not be made, and each dialog that cannot open, with the file and the cause;
+///  - Warning: each element of a .ui file that the library leaves out, the first time that the process opens the file;
+///    and, once for each Qt Linguist file read, a file that cannot be read, is not well-formed or is for another
+///    language, what a file passes over or finds by source alone, and a file that translates nothing of a dialog.
+/// Any thread may use it.
 class TESKLIB_API TeskLibLogger {
 public:
     enum class ErrorCode { Info = 0, Warning = 1, Error = 2, FatalError = 3, Exception = 4 };

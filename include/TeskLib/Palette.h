@@ -105,7 +105,8 @@ enum class Palette {
     ToolBarHoverBackground = 78,    ///< "Frame_border"
     ToolBarPressedBackground = 79,  ///< "Frame_border"
 
-    // Dialogs and their self-drawn frame.
+    // Dialogs and the frame that they draw themselves in the dark and custom skins: DialogText is the text of the
+    // title, on the caption bar's background, DialogCaption, which is set through a text's name all the same.
     DialogText = 80,         ///< "Primary_text"
     DialogBackground = 81,   ///< "White_BG", "Content_BG"
     DialogCloseButton = 82,  ///< "Hover_accent_color"

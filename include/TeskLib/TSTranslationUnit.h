@@ -11,6 +11,7 @@
 struct TSMessage {
     std::wstring source;       ///< Trimmed, with every line break folded into a blank.
     std::wstring translation;  ///< The source, when the file has no translation.
+    std::wstring comment;      ///< What tells this message from others with the same source; empty for none.
 };
 
 /// The messages of Qt Linguist files, filed under "module;file.ui" and the line of that file where the text stands.

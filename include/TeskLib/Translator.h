@@ -11,7 +11,8 @@ namespace TeskLib {
 ///
 /// Texts are grouped in modules, each with its own strings files and Qt Linguist file (see GetStringsFilePath and
 /// GetTranslationFilePath), which are read on demand. The module with the empty name holds the common texts. A file
-/// that is missing, damaged or for another language contributes nothing, and nothing is reported.
+/// that is missing, damaged or for another language contributes nothing. Of a missing file nothing is reported; what
+/// other Qt Linguist files leave unread goes to the log as a warning, once for each file (see TeskLibLogger).
 class TESKLIB_API Translator {
 public:
     static Translator& GetInstance();
@@ -36,8 +37,11 @@ public:
     std::wstring GetDefaultText(const std::wstring& module, const std::wstring& id);
 
     /// The text of a protected .ui file with its strings translated; empty when there are no messages for that file.
-    /// The module is the folder between "teskresources" and "ui" in uiPath. A message counts only where its location
-    /// names both file and line, so the Qt Linguist file must be written with absolute locations, not relative ones.
+    /// The module is the folder between "teskresources" and "ui" in uiPath. A message counts for the file that its
+    /// location names together with a line, so the Qt Linguist file must be written with absolute locations, not
+    /// relative ones. A message without any location counts by its source alone, for every file of its module, and one
+    /// of the common file for every file. A string with a comment takes the message with the same source and comment
+    /// first.
     std::wstring TranslateUIFile(const std::wstring& uiPath);
 
     /// The whole text of a language file, protected or plain as the configuration expects; empty on any failure.

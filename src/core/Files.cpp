@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace TeskLib {
 
@@ -26,9 +27,24 @@ std::optional<std::string> ReadFileBytes(const std::wstring& path)
     }
 }
 
+FileText DecodeUtf8Text(std::string_view bytes)
+{
+    if (!LooksLikeUtf16(bytes)) {
+        if (auto text = FromUtf8(bytes))
+            return {.text = std::move(*text)};
+    }
+    return {.fault = DescribeNonUtf8(bytes)};
+}
+
+FileText ReadUtf8Text(const std::wstring& path)
+{
+    const auto bytes = ReadFileBytes(path);
+    return bytes ? DecodeUtf8Text(*bytes) : FileText{.fault = std::wstring(kFileNotFound)};
+}
+
 std::wstring ReadUtf8File(const std::wstring& path)
 {
-    return FromUtf8(ReadFileBytes(path).value_or("")).value_or(L"");
+    return ReadUtf8Text(path).text;
 }
 
 }  // namespace TeskLib

@@ -15,6 +15,16 @@ std::wstring_view Trimmed(std::wstring_view text)
     return TrimmedEnd(text.substr(std::min(text.find_first_not_of(kBlanks), text.size())));
 }
 
+std::wstring WithThousands(int number)
+{
+    std::wstring digits = std::to_wstring(number);
+    const std::size_t sign = number < 0 ? 1 : 0;
+    for (auto position = static_cast<std::ptrdiff_t>(digits.size()) - 3; position > static_cast<std::ptrdiff_t>(sign);
+         position -= 3)
+        digits.insert(static_cast<std::size_t>(position), 1, L',');
+    return digits;
+}
+
 std::wstring FoldLineBreaks(std::wstring_view text)
 {
     std::wstring folded;

@@ -15,6 +15,9 @@ std::wstring_view Trimmed(std::wstring_view text);
 /// Replaces every run of carriage returns and line feeds by one blank.
 std::wstring FoldLineBreaks(std::wstring_view text);
 
+/// 10000 as 10,000.
+std::wstring WithThousands(int number);
+
 /// The pieces between delimiters, untrimmed. A trailing delimiter adds no empty piece, and an empty text has none.
 std::vector<std::wstring> Split(std::wstring_view text, wchar_t delimiter);
 

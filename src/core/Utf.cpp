@@ -1,5 +1,6 @@
 #include "core/Utf.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -98,6 +99,32 @@ std::optional<std::wstring> FromUtf8(std::string_view bytes)
         Append(text, *code);
     }
     return text;
+}
+
+bool LooksLikeUtf16(std::string_view bytes)
+{
+    // A zero is valid UTF-8, but no text file holds one.
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+           (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0'));
+}
+
+std::wstring DescribeNonUtf8(std::string_view bytes)
+{
+    // UTF-16 begins with its byte-order mark, or puts a zero beside each character of markup.
+    if (LooksLikeUtf16(bytes))
+        return L"UTF-16 text, not UTF-8";
+    std::string_view rest = bytes;
+    while (!rest.empty() && TakeCharacter(rest)) {
+    }
+    if (rest.empty())
+        return {};
+
+    constexpr std::wstring_view kDigits = L"0123456789ABCDEF";
+    const auto bad = static_cast<unsigned char>(rest.front());
+    const std::string_view before = bytes.substr(0, bytes.size() - rest.size());
+    const auto line = 1 + std::count(before.begin(), before.end(), '\n');
+    return L"not UTF-8 text, line " + std::to_wstring(line) + L": the byte 0x" + kDigits[bad >> 4U] +
+           kDigits[bad & 0xFU] + L" belongs to no UTF-8 character there";
 }
 
 std::string ToUtf8(std::wstring_view text)

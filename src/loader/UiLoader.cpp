@@ -1,5 +1,6 @@
 #include "loader/UiLoader.h"
 
+#include "core/Text.h"
 #include "core/Xml.h"
 #include "loader/UiProperties.h"
 
@@ -42,15 +43,6 @@ int WidgetsOf(const UINode& node)
     return 1 + std::popcount(static_cast<unsigned>(node.Integer(UiSlot::StandardButtons).value_or(0)));
 }
 
-/// 10000 as 10,000.
-std::wstring WithThousands(int number)
-{
-    std::wstring digits = std::to_wstring(number);
-    for (auto position = static_cast<std::ptrdiff_t>(digits.size()) - 3; position > 0; position -= 3)
-        digits.insert(static_cast<std::size_t>(position), 1, L',');
-    return digits;
-}
-
 /// Reads the nodes of one document, and counts the widgets that they would make.
 class ModelReader {
 public:
@@ -83,7 +75,7 @@ private:
                 fault = DescribeNonInteger(item, *text);
             return text ? ToInteger(*text) : absent;
         };
-        return {read(L"row", 0), read(L"column", 0), read(L"rowspan", 1), read(L"colspan", 1)};
+        return {read(L"row", 0), read(L"column", 0), read(L"rowspan", 1), read(L"colspan", 1), item.line};
     }
 
     bool ReadWidgetItem(const XmlElement& item, UINode& node)

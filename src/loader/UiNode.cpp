@@ -4,6 +4,7 @@
 #include "core/Utf.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace TeskLib {
@@ -26,9 +27,7 @@ T ToNumber(const UINode& node, UiSlot slot, std::wstring_view text)
     const auto number = ReadNumberPrefix<T>(text);
     if (number.length > 0 && !number.outOfRange)
         return number.value;
-    const auto line = node.valueLines.find(slot);
-    throw std::invalid_argument(
-        ToUtf8(DescribeNonNumber(line == node.valueLines.end() ? node.line : line->second, text, number.outOfRange)));
+    throw std::invalid_argument(ToUtf8(DescribeNonNumber(node.LineOf(slot), text, number.outOfRange)));
 }
 
 /// The numbers between the commas; one trailing comma is allowed.
@@ -58,6 +57,12 @@ std::wstring DescribeNonNumber(int line, std::wstring_view text, bool outOfRange
     return L"line " + std::to_wstring(line) + L": '" + shown + L"' is " + (outOfRange ? L"out of range" : L"no number");
 }
 
+int UINode::LineOf(UiSlot slot) const
+{
+    const auto line = valueLines.find(slot);
+    return line == valueLines.end() ? this->line : line->second;
+}
+
 const std::wstring& UINode::Text(UiSlot slot) const
 {
     static const std::wstring kAbsent;
@@ -78,6 +83,14 @@ std::optional<int> UINode::Integer(UiSlot slot) const
 std::optional<double> UINode::Real(UiSlot slot) const
 {
     return Has(slot) ? std::optional(ToNumber<double>(*this, slot, Text(slot))) : std::nullopt;
+}
+
+std::optional<double> UINode::RealIn32Bits(UiSlot slot) const
+{
+    const std::optional<double> number = Real(slot);
+    if (number && (*number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()))
+        throw std::invalid_argument(ToUtf8(DescribeNonNumber(LineOf(slot), Text(slot), true)));
+    return number;
 }
 
 std::vector<int> UINode::IntegerList(UiSlot slot) const

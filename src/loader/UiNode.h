@@ -68,6 +68,7 @@ struct UiCell {
     int column = 0;
     int rowSpan = 1;
     int columnSpan = 1;
+    int line = 0;  ///< Of the "item" element that gives the cell; 0 for none.
 };
 
 /// A "widget", "spacer" or "layout" element of a .ui document. Values stay as they were written until they are asked
@@ -89,11 +90,16 @@ struct UINode {
     /// Empty when the value is absent.
     const std::wstring& Text(UiSlot slot) const;
 
+    /// Where the value stands in the document.
+    int LineOf(UiSlot slot) const;
+
     /// Whether part occurs anywhere in the value.
     bool Mentions(UiSlot slot, std::wstring_view part) const;
 
     std::optional<int> Integer(UiSlot slot) const;
     std::optional<double> Real(UiSlot slot) const;
+    /// A real number within the range of a 32-bit integer, in any form that Real reads, such as "1e3".
+    std::optional<double> RealIn32Bits(UiSlot slot) const;
     std::vector<int> IntegerList(UiSlot slot) const;
 };
 

@@ -5,11 +5,20 @@
 
 #include <new>
 
+namespace TeskLib {
+
+FileText ReadProtectedText(const std::wstring& path)
+{
+    const auto file = ReadFileBytes(path);
+    return file ? DecodeProtectedText(*file, TESKLIB_PROTECTION_KEY) : FileText{.fault = std::wstring(kFileNotFound)};
+}
+
+}  // namespace TeskLib
+
 std::wstring Encrypter::ReadAndDecryptFile(const std::wstring& path)
 {
     try {
-        const auto file = TeskLib::ReadFileBytes(path);
-        return file ? TeskLib::DecodeProtectedFile(*file, TESKLIB_PROTECTION_KEY) : std::wstring();
+        return TeskLib::ReadProtectedText(path).text;
     } catch (const std::bad_alloc&) {
         return {};
     }

@@ -1,37 +1,44 @@
 #include "translation/LanguageFiles.h"
 
-#include "core/Files.h"
-#include "translation/TsFile.h"
+#include "translation/Protection.h"
 
 #include <TeskLib/Config.h>
-#include <TeskLib/Encrypter.h>
 #include <TeskLib/Logger.h>
 
+#include <new>
 #include <utility>
 
 namespace TeskLib {
 
-std::wstring ReadLanguageFile(const std::wstring& path)
+FileText ReadLanguageText(const std::wstring& path)
 {
-    return ExpectsEncryptedLanguageFiles() ? Encrypter::ReadAndDecryptFile(path) : ReadUtf8File(path);
+    try {
+        return ExpectsEncryptedLanguageFiles() ? ReadProtectedText(path) : ReadUtf8Text(path);
+    } catch (const std::bad_alloc&) {
+        return {.fault = L"too large to be read"};
+    }
 }
 
-std::optional<TSTranslationUnit> LoadTsFile(const std::wstring& path, const std::wstring& module,
-                                            bool* refusedForLanguage)
+std::wstring ReadLanguageFile(const std::wstring& path)
 {
-    const std::wstring language = GetCurrentLanguage();
-    std::optional<std::wstring> otherLanguage;
-    auto unit = ParseTsFile(ReadLanguageFile(path), language, module, &otherLanguage);
-    if (otherLanguage) {
-        // Otherwise a dialog that stays untranslated would give no hint of why.
-        const std::wstring named =
-            otherLanguage->empty() ? L"names no language" : L"is for the language \"" + *otherLanguage + L"\"";
-        TeskLibLogger::GetInstance().LogWarning(L"The translation file \"" + path + L"\" " + named + L", not \"" +
-                                                language + L"\"; it is not read.");
-    }
-    if (refusedForLanguage)
-        *refusedForLanguage = otherLanguage.has_value();
-    return unit;
+    return ReadLanguageText(path).text;
+}
+
+TsFile LoadTsFile(const std::wstring& path, const std::wstring& module)
+{
+    const FileText text = ReadLanguageText(path);
+    TsFile file;
+    if (text.fault == kFileNotFound)
+        return file;
+    if (text.fault.empty())
+        file = ParseTsFile(text.text, GetCurrentLanguage(), module);
+    else
+        file.fault = L"is " + text.fault + L"; it is not read";
+
+    // Otherwise a dialog that stays untranslated, or keeps some of its texts, would give no hint of why.
+    if (!file.fault.empty())
+        TeskLibLogger::GetInstance().LogWarning(L"The translation file \"" + path + L"\" " + file.fault + L".");
+    return file;
 }
 
 void ReadStringsFile(const std::wstring& path, TextsById& texts)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Files.h"
 #include "translation/StringsFile.h"
+#include "translation/TsFile.h"
 
 #include <TeskLib/TSTranslationUnit.h>
 
@@ -10,13 +12,16 @@
 
 namespace TeskLib {
 
-/// The text of a language file, protected or plain as the configuration expects; empty on any failure.
+/// The text of a language file, protected or plain as the configuration expects, or why it has none.
+FileText ReadLanguageText(const std::wstring& path);
+
+/// The text of ReadLanguageText; empty on any failure.
 std::wstring ReadLanguageFile(const std::wstring& path);
 
-/// The messages of a Qt Linguist file of the current language, filed under module; nothing on any failure. A file for
-/// another language is logged, and sets refusedForLanguage.
-std::optional<TSTranslationUnit> LoadTsFile(const std::wstring& path, const std::wstring& module,
-                                            bool* refusedForLanguage = nullptr);
+/// The messages of a Qt Linguist file of the current language, filed under module. A missing file gives none. What a
+/// file that is there leaves unread is logged: all of it, when it cannot be read, is not well-formed or is for another
+/// language, or the locations that it passes over.
+TsFile LoadTsFile(const std::wstring& path, const std::wstring& module);
 
 /// Adds the texts of a strings file whose identifiers are new, and applies its font settings to the dialog font.
 void ReadStringsFile(const std::wstring& path, TextsById& texts);

@@ -3,6 +3,7 @@
 #include "core/Utf.h"
 #include "translation/Md5.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <numeric>
@@ -31,15 +32,18 @@ std::string Rc4(std::string_view bytes, std::string_view key)
     return result;
 }
 
+FileText DecodeProtectedText(std::string_view file, std::string_view key)
+{
+    const std::string_view body = file.substr(0, file.size() - std::min(file.size(), kMd5Size));
+    if (file.size() <= kMd5Size || Md5(body) != file.substr(body.size()))
+        return {.fault = L"not protected or damaged"};
+
+    return DecodeUtf8Text(Rc4(body, key));
+}
+
 std::wstring DecodeProtectedFile(std::string_view file, std::string_view key)
 {
-    if (file.size() <= kMd5Size)
-        return {};
-
-    const std::string_view body = file.substr(0, file.size() - kMd5Size);
-    if (Md5(body) != file.substr(body.size()))
-        return {};
-    return FromUtf8(Rc4(body, key)).value_or(L"");
+    return DecodeProtectedText(file, key).text;
 }
 
 }  // namespace TeskLib

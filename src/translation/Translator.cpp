@@ -5,9 +5,11 @@
 
 #include <TeskLib/Config.h>
 #include <TeskLib/Encrypter.h>
+#include <TeskLib/Logger.h>
 #include <TeskLib/platform/Win32.h>
 
 #include <array>
+#include <iterator>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -56,13 +58,41 @@ public:
         return table.Find(GetStringsFilePath(module, defaultLanguage), id).value_or(L"");
     }
 
-    const TSTranslationUnit::MessagesByLine* FindMessages(const std::wstring& module, const std::wstring& file) const
+    /// Those of the module, else the common ones.
+    UiMessages FindMessages(const std::wstring& module, const std::wstring& file) const
     {
+        UiMessages messages;
         const auto& byKey = messages_.GetMessageMap();
         auto found = byKey.find(module + L';' + file);
         if (found == byKey.end())
             found = byKey.find(L';' + file);
-        return found == byKey.end() ? nullptr : &found->second;
+        if (found != byKey.end())
+            messages.located = &found->second;
+        for (const std::wstring& owner : {module, std::wstring()}) {
+            if (const auto pool = unlocated_.find(owner); pool != unlocated_.end())
+                messages.unlocated.emplace_back(pool->second);
+            if (owner.empty())
+                break;
+        }
+        return messages;
+    }
+
+    /// Logs, once for each translation file, that the one of module's that is there, else the common one, gives the
+    /// dialog at uiPath nothing. A file that was logged as it was read is not logged again.
+    void ReportNothingFor(const std::wstring& module, const std::wstring& uiPath)
+    {
+        for (const std::wstring& owner : {module, std::wstring()}) {
+            const std::wstring path = GetTranslationFilePath(owner);
+            const auto read = mergedFiles_.find(path);
+            if (read == mergedFiles_.end() || read->second == FileStamp{})
+                continue;
+            if (reportedFiles_.insert(path).second) {
+                TeskLibLogger::GetInstance().LogWarning(L"The translation file \"" + path +
+                                                        L"\" translates none of the texts of the dialog \"" + uiPath +
+                                                        L"\".");
+            }
+            return;
+        }
     }
 
 private:
@@ -76,11 +106,13 @@ private:
         if (GetCurrentLanguage() == GetDefaultLanguage())
             return;
 
-        // Every GetText comes here, and merging the same file again would add nothing.
+        // Every GetText comes here, and reading the same file again would add nothing, nor say anything new.
         const std::wstring path = GetTranslationFilePath(module);
         const FileStamp stamp = GetFileStamp(path);
-        if (mergedFiles_[path] != stamp && MergeMessages(path, module))
+        if (mergedFiles_[path] != stamp) {
             mergedFiles_[path] = stamp;
+            MergeMessages(path, module);
+        }
     }
 
     void ApplyAppendedStrings(const std::wstring& target)
@@ -92,20 +124,22 @@ private:
         }
     }
 
-    /// Returns whether the file gave an answer that reading it again unchanged would repeat: its messages, or its
-    /// refusal for another language, which is logged once.
-    bool MergeMessages(const std::wstring& path, const std::wstring& module)
+    void MergeMessages(const std::wstring& path, const std::wstring& module)
     {
-        bool refusedForLanguage = false;
-        const auto unit = LoadTsFile(path, module, &refusedForLanguage);
-        if (unit)
-            messages_.AppendTsTranslationUnit(*unit, module);
-        return unit.has_value() || refusedForLanguage;
+        TsFile file = LoadTsFile(path, module);
+        if (!file.fault.empty())
+            reportedFiles_.insert(path);
+        messages_.AppendTsTranslationUnit(file.located, module);
+        std::vector<TSMessage>& pool = unlocated_[module];
+        pool.insert(pool.end(), std::make_move_iterator(file.unlocated.begin()),
+                    std::make_move_iterator(file.unlocated.end()));
     }
 
     StringsTable currentTexts_;
     StringsTable defaultTexts_;
     TSTranslationUnit messages_;
+    std::unordered_map<std::wstring, std::vector<TSMessage>> unlocated_;
+    std::unordered_set<std::wstring> reportedFiles_;
     std::unordered_set<std::wstring> loadedModules_;
     std::unordered_map<std::wstring, FileStamp> mergedFiles_;
     std::set<std::pair<std::wstring, std::wstring>> appendRules_;
@@ -157,12 +191,19 @@ std::wstring Translator::TranslateUIFile(const std::wstring& uiPath)
 
 std::wstring TranslateUiFile(Translator& translator, const std::wstring& uiPath, bool keepLines)
 {
+    Translator::Catalog& catalog = *translator.catalog_;
     const std::wstring module = GetModuleNameFromUiPath(uiPath);
-    translator.catalog_->Prepare(module);
-    const auto* messages = translator.catalog_->FindMessages(module, GetLinguistFileName(uiPath));
-    return messages ? TranslateUiText(Encrypter::ReadAndDecryptFile(uiPath), *messages,
-                                      keepLines ? UiLines::Kept : UiLines::Dropped)
-                    : std::wstring();
+    catalog.Prepare(module);
+    const UiMessages messages = catalog.FindMessages(module, GetLinguistFileName(uiPath));
+    if (messages.IsEmpty()) {
+        catalog.ReportNothingFor(module, uiPath);
+        return {};
+    }
+    TranslatedUi translated =
+        TranslateUiText(Encrypter::ReadAndDecryptFile(uiPath), messages, keepLines ? UiLines::Kept : UiLines::Dropped);
+    if (translated.translatable > 0 && translated.translated == 0)
+        catalog.ReportNothingFor(module, uiPath);
+    return std::move(translated.text);
 }
 
 std::wstring Translator::ReadTranslationFile(const std::wstring& path) const

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "core/Utf.h"
 #include "core/Xml.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@ TSMessage ReadTexts(const XmlElement& element)
             message.source = child.text;
         else if (child.name == L"translation")
             message.translation = child.text;
+        else if (child.name == L"comment")
+            message.comment = child.text;
     }
     if (message.translation.empty())
         message.translation = message.source;
@@ -25,26 +28,88 @@ TSMessage ReadTexts(const XmlElement& element)
     message.source = FoldLineBreaks(Trimmed(message.source));
     EscapeXmlEntities(message.source);
     EscapeXmlEntities(message.translation);
+    EscapeXmlEntities(message.comment);
     return message;
 }
 
-/// Files the message under each of its locations. Returns false when a line is no number.
-bool AddMessage(TSTranslationUnit& unit, const XmlElement& element, const std::wstring& module)
+bool IsObsolete(const XmlElement& message)
 {
-    const TSMessage message = ReadTexts(element);
-    for (const XmlElement& child : element.children) {
-        const std::wstring* path = child.FindAttribute(L"filename");
-        const std::wstring* lineText = child.FindAttribute(L"line");
-        if (child.name != L"location" || !path || !lineText)
-            continue;
-
-        const auto line = ReadNumber<int>(*lineText);
-        if (!line)
-            return false;
-        unit.AddMessageFromTS(module + L';' + path->substr(path->rfind(L'/') + 1), *line, message);
-    }
-    return true;
+    const XmlElement* translation = message.FindChild(L"translation");
+    const std::wstring* type = translation ? translation->FindAttribute(L"type") : nullptr;
+    return type && (*type == L"obsolete" || *type == L"vanished");
 }
+
+wchar_t LowerAscii(wchar_t unit)
+{
+    return unit >= L'A' && unit <= L'Z' ? static_cast<wchar_t>(unit - L'A' + L'a') : unit;
+}
+
+/// The form in which language names compare: lower case, with '-' between language and region.
+std::wstring NormalLanguage(std::wstring_view name)
+{
+    std::wstring normal(name);
+    std::ranges::transform(normal, normal.begin(), [](wchar_t unit) { return unit == L'_' ? L'-' : LowerAscii(unit); });
+    return normal;
+}
+
+/// "a message" for 1, "3 messages" for 3.
+std::wstring Counted(std::size_t count, std::wstring_view one, std::wstring_view many)
+{
+    return count == 1 ? std::wstring(one) : std::to_wstring(count) + L' ' + std::wstring(many);
+}
+
+class TsReader {
+public:
+    TsReader(TsFile& file, const std::wstring& module) : file_(file), module_(module) {}
+
+    void ReadMessage(const XmlElement& element)
+    {
+        const TSMessage message = ReadTexts(element);
+        const auto isLocation = [](const XmlElement& child) { return child.name == L"location"; };
+        if (std::ranges::none_of(element.children, isLocation)) {
+            // Qt Linguist keeps a message that the sources no longer have, without its locations, for its translator.
+            if (!IsObsolete(element))
+                file_.unlocated.push_back(message);
+            return;
+        }
+        for (const XmlElement& child : element.children) {
+            const std::wstring* path = child.FindAttribute(L"filename");
+            const std::wstring* lineText = child.FindAttribute(L"line");
+            if (!isLocation(child) || !path || !lineText)
+                continue;
+            if (const auto line = ReadNumber<int>(*lineText))
+                file_.located.AddMessageFromTS(module_ + L';' + path->substr(path->rfind(L'/') + 1), *line, message);
+            else if (badLines_++ == 0)
+                firstBadLine_ = L"line " + std::to_wstring(child.line) + L": '" + *lineText + L"'";
+        }
+    }
+
+    /// What was passed over, or found by its source alone.
+    std::wstring Describe() const
+    {
+        std::vector<std::wstring> parts;
+        if (!file_.unlocated.empty()) {
+            parts.push_back(Counted(file_.unlocated.size(), L"a message", L"messages") + L" without a location, " +
+                            (file_.unlocated.size() == 1 ? L"which is found by its" : L"which are found by their") +
+                            L" source alone");
+        }
+        if (badLines_ > 0) {
+            parts.push_back(Counted(badLines_, L"a location", L"locations") + L" whose line is no number (" +
+                            (badLines_ == 1 ? L"" : L"the first on ") + firstBadLine_ + L"), " +
+                            (badLines_ == 1 ? L"which is" : L"which are") + L" passed over");
+        }
+        std::wstring text;
+        for (const std::wstring& part : parts)
+            text += (text.empty() ? L"has " : L", and ") + part;
+        return text;
+    }
+
+private:
+    TsFile& file_;
+    const std::wstring& module_;
+    std::size_t badLines_ = 0;
+    std::wstring firstBadLine_;
+};
 
 }  // namespace
 
@@ -68,33 +133,41 @@ void EscapeXmlEntities(std::wstring& text)
 
 bool IsLanguageOfFile(std::wstring_view fileLanguage, std::wstring_view language)
 {
-    std::wstring name(fileLanguage);
-    std::ranges::replace(name, L'_', L'-');
-    return name == language || (!name.empty() && name == language.substr(0, language.find(L'-')));
+    const std::wstring name = NormalLanguage(fileLanguage);
+    const std::wstring wanted = NormalLanguage(language);
+    return name == wanted || (!name.empty() && name == wanted.substr(0, wanted.find(L'-')));
 }
 
-std::optional<TSTranslationUnit> ParseTsFile(std::wstring_view text, std::wstring_view language,
-                                             const std::wstring& module, std::optional<std::wstring>* otherLanguage)
+TsFile ParseTsFile(std::wstring_view text, std::wstring_view language, const std::wstring& module)
 {
-    const XmlElement document = ParseXmlOrEmpty(text);
+    TsFile file;
+    XmlElement document;
+    try {
+        document = ParseXml(text);
+    } catch (const XmlError& error) {
+        file.fault = L"is not well-formed XML, " + FromUtf8(error.what()).value_or(L"") + L"; it is not read";
+        return file;
+    }
     const XmlElement* root = document.FindChild(L"TS");
-    if (!root)
-        return std::nullopt;
+    if (!root) {
+        file.fault = L"holds no \"TS\" element; it is not read";
+        return file;
+    }
     const std::wstring* fileLanguage = root->FindAttribute(L"language");
     if (!fileLanguage || !IsLanguageOfFile(*fileLanguage, language)) {
-        if (otherLanguage)
-            *otherLanguage = fileLanguage ? *fileLanguage : std::wstring();
-        return std::nullopt;
+        file.fault = (fileLanguage ? L"is for the language \"" + *fileLanguage + L"\"" : L"names no language") +
+                     L", not \"" + std::wstring(language) + L"\"; it is not read";
+        return file;
     }
 
-    TSTranslationUnit unit;
+    file.read = true;
+    TsReader reader(file, module);
     for (const XmlElement& context : root->ChildrenFrom(L"context")) {
-        for (const XmlElement& message : context.ChildrenFrom(L"message")) {
-            if (!AddMessage(unit, message, module))
-                return std::nullopt;
-        }
+        for (const XmlElement& message : context.ChildrenFrom(L"message"))
+            reader.ReadMessage(message);
     }
-    return unit;
+    file.fault = reader.Describe();
+    return file;
 }
 
 }  // namespace TeskLib

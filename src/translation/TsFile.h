@@ -2,24 +2,28 @@
 
 #include <TeskLib/TSTranslationUnit.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace TeskLib {
 
 /// Escapes '&', '<', '>' and the double quote.
 void EscapeXmlEntities(std::wstring& text);
 
-/// Whether a Qt Linguist file that names fileLanguage serves language: the same name, also written with '_' as Qt
-/// Linguist writes it ("de_DE" for "de-DE"), or the language alone ("de").
+/// Whether a Qt Linguist file that names fileLanguage serves language: the same name in any case, also written with
+/// '_' as Qt Linguist writes it ("de_DE" for "de-DE"), or the language alone ("de").
 bool IsLanguageOfFile(std::wstring_view fileLanguage, std::wstring_view language);
 
-/// The messages of a Qt Linguist document, filed under module. Gives nothing when the document is not well-formed, is
-/// for another language or holds a line that is no number. A document for another language leaves the language that
-/// it names in otherLanguage (empty when it names none).
-std::optional<TSTranslationUnit> ParseTsFile(std::wstring_view text, std::wstring_view language,
-                                             const std::wstring& module,
-                                             std::optional<std::wstring>* otherLanguage = nullptr);
+/// What a Qt Linguist document gives.
+struct TsFile {
+    bool read = false;                 ///< Whether it is well-formed and for the language.
+    TSTranslationUnit located;         ///< The messages, filed under module and each of their locations.
+    std::vector<TSMessage> unlocated;  ///< Those without a location but obsolete ones, found by their source alone.
+    std::wstring fault;                ///< What the file leaves unread, as a log would say it; empty when nothing.
+};
+
+/// The messages of a Qt Linguist document, filed under module. A location whose line is no number is passed over.
+TsFile ParseTsFile(std::wstring_view text, std::wstring_view language, const std::wstring& module);
 
 }  // namespace TeskLib

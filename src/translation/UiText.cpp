@@ -45,6 +45,27 @@ bool IsTag(std::wstring_view tag, std::wstring_view opening)
     return tag.starts_with(opening) && tag.find_first_of(L"> \t\r\n") == opening.size();
 }
 
+/// The raw value of an attribute of a start tag; empty when it has none of that name.
+std::wstring_view AttributeOf(std::wstring_view tag, std::wstring_view name)
+{
+    constexpr std::wstring_view kSpace = L" \t\r\n";
+    std::size_t position = tag.find_first_of(kSpace);
+    while (position < tag.size()) {
+        position = tag.find_first_not_of(kSpace, position);
+        const std::size_t nameEnd = tag.find_first_of(L"= \t\r\n/>", position);
+        const std::size_t quote = tag.find_first_of(L"\"'", nameEnd);
+        if (position == kNotFound || nameEnd == kNotFound || quote == kNotFound)
+            break;
+        const std::size_t valueEnd = tag.find(tag[quote], quote + 1);
+        if (valueEnd == kNotFound)
+            break;
+        if (tag.substr(position, nameEnd - position) == name)
+            return tag.substr(quote + 1, valueEnd - quote - 1);
+        position = valueEnd + 1;
+    }
+    return {};
+}
+
 /// One line, with one blank in place of each line break and the indentation around it.
 std::wstring JoinLines(std::wstring_view text)
 {
@@ -60,12 +81,12 @@ std::wstring JoinLines(std::wstring_view text)
 
 class UiTextRewriter {
 public:
-    UiTextRewriter(std::wstring_view text, const TSTranslationUnit::MessagesByLine& messages, UiLines lines)
+    UiTextRewriter(std::wstring_view text, const UiMessages& messages, UiLines lines)
         : rest_(text), messages_(messages), keepLines_(lines == UiLines::Kept)
     {
     }
 
-    std::wstring Rewrite() &&
+    TranslatedUi Rewrite() &&
     {
         // A message filed under a string's line is the old wording of that string only when no string of the file
         // still has its source: otherwise the file was made before strings were added or moved, and the message
@@ -77,7 +98,7 @@ public:
         rest_ = text;
         line_ = 1;
         lineOfLastString_ = 0;
-        result_.clear();
+        result_.text.clear();
         Pass();
         return std::move(result_);
     }
@@ -90,14 +111,14 @@ private:
             if (keepLines_)
                 KeepLines(between);
             else
-                std::ranges::remove_copy(between, std::back_inserter(result_), L'\n');
+                std::ranges::remove_copy(between, std::back_inserter(result_.text), L'\n');
 
             const std::uint64_t line = line_;
             const std::wstring_view tag = Take(MarkupLength(rest_));
             if (IsTag(tag, L"<string") && !tag.ends_with(L"/>"))
                 RewriteString(tag, line);
             else
-                result_ += tag;
+                result_.text += tag;
         }
     }
 
@@ -126,17 +147,18 @@ private:
         const bool translatable = IsTag(endTag, L"</string") && text.find(L'\n') == kNotFound &&
                                   startTag.find(L"notr=\"true\"") == kNotFound && !IsOnLastLine();
 
-        const TSMessage* message = translatable ? FindBySource(text) : nullptr;
-        if (!message && translatable && ownsLine && messages_.contains(line) &&
-            !texts_.contains(messages_.at(line).source))
-            message = &messages_.at(line);
+        const TSMessage* message = translatable ? FindBySource(text, AttributeOf(startTag, L"comment")) : nullptr;
+        if (!message && translatable && ownsLine)
+            message = FindByLine(line);
+        result_.translatable += translatable ? 1 : 0;
+        result_.translated += message ? 1 : 0;
 
         const std::wstring_view written = message ? std::wstring_view(message->translation) : text;
         if (message)
-            result_.append(kPlainStartTag).append(message->translation);
+            result_.text.append(kPlainStartTag).append(message->translation);
         else
-            result_.append(startTag).append(text);
-        result_ += endTag;
+            result_.text.append(startTag).append(text);
+        result_.text += endTag;
         if (keepLines_)
             surplusLines_ += std::ranges::count(written, L'\n') - std::ranges::count(rawText, L'\n');
     }
@@ -149,22 +171,48 @@ private:
             if (unit == L'\n' && surplusLines_ > 0)
                 --surplusLines_;
             else
-                result_ += unit;
+                result_.text += unit;
         }
         for (; surplusLines_ < 0; ++surplusLines_)
-            result_ += L'\n';
+            result_.text += L'\n';
     }
 
-    const TSMessage* FindBySource(std::wstring_view source) const
+    /// The message with this source and comment, else the first with this source, whatever its comment.
+    const TSMessage* FindBySource(std::wstring_view source, std::wstring_view comment) const
     {
-        const auto found =
-            std::ranges::find_if(messages_, [&](const auto& filed) { return filed.second.source == source; });
-        return found == messages_.end() ? nullptr : &found->second;
+        const TSMessage* message = nullptr;
+        if (!comment.empty())
+            message = Find([&](const TSMessage& m) { return m.source == source && m.comment == comment; });
+        return message ? message : Find([&](const TSMessage& m) { return m.source == source; });
+    }
+
+    template <typename Matches>
+    const TSMessage* Find(Matches matches) const
+    {
+        if (messages_.located) {
+            for (const auto& [line, message] : *messages_.located) {
+                if (matches(message))
+                    return &message;
+            }
+        }
+        for (const std::span<const TSMessage> messages : messages_.unlocated) {
+            if (const auto found = std::ranges::find_if(messages, matches); found != messages.end())
+                return &*found;
+        }
+        return nullptr;
+    }
+
+    const TSMessage* FindByLine(std::uint64_t line) const
+    {
+        if (!messages_.located || !messages_.located->contains(line))
+            return nullptr;
+        const TSMessage& message = messages_.located->at(line);
+        return texts_.contains(message.source) ? nullptr : &message;
     }
 
     std::wstring_view rest_;
-    const TSTranslationUnit::MessagesByLine& messages_;
-    std::wstring result_;
+    const UiMessages& messages_;
+    TranslatedUi result_;
     std::uint64_t line_ = 1;
     std::uint64_t lineOfLastString_ = 0;
     bool collecting_ = false;
@@ -192,9 +240,19 @@ std::wstring GetLinguistFileName(std::wstring_view path)
     return std::wstring(name);
 }
 
-std::wstring TranslateUiText(std::wstring_view text, const TSTranslationUnit::MessagesByLine& messages, UiLines lines)
+bool UiMessages::IsEmpty() const
+{
+    return !located && std::ranges::all_of(unlocated, [](std::span<const TSMessage> pool) { return pool.empty(); });
+}
+
+TranslatedUi TranslateUiText(std::wstring_view text, const UiMessages& messages, UiLines lines)
 {
     return UiTextRewriter(text, messages, lines).Rewrite();
+}
+
+std::wstring TranslateUiText(std::wstring_view text, const TSTranslationUnit::MessagesByLine& messages, UiLines lines)
+{
+    return TranslateUiText(text, UiMessages{.located = &messages}, lines).text;
 }
 
 }  // namespace TeskLib

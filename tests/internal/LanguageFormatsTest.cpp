@@ -73,16 +73,16 @@ TEST(StringsFileTest, RejectedFilesGiveNothing)
 
 TEST(TsFileTest, FilesEscapedMessagesUnderEachLocation)
 {
-    const auto unit = ParseTsFile(LR"(<TS language="de-DE"><context><name>C</name>
+    const TsFile file = ParseTsFile(LR"(<TS language="de-DE"><context><name>C</name>
         <message><location filename="../ui/a.ui" line="7"/><location filename="ui\b.ui" line="9"/><location line="1"/>
             <source> A &#38; &apos;B&quot;
   &lt;C&gt; </source><translation> &lt;X </translation></message>
         <message><location filename="a.ui" line="7"/><location filename="a.ui" line="8"/>
             <source>same</source><translation type="unfinished"/></message>
         </context></TS>)",
-                                  L"de-DE", L"Print");
-    ASSERT_TRUE(unit);
-    const auto& messages = unit->GetMessageMap();
+                                    L"de-DE", L"Print");
+    ASSERT_TRUE(file.read);
+    const auto& messages = file.located.GetMessageMap();
     EXPECT_EQ(messages.size(), 2U);
     EXPECT_EQ(messages.at(L"Print;a.ui").at(7).source, L"A &amp; 'B&quot;   &lt;C&gt;");
     EXPECT_EQ(messages.at(L"Print;ui\\b.ui").at(9).translation, L" &lt;X ");
@@ -92,24 +92,42 @@ TEST(TsFileTest, FilesEscapedMessagesUnderEachLocation)
 TEST(TsFileTest, RejectedFilesGiveNoUnit)
 {
     for (const wchar_t* text :
-         {L"", L"<TS/>", L"<TS language='de_AT'/>", L"<TS language='de-DE'>", L"<ts language='de-DE'/>",
-          L"<TS language='de-DE'><context><message><location filename='a' line='x'/></message></context></TS>"})
-        EXPECT_FALSE(ParseTsFile(text, L"de-DE", L"")) << text;
+         {L"", L"<TS/>", L"<TS language='de_AT'/>", L"<TS language='de-DE'>", L"<ts language='de-DE'/>"})
+        EXPECT_FALSE(ParseTsFile(text, L"de-DE", L"").read) << text;
+}
+
+TEST(TsFileTest, PassesOverALineThatIsNoNumberAndKeepsMessagesWithoutALocation)
+{
+    const TsFile file = ParseTsFile(LR"(<TS language="de-DE"><context><name>C</name>
+        <message><location filename="a.ui" line="x"/><location filename="a.ui" line="4"/>
+            <source>kept</source><translation>behalten</translation></message>
+        <message><location filename="../src/a.cpp" line="99999999999"/><source>code</source></message>
+        <message><source>To:</source><comment>To end &amp; time</comment><translation>Bis:</translation></message>
+        <message><source>Free</source><translation>Frei</translation></message>
+        <message><source>Old</source><translation type="vanished">Alt</translation></message>
+        <message><source>Older</source><translation type="obsolete">Veraltet</translation></message>
+        </context></TS>)",
+                                    L"de-DE", L"");
+    ASSERT_TRUE(file.read);
+    EXPECT_EQ(file.located.GetMessageMap().at(L";a.ui").at(4).translation, L"behalten");
+    EXPECT_EQ(file.located.GetMessageMap().size(), 1U);
+    ASSERT_EQ(file.unlocated.size(), 2U);
+    EXPECT_EQ(file.unlocated[0].comment, L"To end &amp; time");
+    EXPECT_EQ(file.unlocated[1].translation, L"Frei");
+    EXPECT_EQ(file.fault, L"has 2 messages without a location, which are found by their source alone, and 2 "
+                          L"locations whose line is no number (the first on line 2: 'x'), which are passed over");
 }
 
 TEST(TsFileTest, TakesTheLanguageAsQtLinguistWritesIt)
 {
-    const std::pair<const wchar_t*, bool> cases[] = {{L"de-DE", true},  {L"de_DE", true}, {L"de", true},
-                                                     {L"de_AT", false}, {L"DE", false},   {L"d", false},
-                                                     {L"", false},      {L"-", false},    {L"de-DE-x", false}};
+    const std::pair<const wchar_t*, bool> cases[] = {
+        {L"de-DE", true},  {L"de_DE", true}, {L"de", true}, {L"de_de", true}, {L"DE", true},      {L"De-dE", true},
+        {L"de_AT", false}, {L"d", false},    {L"", false},  {L"-", false},    {L"de-DE-x", false}};
     for (const auto& [fileLanguage, serves] : cases)
         EXPECT_EQ(IsLanguageOfFile(fileLanguage, L"de-DE"), serves) << fileLanguage;
 
-    std::optional<std::wstring> other;
-    EXPECT_TRUE(ParseTsFile(L"<TS language='de_DE'/>", L"de-DE", L"", &other));
-    EXPECT_FALSE(other);
-    EXPECT_FALSE(ParseTsFile(L"<TS/>", L"de-DE", L"", &other));
-    EXPECT_EQ(other, L"");
+    EXPECT_EQ(ParseTsFile(L"<TS language='de_DE'/>", L"de-DE", L"").fault, L"");
+    EXPECT_EQ(ParseTsFile(L"<TS/>", L"de-DE", L"").fault, L"names no language, not \"de-DE\"; it is not read");
 }
 
 TEST(TsFileTest, AppendingRenamesTheModuleAndKeepsExistingMessages)

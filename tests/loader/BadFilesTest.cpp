@@ -6,6 +6,7 @@
 #include <TeskLib/ButtonBox.h>
 #include <TeskLib/Logger.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace TeskLib::Testing {
@@ -156,15 +157,26 @@ std::string Designed(const std::string& body)
 
 TEST_F(BadFilesTest, ADialogThatCannotOpenSaysWhy)
 {
-    const std::string count = "  <widget class=\"QSpinBox\" name=\"count\">\n   <property name=\"value\">\n"
-                              "    <number>abc</number>\n   </property>\n  </widget>\n";
+    const auto valued = [](const std::string& className, const std::string& property, const std::string& value) {
+        return "  <widget class=\"" + className + "\" name=\"count\">\n   <property name=\"" + property +
+               "\">\n    <number>" + value + "</number>\n   </property>\n  </widget>\n";
+    };
+    const std::string count = valued("QSpinBox", "value", "abc");
     const std::string distant = "  <widget class=\"QSpinBox\" name=\"distant\">\n   <property name=\"geometry\">\n"
                                 "    <rect>\n     <x>99999999999</x>\n    </rect>\n   </property>\n  </widget>\n";
     const std::string combo =
         "  <widget class=\"QComboBox\" name=\"combo\">\n   <item>\n    <property name=\"icon\"/>\n"
         "   </item>\n  </widget>\n";
-    const std::string grid = "  <layout class=\"QGridLayout\" name=\"grid\">\n   <item row=\"one\" column=\"0\">\n" +
-                             Label() + "\n   </item>\n  </layout>\n";
+    const auto inRow = [](const std::string& row) {
+        return "  <layout class=\"QGridLayout\" name=\"grid\">\n   <item row=\"" + row + "\" column=\"0\">\n" +
+               Label() + "\n   </item>\n  </layout>\n";
+    };
+    const std::string latin1 = Designed(Label(Ui::Text("Gr\xF6\xDF"
+                                                       "e")) +
+                                        "\n");
+    std::string utf16 = "\xFF\xFE";
+    for (const char unit : Designed(Label()))
+        utf16 += std::string{unit, '\0'};
     std::string flipped = Protect(Designed(count));
     flipped[flipped.size() / 2] ^= 1;
 
@@ -183,7 +195,22 @@ TEST_F(BadFilesTest, ADialogThatCannotOpenSaysWhy)
         {WriteTempFile(L"far.ui.zq", Protect(Designed(distant))), L"line 7: '99999999999' is out of range"},
         {WriteTempFile(L"combo.ui.zq", Protect(Designed(combo))),
          L"line 5: an item whose first property is not its text"},
-        {WriteTempFile(L"grid.ui.zq", Protect(Designed(grid))), L"line 5: 'one' is no number"},
+        {WriteTempFile(L"grid.ui.zq", Protect(Designed(inRow("one")))), L"line 5: 'one' is no number"},
+        {WriteTempFile(L"huge.ui.zq", Protect(Designed(valued("QSpinBox", "maximum", "1e23")))),
+         L"line 6: '1e23' is out of range"},
+        {WriteTempFile(L"long.ui.zq", Protect(Designed(valued("QSpinBox", "maximum", "4294967296")))),
+         L"line 6: '4294967296' is out of range"},
+        {WriteTempFile(L"slider.ui.zq", Protect(Designed(valued("QSlider", "maximum", "4294967296")))),
+         L"line 6: '4294967296' is out of range"},
+        {WriteTempFile(L"above.ui.zq", Protect(Designed(inRow("-1")))),
+         L"line 5: a grid item in row -1, column 0, which cannot be negative"},
+        {WriteTempFile(L"below.ui.zq", Protect(Designed(inRow("99999999")))),
+         L"line 5: a grid item in row 99999999, column 0, which makes its grid larger than 100,000 cells"},
+        {WriteTempFile(L"latin1.ui.zq", Protect(latin1)),
+         L"not UTF-8 text, line " +
+             std::to_wstring(1 + std::ranges::count(latin1.substr(0, latin1.find('\xF6')), '\n')) +
+             L": the byte 0xF6 belongs to no UTF-8 character there"},
+        {WriteTempFile(L"utf16.ui.zq", Protect(utf16)), L"UTF-16 text, not UTF-8"},
     };
     for (const auto& [path, cause] : cases) {
         ExpectFailure(path);
@@ -239,6 +266,7 @@ TEST_F(OddFilesTest, OddNamesAndSpansOpen)
         Label(Ui::Property("buddy", "cstring", "other")) + Label(Ui::Property("buddy", "cstring", "label"), "other"),
         Ui::Grid(Ui::Cell(0, 0, Label(), 0, 0) + Ui::Cell(1, 0, Label(), INT_MIN, -1) + Ui::Cell(0, 0, Label())),
         Ui::Widget("QTabWidget", "tabs", Ui::Number("currentIndex", INT_MAX) + Label() + Ui::VBox({Label()})) + Label(),
+        Ui::Widget("QDoubleSpinBox", "label", Ui::Property("maximum", "double", "1e23")),
     };
     for (const std::string& source : sources)
         OpenResizeAndClose(source);

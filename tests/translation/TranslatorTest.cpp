@@ -3,6 +3,7 @@
 
 #include <TeskLib/Encrypter.h>
 #include <TeskLib/Label.h>
+#include <TeskLib/Logger.h>
 #include <TeskLib/Translator.h>
 
 #include <algorithm>
@@ -174,7 +175,7 @@ TEST_F(TranslatorTest, AFileIsReadWhateverWayItNamesTheLanguageAndOneForAnotherI
 {
     const std::string ui = OptionsUi({{"keep", "Keep a local copy"}});
     const std::string keep = LinguistMessage("options.ui", LineOf(ui, "Keep"), "Keep a local copy", "Behalten");
-    for (const std::string language : {"de_DE", "de"}) {
+    for (const std::string language : {"de_DE", "de", "de_de", "DE"}) {
         SetCurrentLanguage(L"en-US", true);
         SetCurrentLanguage(L"de-DE", true);
         const std::wstring path = WriteProtected(LR"(teskresources\Upload\ui\options.ui)", ui);
@@ -195,6 +196,94 @@ TEST_F(TranslatorTest, AFileIsReadWhateverWayItNamesTheLanguageAndOneForAnotherI
                                                      L"Warning: The translation file \"" + french +
                                                          L"\" is for the language \"fr_FR\", not \"de-DE\"; it "
                                                          L"is not read."}));
+}
+
+TEST_F(TranslatorTest, AStringWithACommentTakesTheMessageOfTheSameComment)
+{
+    const auto label = [](const std::string& name, const std::string& attributes) {
+        return "   <item>\n    <widget class=\"QLabel\" name=\"" + name +
+               "\">\n     <property name=\"text\">\n      <string" + attributes +
+               ">To:</string>\n     </property>\n    </widget>\n   </item>\n";
+    };
+    const std::string ui = OptionsUi({});
+    const std::string labels = label("receiver", " comment=\"To receiver\"") +
+                               label("end", " extracomment=\"To receiver\" comment=\"To end time\"") +
+                               label("plain", "");
+    const std::string designed = ui.substr(0, ui.find("  </layout>")) + labels + ui.substr(ui.find("  </layout>"));
+    const std::wstring path = WriteProtected(LR"(teskresources\Mail\ui\options.ui)", designed);
+    const auto message = [&](const std::string& name, const std::string& comment, const std::string& translation) {
+        return "    <message>\n        <location filename=\"../ui/options.ui\" line=\"" +
+               std::to_string(LineOf(designed, "\"" + name + "\"") + 2) + "\"/>\n        <source>To:</source>\n" +
+               "        <comment>" + comment + "</comment>\n        <translation>" + translation +
+               "</translation>\n    </message>\n";
+    };
+    WriteProtected(LR"(lang\de-DE\Mail_de-DE.ts)",
+                   LinguistTs("de_DE", "options",
+                              message("receiver", "To receiver", "An:") + message("end", "To end time", "Bis:")));
+
+    Dialog dialog(path);
+    dialog.DoModeless();
+    EXPECT_EQ(TextOf(dialog.GetElementByName(L"receiver")), L"An:");
+    EXPECT_EQ(TextOf(dialog.GetElementByName(L"end")), L"Bis:");
+    EXPECT_EQ(TextOf(dialog.GetElementByName(L"plain")), L"An:");
+    EXPECT_EQ(LogLines(), std::vector<std::wstring>());
+}
+
+TEST_F(TranslatorTest, ATranslationFileSaysOnceWhatItLeavesUntranslated)
+{
+    const std::string ui = OptionsUi({{"keep", "Keep a local copy"}, {"colour", "Colour:"}});
+    const std::string keep = LinguistMessage("options.ui", LineOf(ui, "Keep"), "Keep a local copy", "Behalten");
+    const std::string colour = LinguistMessage("options.ui", LineOf(ui, "Colour"), "Colour:", "Farbe:");
+    const std::string unlocated = "    <message>\n        <source>Keep a local copy</source>\n        "
+                                  "<translation>Behalten</translation>\n    </message>\n";
+    const std::string badLine =
+        "    <message>\n        <location filename=\"../src/main.cpp\" line=\"x\"/>\n        <source>Save</source>\n"
+        "        <translation>Sichern</translation>\n    </message>\n";
+    const std::string whole = LinguistTs("de_DE", "options", keep + colour);
+    struct Case {
+        std::string name;
+        std::string bytes;
+        bool plain;
+        std::wstring keep;
+        std::wstring colour;
+        std::wstring warning;
+    };
+    const Case cases[] = {
+        {"no locations", Protect(LinguistTs("de_DE", "options", unlocated)), false, L"Behalten", L"Colour:",
+         L"has a message without a location, which is found by its source alone."},
+        {"a bad line", Protect(LinguistTs("de_DE", "options", badLine + keep + colour)), false, L"Behalten", L"Farbe:",
+         L"has a location whose line is no number (line 7: 'x'), which is passed over."},
+        {"cut off", Protect(whole.substr(0, whole.find("Farbe"))), false, L"Keep a local copy", L"Colour:",
+         L"is not well-formed XML, line 14: unexpected end of data; it is not read."},
+        {"not well-formed", Protect("<TS language=de_DE/>"), false, L"Keep a local copy", L"Colour:",
+         L"is not well-formed XML, line 1: expected ' or \"; it is not read."},
+        {"plain", whole, false, L"Keep a local copy", L"Colour:", L"is not protected or damaged; it is not read."},
+        {"Latin-1",
+         "<TS language='de'>\n<!-- Gr\xF6\xDF"
+         "e -->\n</TS>",
+         true, L"Keep a local copy", L"Colour:",
+         L"is not UTF-8 text, line 2: the byte 0xF6 belongs to no UTF-8 character there; it is not read."},
+        {"for other dialogs", Protect(LinguistTs("de_DE", "other", LinguistMessage("other.ui", 9, "Keep", "B"))), false,
+         L"Keep a local copy", L"Colour:", L"translates none of the texts of the dialog \""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SetCurrentLanguage(L"en-US", true);
+        SetCurrentLanguage(L"de-DE", !test.plain);
+        TeskLibLogger::GetInstance().Clear();
+        const std::wstring path = WriteProtected(LR"(teskresources\Upload\ui\options.ui)", ui);
+        const std::wstring ts =
+            WriteTempFile(std::wstring(LR"(lang\de-DE\Upload_de-DE.ts)") + (test.plain ? L"" : L".zq"), test.bytes);
+        for (int round = 0; round < 2; ++round) {
+            Dialog dialog(path);
+            dialog.DoModeless();
+            EXPECT_EQ(TextOf(dialog.GetElementByName(L"keep")), test.keep);
+            EXPECT_EQ(TextOf(dialog.GetElementByName(L"colour")), test.colour);
+            Text(L"Upload", L"any");
+        }
+        const std::wstring warning = L"Warning: The translation file \"" + ts + L"\" " + test.warning;
+        EXPECT_EQ(LogLines(), std::vector<std::wstring>{warning.ends_with(L'"') ? warning + path + L"\"." : warning});
+    }
 }
 
 TEST_F(TranslatorTest, UiMessagesComeFromTheModuleElseFromTheCommonFile)

@@ -19,7 +19,8 @@ void ApplyLayoutLists(const UINode& node, Layout& layout);
 /// The spacer of a node in the layout of layoutNode; null when the node has no size.
 std::unique_ptr<LayoutItem> MakeSpacer(const UINode& node, const UINode& layoutNode);
 
-/// Appends item to layout; a grid puts it in cell.
+/// Appends item to layout; a grid puts it in cell. Throws std::invalid_argument, naming the cell's line, for a cell
+/// that no grid can have.
 void AddToLayout(Layout& layout, std::unique_ptr<LayoutItem> item, const UiCell& cell);
 
 }  // namespace TeskLib

@@ -5,10 +5,10 @@
 #include "core/Utf.h"
 #include "layout/Layout.h"
 #include "platform/SafeDestruction.h"
+#include "translation/Protection.h"
 #include "translation/UiText.h"
 
 #include <TeskLib/Button.h>
-#include <TeskLib/Encrypter.h>
 #include <TeskLib/Event.h>
 #include <TeskLib/Exception.h>
 #include <TeskLib/Logger.h>
@@ -30,12 +30,6 @@ constexpr int kRefuseToEnd = -1;
 
 /// A default button that no control can be, so that Enter presses nothing.
 constexpr int kNoDefaultButton = 0x7FFFFFFF;
-
-bool IsFile(const std::wstring& path)
-{
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 int ControlIdOf(BaseGUIObject& widget)
 {
@@ -67,10 +61,11 @@ void Dialog::impl::Load(const std::wstring& uiPath, DWORD style, const std::wstr
     failed_ = !Barrier([&] {
         try {
             std::wstring document = TranslateUiFile(Translator::GetInstance(), uiPath, true);
-            if (document.empty())
-                document = Encrypter::ReadAndDecryptFile(uiPath);
-            if (document.empty())
-                fault = IsFile(uiPath) ? L"not protected or damaged" : L"not found";
+            if (document.empty()) {
+                FileText file = ReadProtectedText(uiPath);
+                document = std::move(file.text);
+                fault = std::move(file.fault);
+            }
             BuildDialog(document, *Owner(), style, windowClassName, contents_);
         } catch (const std::exception& error) {
             if (fault.empty())

@@ -4,7 +4,13 @@
 #include "layout/BoxLayout.h"
 #include "layout/GridLayout.h"
 
+#include "core/Text.h"
+#include "core/Utf.h"
+
+#include <TeskLib/Exception.h>
 #include <TeskLib/TeskLibUtils.h>
+
+#include <stdexcept>
 
 namespace TeskLib {
 
@@ -102,10 +108,21 @@ std::unique_ptr<LayoutItem> MakeSpacer(const UINode& node, const UINode& layoutN
 
 void AddToLayout(Layout& layout, std::unique_ptr<LayoutItem> item, const UiCell& cell)
 {
-    if (auto* grid = dynamic_cast<GridLayout*>(&layout))
-        grid->AddItemAt(std::move(item), cell.row, cell.column, cell.rowSpan, cell.columnSpan);
-    else
+    auto* grid = dynamic_cast<GridLayout*>(&layout);
+    if (!grid) {
         layout.AddItem(std::move(item));
+        return;
+    }
+    try {
+        grid->AddItemAt(std::move(item), cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+    } catch (const OrlaneUIException&) {
+        const std::wstring where = L"line " + std::to_wstring(cell.line) + L": a grid item in row " +
+                                   std::to_wstring(cell.row) + L", column " + std::to_wstring(cell.column);
+        throw std::invalid_argument(ToUtf8(
+            where + (cell.row < 0 || cell.column < 0
+                         ? L", which cannot be negative"
+                         : L", which makes its grid larger than " + WithThousands(GridLayout::kMaxCells) + L" cells")));
+    }
 }
 
 }  // namespace TeskLib

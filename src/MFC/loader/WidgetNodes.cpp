@@ -4,12 +4,16 @@
 #include "MFC/loader/LayoutNodes.h"
 #include "MFC/loader/UiValues.h"
 #include "core/Dpi.h"
+#include "core/Text.h"
+#include "core/Utf.h"
 #include "layout/GridLayout.h"
 #include "layout/WidgetItem.h"
 
 #include <TeskLib/BaseGUIObject.h>
 #include <TeskLib/Exception.h>
 #include <TeskLib/ObjectFactory.h>
+
+#include <stdexcept>
 
 namespace TeskLib {
 
@@ -91,9 +95,13 @@ void FillCreateInfo(const UINode& node, const Parent& parent, WidgetCreateInfo& 
     info.style = (info.style | ClassStyleBits(node)) & ~RefusedStyleBits(node);
     info.buddy = node.Text(UiSlot::Buddy);
     info.items = node.items;
-    info.value = node.Real(UiSlot::Value);
-    info.minimum = node.Real(UiSlot::Minimum);
-    info.maximum = node.Real(UiSlot::Maximum);
+    // These hold their values as 32-bit integers, and would clamp a larger one without a word.
+    const bool integral =
+        node.className == L"QSpinBox" || node.className == L"QSlider" || node.className == L"QScrollBar";
+    const auto read = [&](UiSlot slot) { return integral ? node.RealIn32Bits(slot) : node.Real(slot); };
+    info.value = read(UiSlot::Value);
+    info.minimum = read(UiSlot::Minimum);
+    info.maximum = read(UiSlot::Maximum);
     info.isDefault = node.className == L"QPushButton" && node.Text(UiSlot::Default) == L"true";
 }
 
@@ -154,7 +162,8 @@ private:
         if (const auto* grid = dynamic_cast<const GridLayout*>(&layout))
             cellCount_ += grid->CellCount();
         if (cellCount_ > kMaxCellsOfDocument)
-            throw OrlaneUIException(nullptr, 0, "The grid layouts have too many cells.");
+            throw std::invalid_argument(
+                ToUtf8(L"the grid layouts hold more than " + WithThousands(kMaxCellsOfDocument) + L" cells"));
     }
 
     static void BuildSpacerNode(const UINode& node, const UiCell& cell, const Parent& parent)
