@@ -2,6 +2,7 @@
 // screenshot of each is left in the folder "corpus" beside this program. The layout check runs over the project's own
 // files only.
 
+#include "corpus/Corpus.h"
 #include "support/DialogTest.h"
 
 #include <TeskLib/TreeView.h>
@@ -24,31 +25,6 @@ const std::map<std::wstring, std::string> kNotLaidOutByRule = {
     {L"containers.ui", "the least height of a dialog does not count the lines that its wrapped label needs"},
     {L"labels.ui", "the least height of a dialog does not count the lines that wrapped labels need at its least width"},
 };
-
-enum class Files { Corpus, OwnOnly };
-
-/// The files below TESKLIB_CORPUS where it is set, else those of the examples and the tests.
-std::vector<fs::path> CorpusFiles(Files which = Files::Corpus)
-{
-    std::vector<fs::path> folders;
-    if (const wchar_t* const folder = _wgetenv(L"TESKLIB_CORPUS"); folder && which == Files::Corpus) {
-        folders.emplace_back(folder);
-    } else {
-        const wchar_t* const sources = _wgetenv(L"TESKLIB_SOURCE_DIR");
-        const fs::path root = sources ? sources : L".";
-        folders = {root / L"examples", root / L"tests"};
-    }
-
-    std::vector<fs::path> files;
-    for (const fs::path& folder : folders) {
-        for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
-            if (file.extension() == L".ui")
-                files.push_back(file);
-        }
-    }
-    std::ranges::sort(files);
-    return files;
-}
 
 unsigned long ResizableStyle()
 {
@@ -85,66 +61,6 @@ TEST_F(CorpusTest, EveryDialogOpensLaysOutAndCloses)
         ++count;
     }
     EXPECT_GT(count, 0);
-}
-
-/// A widget of a .ui file, with the layout that places it: the layouts are numbered in the order of the file, and -1
-/// stands for none. The content of a scroll area takes the area's place.
-struct UiWidget {
-    std::wstring name;
-    int layout = -1;
-};
-
-std::string_view AttributeOf(std::string_view tag, std::string_view attribute)
-{
-    const std::string key = " " + std::string(attribute) + "=\"";
-    const size_t start = tag.find(key);
-    if (start == std::string_view::npos)
-        return {};
-    const size_t from = start + key.size();
-    return tag.substr(from, tag.find('"', from) - from);
-}
-
-std::vector<UiWidget> ReadWidgets(const std::string& text)
-{
-    struct Element {
-        std::string_view kind;
-        int layout = -1;  ///< Of a layout, its number; of a widget, the layout that places it.
-        bool isScrollArea = false;
-    };
-    std::vector<Element> open;
-    std::vector<UiWidget> widgets;
-    int layouts = 0;
-    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
-        const size_t end = text.find('>', at);
-        if (end == std::string::npos)
-            break;
-        std::string_view tag(text.data() + at + 1, end - at - 1);
-        if (tag.starts_with('/')) {
-            const std::string_view kind = tag.substr(1, tag.find_first_of(" \t\r\n") - 1);
-            if (!open.empty() && open.back().kind == kind)
-                open.pop_back();
-            continue;
-        }
-        const std::string_view kind = tag.substr(0, tag.find_first_of(" \t\r\n/"));
-        if (kind != "widget" && kind != "layout" && kind != "item")
-            continue;
-
-        const auto outer =
-            std::ranges::find_if(open.rbegin(), open.rend(), [](const Element& each) { return each.kind != "item"; });
-        Element element{kind};
-        if (kind == "layout") {
-            element.layout = layouts++;
-        } else if (kind == "widget") {
-            if (outer != open.rend() && (outer->kind == "layout" || outer->isScrollArea))
-                element.layout = outer->layout;
-            element.isScrollArea = AttributeOf(tag, "class") == "QScrollArea";
-            const std::string_view name = AttributeOf(tag, "name");
-            widgets.push_back({std::wstring(name.begin(), name.end()), element.layout});
-        }
-        if (!tag.ends_with('/'))
-            open.push_back(element);
-    }
-    return widgets;
 }
 
 /// What a layout owes a widget: its own minimum where it has one, else the least that it needs.

@@ -38,8 +38,16 @@ bool Dialog::impl::SetSkinMode(SkinMode mode, bool redraw)
         return false;
 
     SkinManager& skin = GetSkinManager();
+    const SkinManager* parent = TeskLibUtils::IsSystemHighContrastMode() ? nullptr : paletteMap;
+    if (skin.GetSkinMode() == SkinMode::Custom && mode != SkinMode::Custom) {
+        // The host's colours would stay in the entries that a built-in skin leaves out, where they count as assigned
+        // and radio buttons take them. Another built-in skin first leaves those as a switch between two skins does.
+        skin.ResetInitilization();
+        skin.InitSkinManager(parent,
+                             mode == SkinMode::Dark || mode == SkinMode::HCMDark ? SkinMode::Default : SkinMode::Dark);
+    }
     skin.ResetInitilization();
-    if (!skin.InitSkinManager(TeskLibUtils::IsSystemHighContrastMode() ? nullptr : paletteMap, mode)) {
+    if (!skin.InitSkinManager(parent, mode)) {
         skin.ResetInitilization();
         return false;
     }
