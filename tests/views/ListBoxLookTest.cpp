@@ -489,6 +489,29 @@ TEST_F(ListBoxLookTest, TheDarkSkinPutsTheListInAFrameThatScrollsIt)
     EXPECT_EQ(RectOf(list), place);
 }
 
+TEST_F(ListBoxLookTest, KeepsItsTopRowAcrossSkinSwitches)
+{
+    OpenList();
+    AddNumbers(100);
+    for (const int top : {0, 30}) {
+        SCOPED_TRACE(top);
+        list->EnsureVisible(99);
+        list->EnsureVisible(top);
+        ASSERT_EQ(Send(LVM_GETTOPINDEX), top);
+        SkinManager custom(SkinMode::Dark);
+        custom[Palette::DialogBackground] = kGreen;
+        for (const SkinMode mode : {SkinMode::Default, SkinMode::Dark, SkinMode::Default, SkinMode::Custom,
+                                    SkinMode::Default, SkinMode::Default}) {
+            if (mode == SkinMode::Custom)
+                TheDialog().SetSkinManager(custom);
+            else
+                TheDialog().SetSkinMode(mode);
+            Settle();
+            EXPECT_EQ(Send(LVM_GETTOPINDEX), top) << "after a switch to " << static_cast<int>(mode);
+        }
+    }
+}
+
 TEST_F(ListBoxLookTest, KeepsTheLastVisibleRowInSightWhenItShrinks)
 {
     OpenList();

@@ -106,6 +106,9 @@ void ListBoxImpl::ApplyScrollBars()
     // Moving the control into or out of the frame paints it, and painting applies the colours.
     if (std::exchange(applyingScrollBars_, true))
         return;
+    // On its way into or out of the frame the control is resized with its own bars shown, and keeping its last row
+    // in sight there would scroll it.
+    const int top = Window().GetTopIndex();
     if (!IsSkinned())
         CCustomScrollWnd::Detach(Owner());
     else if (CCustomScrollWnd* frame = CCustomScrollWnd::Attach(Owner()))
@@ -113,6 +116,8 @@ void ListBoxImpl::ApplyScrollBars()
             if (list && list->LinkedImpl())
                 list->DrawBorder(outer);
         };
+    if (const int moved = Window().GetTopIndex() - top; moved != 0 && IsRow(top))
+        Window().Scroll(0, -moved * Window().GetSubItemRect(top, 0, LVIR_BOUNDS).Height());
     applyingScrollBars_ = false;
 }
 
