@@ -512,6 +512,27 @@ TEST_F(ListBoxLookTest, KeepsItsTopRowAcrossSkinSwitches)
     }
 }
 
+TEST_F(ListBoxLookTest, AListThatTheHostMakesInAnOpenDialogLooksLikeOneFromTheFile)
+{
+    for (const SkinMode skin : {SkinMode::Default, SkinMode::Dark}) {
+        SCOPED_TRACE(static_cast<int>(skin));
+        SetGlobalSkinMode(skin);
+        OpenList();
+        auto made = std::make_shared<ListBox>();
+        ASSERT_TRUE(made->Create(TheDialog().GetHandle()));
+        list->MoveWindow(10, 10, 300, 60);
+        made->MoveWindow(10, 100, 300, 60);
+        for (ListBox* each : {list, made.get()}) {
+            each->AddItem(L"Text");
+            each->AddItem(L"Text");
+        }
+        EXPECT_EQ(SendMessageW(HandleOf(made), WM_GETFONT, 0, 0), Send(WM_GETFONT));
+        EXPECT_TRUE(Picture::Of(made) == Picture::Of(list));
+        made.reset();
+        DestroyDialogs();
+    }
+}
+
 TEST_F(ListBoxLookTest, KeepsTheLastVisibleRowInSightWhenItShrinks)
 {
     OpenList();

@@ -93,6 +93,7 @@ public:
     void RemoveExtraObject(BaseGUIObject& widget) override;
     BaseGUIObject* FindObjectByWindow(HWND window) override;
     void SetFocusToCtrl(BaseGUIObject* widget) override;
+    HFONT WidgetFont() const override { return contents_.font; }
     void RelayToDisabledButtonTips(const MSG& mouse) override;
     void OnWindowRecreated(BaseGUIObject& widget, HWND oldWindow) override;
     void ShowFocused(HWND window) override;
