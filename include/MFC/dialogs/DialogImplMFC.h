@@ -126,6 +126,8 @@ private:
     void PropagateSkin(SkinMode mode, SkinSource source);
     void ColorChildDialogs(int color);
     std::vector<WeakLink<BaseGUIObject>> SkinFollowers() const;
+    /// The dialogs made as child windows inside this one, which are not inside another of them.
+    std::vector<WeakLink<impl>> TabWindows() const;
 
     DialogContents contents_;
     std::vector<WeakLink<BaseGUIObject>> extraObjects_;
