@@ -99,6 +99,8 @@ public:
     CFont MakeItemFont(HTREEITEM item);
 
     void UpdateColors() override;
+    /// Puts the tree into the frame of skinned scroll bars, or takes it out, as its skin asks.
+    void ApplyScrollBars();
     /// Gives the control its background colour, and returns that.
     COLORREF ApplyBackgroundColor();
     void SetBackgroundColor(const RGBColor& color);
@@ -194,6 +196,7 @@ private:
 
     bool wordWrap_ = false;
     bool wrapping_ = false;
+    bool applyingScrollBars_ = false;
     int wrappedWidth_ = 0;
 };
 
