@@ -359,6 +359,29 @@ TEST_F(ListBoxCellTipTest, NearTheRightEdgeOfTheScreenATipMovesLeftAndKeepsItsSi
     }
 }
 
+TEST_F(ListBoxCellTipTest, NearTheBottomOrPastTheLeftEdgeOfTheScreenATipStaysOnIt)
+{
+    const CRect unhindered = ShowTip(Cell(0, 1));
+    const HWND dialog = TheDialog().GetHandle();
+    const CRect screen = ScreenRectOf(GetDesktopWindow());
+    struct Case {
+        const char* where;
+        CPoint cellAt;
+    };
+    for (const Case& each : {Case{"bottom", {screen.left + 100, screen.bottom - 10}},
+                             Case{"left", {screen.left - 48, screen.top + 100}}}) {
+        SCOPED_TRACE(each.where);
+        const CPoint cell = Spot(list, CellRect(0, 1).TopLeft()).screen;
+        const CRect window = ScreenRectOf(dialog);
+        SetWindowPos(dialog, nullptr, window.left + each.cellAt.x - cell.x, window.top + each.cellAt.y - cell.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        MoveMouse(Cell(1, 0));
+        const CRect tip = ShowTip(Spot(list, CellRect(0, 1).CenterPoint()).Moved(0, -2));
+        EXPECT_EQ(tip.Size(), unhindered.Size());
+        EXPECT_TRUE((tip & screen) == tip) << testing::PrintToString(tip);
+    }
+}
+
 class ListBoxSkinTest : public ListBoxFixture, public testing::WithParamInterface<SkinMode> {};
 
 TEST_P(ListBoxSkinTest, PaintsRows)
