@@ -6,7 +6,8 @@
 namespace TeskLib {
 
 /// A field for a date, a time or both, with a drop-down calendar; "QDateEdit" in a .ui file.
-/// Dates are written in the user's short date pattern, times as "H:mm". It starts at the present moment.
+/// Dates are written in the user's short date pattern, times as "H:mm". It starts at the present moment. Disabled, its
+/// text and arrow take the dimmed colour of disabled text in every skin.
 class TESKLIB_API DateEdit : public BaseGUIObject {
 public:
     class impl;

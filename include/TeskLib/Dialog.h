@@ -81,7 +81,8 @@ public:
     void DoModeless(Platform::CWnd* parent, bool = true);
 
     /// Creates the dialog as a child window of parent, without a caption. With tabWindow set, it reports every
-    /// mouse-wheel message as handled and is not laid out again when its size changes.
+    /// mouse-wheel message as handled and is not laid out again when its size changes. It takes each switch of skin
+    /// of the dialog that it lies in.
     virtual void CreateTabWindow(Platform::CWnd* parent, bool tabWindow);
 
     /// Creates this dialog's widgets inside the running dialog that holds placeholder, in its place in the layout, the
@@ -154,7 +155,8 @@ public:
     /// The dialog's palette, which its widgets follow. Its entries may be assigned.
     SkinManager& GetSkinManager() override;
 
-    /// Copies the colours of skin and switches to the custom skin mode.
+    /// Copies the colours of skin and switches to the custom skin mode. A later SetSkinMode gives every widget the look
+    /// of that skin again, without any of these colours.
     void SetSkinManager(const SkinManager& skin, bool redraw = true);
 
     /// Chooses the cursor shown over the dialog. Arrow stands for the custom cursor once one is loaded.

@@ -17,6 +17,9 @@ class ListBoxTreeItem;
 /// A list or table: rows and columns of texts, with check boxes, pictures, tree rows, editors in the cells, sorting,
 /// and rows that can be dragged. It starts with one column, no header and single selection.
 ///
+/// In the dark, palette-map and custom skins it draws its own scroll bars, and a switch of skin keeps its top row. A
+/// list that the host makes inside an open dialog takes the dialog's font and skin, as one from the dialog's file does.
+///
 /// Rows and columns count from 0. An operation on a row or column that does not exist, or on a list without a window,
 /// does nothing and answers false, -1, null or an empty value. To fill a long list quickly, send its window
 /// WM_SETREDRAW before and after.
@@ -309,7 +312,7 @@ public:
     void EnableWordWrapText(bool enable);
     bool IsEnableWordWrapText() const;
     /// Shows the text of a cell that is too narrow for it in a tooltip over the cell, which the mouse passes through to
-    /// the rows. Near the monitor's right edge the tip moves left to stay on it. With a maxLength above 0, a text of
+    /// the rows. The tip stays on its monitor: near an edge it moves back onto it. With a maxLength above 0, a text of
     /// that many characters or more is cut to one less and gets "...".
     void EnableItemsAutoTooltip(bool enable, int maxLength = 0);
 };

@@ -15,7 +15,8 @@ namespace TeskLib {
 
 class Edit;
 
-/// A tree of items with texts, pictures, check boxes and data; "QTreeView" in a .ui file.
+/// A tree of items with texts, pictures, check boxes and data; "QTreeView" in a .ui file. In the dark, palette-map and
+/// custom skins it draws its own scroll bars, as a list box does.
 ///
 /// Items are the handles of the system's tree control, and last as long as its window. Given a handle that is null,
 /// deleted or another tree's, an operation does nothing and answers null, false, zero or empty, unless it says

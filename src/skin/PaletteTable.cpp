@@ -34,7 +34,7 @@ constexpr std::array<PaletteRow, kPaletteSize> kRows = {{
     {EditFocusBorder, L"Accent_color", 0xD77800, 0xFF80D3, System(COLOR_HIGHLIGHT)},
     {EditPlaceholderText, L"Placeholder_text", System(COLOR_GRAYTEXT), 0x999999, System(COLOR_GRAYTEXT)},
     {DateText, L"Primary_text", 0x000000, 0xFFFFFF, System(COLOR_BTNTEXT)},
-    {DateDisabledText, L"Disabled_text", System(COLOR_GRAYTEXT), 0xFFFFFF, System(COLOR_GRAYTEXT)},
+    {DateDisabledText, L"Disabled_text", System(COLOR_GRAYTEXT), System(COLOR_GRAYTEXT), System(COLOR_GRAYTEXT)},
     {DateFocusBorder, L"Frame_border", 0x0088FF, 0x666666, System(COLOR_BTNTEXT)},
     {DateBackground, L"Content_BG", 0xFFFFFF, 0x333333, System(COLOR_BTNFACE)},
     {RichEditText, L"Primary_text", 0x000000, 0xFFFFFF, System(COLOR_BTNTEXT)},

@@ -36,7 +36,7 @@ void OpenLayOutAndClose(const fs::path& file, const fs::path& screenshot)
     Dialog dialog(UiPath(ReadWholeFile(file)), nullptr, ResizableStyle());
     dialog.DoModeless();
     ASSERT_TRUE(IsWindowVisible(dialog.GetHandle()));
-    Picture::Of(dialog).Save(screenshot);
+    Picture::OnScreen(dialog).Save(screenshot);
 
     const CRect client = ClientRectOf(dialog);
     ResizeClient(dialog, client.Width() + 120, client.Height() + 80);

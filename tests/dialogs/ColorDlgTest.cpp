@@ -87,40 +87,87 @@ TEST_F(ColorDlgTest, ArabicDialogIsMirroredAndStillReadsItsNumbers)
     EXPECT_EQ(dialog.GetColor(), RGB(12, 200, 30));
 }
 
-/// Every label shown in Arabic has the room that its text takes, measured as it is drawn, and lies clear of the others.
+/// From the first to the last column that holds a pixel other than the first one's.
+int InkWidth(const Picture& picture)
+{
+    const COLORREF background = picture.At(0, 0);
+    int first = picture.Width();
+    int last = -1;
+    for (int x = 0; x < picture.Width(); ++x) {
+        for (int y = 0; y < picture.Height(); ++y) {
+            if (picture.At(x, y) != background) {
+                first = std::min(first, x);
+                last = x;
+                break;
+            }
+        }
+    }
+    return last - first + 1;
+}
+
+/// The label's text and font drawn where nothing cuts them off. Wine measures Arabic letters apart, wider than it
+/// draws them joined, so the drawn text is what counts.
+Picture UncutTextOf(HWND label)
+{
+    std::wstring text = TextOf(label);
+    std::erase_if(text, [](wchar_t c) { return c == L'\u202B' || c == L'\u202C'; });
+    const CRect client = ClientRectOf(label);
+    const int width = 4 * client.Width() + 100;
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, client.Height());
+    const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    RECT rect{0, 0, width, client.Height()};
+    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, kBlack);
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text.c_str(), -1, &rect, DT_SINGLELINE | DT_CENTER | DT_RTLREADING);
+    Picture picture(width, client.Height(), kWhite);
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < client.Height(); ++y)
+            picture.Fill({x, y, x + 1, y + 1}, GetPixel(dc, x, y));
+    }
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return picture;
+}
+
+/// Every label shown in Arabic shows its whole text, as wide as it measures, and lies clear of the others; also in a
+/// dialog that a mirrored window owns, and when the dialog opens again.
 void ExpectArabicLabelsFit()
 {
     SetCurrentLanguage(L"ar-SA", true);
-    ColorDlg dialog;
-    Drive([&] { dialog.DoModal(); },
-          [&] {
-              const HWND window = AwaitSystemDialog();
-              std::vector<HWND> shown = ChildrenOf(window);
-              std::erase_if(shown, [](HWND control) { return !IsWindowVisible(control); });
-              int labels = 0;
-              for (const HWND label : shown) {
-                  std::wstring text = TextOf(label);
-                  if (ClassOf(label) != L"Static" || !text.starts_with(L'\u202B'))
-                      continue;
-                  ++labels;
-                  std::erase_if(text, [](wchar_t c) { return c == L'\u202B' || c == L'\u202C'; });
-                  const HDC dc = GetDC(label);
-                  const HGDIOBJ font =
-                      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
-                  RECT measured{};
-                  DrawTextW(dc, text.c_str(), -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_RTLREADING);
-                  SelectObject(dc, font);
-                  ReleaseDC(label, dc);
-                  EXPECT_GE(ClientRectOf(label).Width(), measured.right - measured.left) << text;
-                  for (const HWND other : shown) {
-                      EXPECT_TRUE(other == label || (ScreenRectOf(label) & ScreenRectOf(other)).IsRectEmpty())
-                          << text << " overlaps " << GetDlgCtrlID(other) << " "
-                          << testing::PrintToString(TextOf(other));
+    const HostWindow host(400, 300, WS_EX_LAYOUTRTL);
+    for (Platform::CWnd* parent : {static_cast<Platform::CWnd*>(nullptr), Platform::CWnd::FromHandle(host)}) {
+        ColorDlg dialog(0, parent);
+        Drive([&] { dialog.DoModal(); },
+              [&] {
+                  const HWND window = AwaitSystemDialog();
+                  std::vector<HWND> shown = ChildrenOf(window);
+                  std::erase_if(shown, [](HWND control) { return !IsWindowVisible(control); });
+                  int labels = 0;
+                  for (const HWND label : shown) {
+                      const std::wstring text = TextOf(label);
+                      if (ClassOf(label) != L"Static" || !text.starts_with(L'\u202B'))
+                          continue;
+                      ++labels;
+                      const int whole = InkWidth(UncutTextOf(label));
+                      EXPECT_LT(whole, ClientRectOf(label).Width()) << text;
+                      EXPECT_EQ(InkWidth(Picture::Of(label)), whole) << text;
+                      for (const HWND other : shown) {
+                          EXPECT_TRUE(other == label || (ScreenRectOf(label) & ScreenRectOf(other)).IsRectEmpty())
+                              << text << " overlaps " << GetDlgCtrlID(other) << " "
+                              << testing::PrintToString(TextOf(other));
+                      }
                   }
-              }
-              EXPECT_GE(labels, 8);
-              Press(VK_ESCAPE);
-          });
+                  EXPECT_GE(labels, 8);
+                  Press(VK_ESCAPE);
+              });
+    }
 }
 
 TEST_F(ColorDlgTest, ArabicLabelsFitBesideTheirNeighbours)

@@ -3,6 +3,7 @@
 #include "support/DialogTest.h"
 
 #include <TeskLib/Button.h>
+#include <TeskLib/SkinManager.h>
 #include <TeskLib/StackedDialog.h>
 #include <TeskLib/TabView.h>
 #include <TeskLib/platform/Wnd.h>
@@ -128,6 +129,34 @@ TEST_F(DialogEmbeddingTest, MergedWidgetsJoinTheOwnersSkin)
 
     owner.SetSkinMode(SkinMode::Default);
     EXPECT_EQ(page.Find(L"three")->GetSkinManager().GetSkinMode(), SkinMode::Default);
+}
+
+TEST_F(DialogEmbeddingTest, TabWindowsFollowTheSkinOfTheDialogAroundThem)
+{
+    TestDialog& owner = OpenOwner();
+    TestDialog& inDialog = Load(Ui::Geometry(0, 0, 200, 60) + Ui::VBox({Edit("inner")}));
+    inDialog.CreateTabWindow(owner.GetWndPtr(), true);
+    inDialog.MoveWindow(0, 0, 200, 60);
+    TestDialog& onPage = Load(Ui::Geometry(0, 0, 200, 60) + Ui::VBox({Edit("inner")}));
+    onPage.CreateTabWindow(Platform::CWnd::FromHandle(HandleOf(owner.Find(L"panel"))), true);
+    onPage.MoveWindow(0, 0, 200, 60);
+    SkinManager custom(SkinMode::Dark);
+    custom[Palette::DialogBackground] = kGreen;
+
+    for (const SkinMode mode : {SkinMode::Dark, SkinMode::Custom, SkinMode::Default}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        if (mode == SkinMode::Custom)
+            owner.SetSkinManager(custom);
+        else
+            owner.SetSkinMode(mode);
+        const CRect client = ClientRectOf(owner);
+        const COLORREF background = PixelAt({owner, client.right - 3, client.bottom - 3});
+        EXPECT_EQ(background, mode == SkinMode::Dark ? 0x333333 : mode == SkinMode::Custom ? kGreen : kWhite);
+        for (TestDialog* page : {&inDialog, &onPage}) {
+            EXPECT_EQ(PixelAt({*page, 190, 55}), background);
+            EXPECT_EQ(page->Find(L"inner")->GetSkinManager().GetSkinMode(), mode);
+        }
+    }
 }
 
 TEST_F(DialogEmbeddingTest, EitherDialogMayGoFirstAndThePlaceholderNeverComesBack)

@@ -200,6 +200,25 @@ TEST_F(DateEditTest, DrawsItsDropDownArrowInTheSkinWithoutAPicture)
     }
 }
 
+TEST_F(DateEditTest, ADisabledFieldOfTheDarkSkinIsDimmed)
+{
+    SetGlobalSkinMode(SkinMode::Dark);
+    auto date = OpenDate();
+    const SkinManager& skin = date->GetSkinManager();
+    const COLORREF enabled = skin.GetColor(Palette::DateText);
+    const COLORREF dimmed = skin.GetColor(Palette::DateDisabledText);
+    EXPECT_NE(dimmed, enabled);
+    date->Enable(false);
+    const Picture shown = Picture::Of(date);
+    const int side = shown.Height();
+    const Picture text = shown.Cropped({0, 0, shown.Width() - side, side});
+    const Picture arrow = shown.Cropped({shown.Width() - side, 0, shown.Width(), side});
+    EXPECT_EQ(text.Count(enabled), 0);
+    EXPECT_GT(text.Count(dimmed), 10);
+    EXPECT_EQ(arrow.Count(enabled), 0);
+    EXPECT_GT(arrow.Count(dimmed), 10);
+}
+
 TEST_F(DateEditTest, AClickAnywhereOnTheDrawnArrowOpensTheCalendarAt144Dpi)
 {
     SetGlobalSkinMode(SkinMode::Dark);

@@ -24,7 +24,8 @@ protected:
 
 TEST_F(CustomTooltipTest, CoversItsCellWithoutTakingTheFocus)
 {
-    EXPECT_EQ(Show(L"ab", {-20, -5}, {100, 18}), CRect(-20, -5, 88, 15));
+    // A cell that lies partly off the screen gets its tip on the screen.
+    EXPECT_EQ(Show(L"ab", {-20, -5}, {100, 18}), CRect(0, 0, 108, 20));
     EXPECT_EQ(Show(L"ab", {50, 60}, {100, 18}), CRect(50, 60, 158, 80));
     EXPECT_EQ(GetActiveWindow(), host);
 

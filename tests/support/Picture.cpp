@@ -46,6 +46,12 @@ Picture Picture::Of(WindowRef window)
     return Copy(GetAncestor(window, GA_ROOT), ScreenRectOf(window));
 }
 
+Picture Picture::OnScreen(WindowRef window)
+{
+    Settle();
+    return Copy(GetAncestor(window, GA_ROOT), ScreenRectOf(window) & ScreenRectOf(GetDesktopWindow()));
+}
+
 Picture Picture::OfScreen()
 {
     Settle();

@@ -23,6 +23,8 @@ public:
     /// What the screen shows of the window, with its frame, once the thread is idle. Never mirrored: x counts from the
     /// left. Other top-level windows that lie over it are not seen.
     static Picture Of(WindowRef window);
+    /// The same, of only the part of the window that lies on the screen.
+    static Picture OnScreen(WindowRef window);
     /// The whole screen, with menus and tips.
     static Picture OfScreen();
 

@@ -359,6 +359,29 @@ TEST_F(ListBoxCellTipTest, NearTheRightEdgeOfTheScreenATipMovesLeftAndKeepsItsSi
     }
 }
 
+TEST_F(ListBoxCellTipTest, NearTheBottomOrPastTheLeftEdgeOfTheScreenATipStaysOnIt)
+{
+    const CRect unhindered = ShowTip(Cell(0, 1));
+    const HWND dialog = TheDialog().GetHandle();
+    const CRect screen = ScreenRectOf(GetDesktopWindow());
+    struct Case {
+        const char* where;
+        CPoint cellAt;
+    };
+    for (const Case& each : {Case{"bottom", {screen.left + 100, screen.bottom - 10}},
+                             Case{"left", {screen.left - 48, screen.top + 100}}}) {
+        SCOPED_TRACE(each.where);
+        const CPoint cell = Spot(list, CellRect(0, 1).TopLeft()).screen;
+        const CRect window = ScreenRectOf(dialog);
+        SetWindowPos(dialog, nullptr, window.left + each.cellAt.x - cell.x, window.top + each.cellAt.y - cell.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        MoveMouse(Cell(1, 0));
+        const CRect tip = ShowTip(Spot(list, CellRect(0, 1).CenterPoint()).Moved(0, -2));
+        EXPECT_EQ(tip.Size(), unhindered.Size());
+        EXPECT_TRUE((tip & screen) == tip) << testing::PrintToString(tip);
+    }
+}
+
 class ListBoxSkinTest : public ListBoxFixture, public testing::WithParamInterface<SkinMode> {};
 
 TEST_P(ListBoxSkinTest, PaintsRows)
@@ -487,6 +510,50 @@ TEST_F(ListBoxLookTest, TheDarkSkinPutsTheListInAFrameThatScrollsIt)
     Settle();
     EXPECT_EQ(GetParent(HandleOf(list)), TheDialog().GetHandle());
     EXPECT_EQ(RectOf(list), place);
+}
+
+TEST_F(ListBoxLookTest, KeepsItsTopRowAcrossSkinSwitches)
+{
+    OpenList();
+    AddNumbers(100);
+    for (const int top : {0, 30}) {
+        SCOPED_TRACE(top);
+        list->EnsureVisible(99);
+        list->EnsureVisible(top);
+        ASSERT_EQ(Send(LVM_GETTOPINDEX), top);
+        SkinManager custom(SkinMode::Dark);
+        custom[Palette::DialogBackground] = kGreen;
+        for (const SkinMode mode : {SkinMode::Default, SkinMode::Dark, SkinMode::Default, SkinMode::Custom,
+                                    SkinMode::Default, SkinMode::Default}) {
+            if (mode == SkinMode::Custom)
+                TheDialog().SetSkinManager(custom);
+            else
+                TheDialog().SetSkinMode(mode);
+            Settle();
+            EXPECT_EQ(Send(LVM_GETTOPINDEX), top) << "after a switch to " << static_cast<int>(mode);
+        }
+    }
+}
+
+TEST_F(ListBoxLookTest, AListThatTheHostMakesInAnOpenDialogLooksLikeOneFromTheFile)
+{
+    for (const SkinMode skin : {SkinMode::Default, SkinMode::Dark}) {
+        SCOPED_TRACE(static_cast<int>(skin));
+        SetGlobalSkinMode(skin);
+        OpenList();
+        auto made = std::make_shared<ListBox>();
+        ASSERT_TRUE(made->Create(TheDialog().GetHandle()));
+        list->MoveWindow(10, 10, 300, 60);
+        made->MoveWindow(10, 100, 300, 60);
+        for (ListBox* each : {list, made.get()}) {
+            each->AddItem(L"Text");
+            each->AddItem(L"Text");
+        }
+        EXPECT_EQ(SendMessageW(HandleOf(made), WM_GETFONT, 0, 0), Send(WM_GETFONT));
+        EXPECT_TRUE(Picture::Of(made) == Picture::Of(list));
+        made.reset();
+        DestroyDialogs();
+    }
 }
 
 TEST_F(ListBoxLookTest, KeepsTheLastVisibleRowInSightWhenItShrinks)

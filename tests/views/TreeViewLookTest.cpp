@@ -2,6 +2,7 @@
 
 #include <TeskLib/AccWrapper.h>
 #include <TeskLib/Config.h>
+#include <TeskLib/SkinManager.h>
 #include <TeskLib/platform/Handles.h>
 
 namespace TeskLib::Testing {
@@ -322,8 +323,8 @@ TEST_F(ScrollBarFrameTest, LayoutAndTabKeyReachAFramedTreeRightToLeft)
     TestDialog& dialog = Load(
         Ui::VBox({Ui::Widget("QLineEdit", "first"), Ui::Widget("QTreeView", "tree"), Ui::Widget("QLineEdit", "last")}));
     tree = dialog.Find<TreeView>(L"tree").get();
-    tree->SetSkinMode(SkinMode::Dark);
     dialog.Open();
+    tree->SetSkinMode(SkinMode::Dark);
     for (int number = 0; number < 100; ++number)
         tree->AddItem(std::to_wstring(number), {});
     ResizeClient(dialog.GetHandle(), 500, 400);
@@ -335,6 +336,37 @@ TEST_F(ScrollBarFrameTest, LayoutAndTabKeyReachAFramedTreeRightToLeft)
     EXPECT_EQ(GetFocus(), HandleOf(tree));
     Press(VK_TAB);
     EXPECT_EQ(GetFocus(), HandleOf(dialog.Find(L"last")));
+}
+
+TEST_F(ScrollBarFrameTest, ATreeOfADialogTakesTheFrameInTheDarkSkinFromTheStartAndAfterASwitch)
+{
+    SetGlobalSkinMode(SkinMode::Dark);
+    TestDialog& dialog = Open(Ui::VBox({Ui::Widget("QTreeView", "tree")}));
+    tree = dialog.Find<TreeView>(L"tree").get();
+    for (int number = 0; number < 100; ++number)
+        tree->AddItem(std::to_wstring(number), {});
+    Settle();
+    const CRect place = RectOf(Frame());
+    SendMessageW(HandleOf(tree), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 30), 0);
+    SkinManager custom(SkinMode::Dark);
+    custom[Palette::DialogBackground] = kGreen;
+    for (const SkinMode mode : {SkinMode::Dark, SkinMode::Default, SkinMode::Dark, SkinMode::Custom}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        if (mode == SkinMode::Custom)
+            dialog.SetSkinManager(custom);
+        else
+            dialog.SetSkinMode(mode);
+        Settle();
+        if (mode == SkinMode::Default) {
+            EXPECT_EQ(GetParent(HandleOf(tree)), dialog.GetHandle());
+            EXPECT_EQ(RectOf(tree), place);
+        } else {
+            EXPECT_EQ(TextOf(Frame()), L"CustomScrollBarFrame");
+            EXPECT_EQ(RectOf(Frame()), place);
+            EXPECT_TRUE(IsWindowVisible(Bar(true)));
+        }
+        EXPECT_EQ(TreePosition(), 30);
+    }
 }
 
 TEST_F(ScrollBarFrameTest, ASlotOrTheParentMayEndIt)

@@ -25,6 +25,9 @@ public:
 
     virtual void SetFocusToCtrl(BaseGUIObject* widget) = 0;
 
+    /// The font that the dialog gives its widgets.
+    virtual HFONT WidgetFont() const = 0;
+
     /// A disabled button gets no mouse messages, so its tooltip is fed those of the window under it. mouse.pt is the
     /// cursor on the screen.
     virtual void RelayToDisabledButtonTips(const MSG& mouse) = 0;

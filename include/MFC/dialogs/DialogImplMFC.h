@@ -93,6 +93,7 @@ public:
     void RemoveExtraObject(BaseGUIObject& widget) override;
     BaseGUIObject* FindObjectByWindow(HWND window) override;
     void SetFocusToCtrl(BaseGUIObject* widget) override;
+    HFONT WidgetFont() const override { return contents_.font; }
     void RelayToDisabledButtonTips(const MSG& mouse) override;
     void OnWindowRecreated(BaseGUIObject& widget, HWND oldWindow) override;
     void ShowFocused(HWND window) override;
@@ -127,6 +128,8 @@ private:
     void PropagateSkin(SkinMode mode, SkinSource source);
     void ColorChildDialogs(int color);
     std::vector<WeakLink<BaseGUIObject>> SkinFollowers() const;
+    /// The dialogs made as child windows inside this one, which are not inside another of them.
+    std::vector<WeakLink<impl>> TabWindows() const;
 
     DialogContents contents_;
     std::vector<WeakLink<BaseGUIObject>> extraObjects_;

@@ -100,6 +100,8 @@ public:
     CFont MakeItemFont(HTREEITEM item);
 
     void UpdateColors() override;
+    /// Puts the tree into the frame of skinned scroll bars, or takes it out, as its skin asks.
+    void ApplyScrollBars();
     /// Gives the control its background colour, and returns that.
     COLORREF ApplyBackgroundColor();
     void SetBackgroundColor(const RGBColor& color);
@@ -195,6 +197,7 @@ private:
 
     bool wordWrap_ = false;
     bool wrapping_ = false;
+    bool applyingScrollBars_ = false;
     int wrappedWidth_ = 0;
 };
 

@@ -103,10 +103,14 @@ void CCustomTooltip::Show()
     RenderText();
     toolSize_ = CSize(std::max(toolSize_.cx, contentSize_.cx), std::max(toolSize_.cy, contentSize_.cy));
     const CSize size(toolSize_.cx + 2 * kTipTextMargin, toolSize_.cy + 2 * kBorder);
+    // On the monitor both ways; one wider or taller than the monitor starts at its left or top edge.
     const CRect monitor = Monitor();
-    const int x =
-        trackPoint_.x + size.cx > monitor.right ? std::max<int>(monitor.right - size.cx, monitor.left) : trackPoint_.x;
-    SetWindowPos(HWND_TOPMOST, x, trackPoint_.y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    const auto within = [](int at, int length, int low, int high) {
+        return std::max(std::min(at, high - length), low);
+    };
+    const int x = within(trackPoint_.x, size.cx, monitor.left, monitor.right);
+    const int y = within(trackPoint_.y, size.cy, monitor.top, monitor.bottom);
+    SetWindowPos(HWND_TOPMOST, x, y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     Invalidate();
 }
 

@@ -141,10 +141,15 @@ void BaseImplMFC::InheritParentSkin(HWND parentWindow)
         return;
 
     dialog->AddExtraObject(*owner_);
-    if (const BaseImplMFC* container = Of(dialog->FindObjectByWindow(parentWindow)))
-        skin_.InitSkinManager(&container->skin_, container->skin_.GetSkinMode());
-    else
+    const BaseImplMFC* container = parentWindow == dialog->DialogImpl().Handle()
+                                       ? &dialog->DialogImpl()
+                                       : Of(dialog->FindObjectByWindow(parentWindow));
+    if (!container)
         skin_.InitSkinManager(nullptr, SkinMode::Default);
+    else if (container->skin_.GetSkinMode() == SkinMode::Custom)
+        skin_.FollowCustomSkin(container->skin_);
+    else
+        skin_.InitSkinManager(&container->skin_, container->skin_.GetSkinMode());
 }
 
 }  // namespace TeskLib

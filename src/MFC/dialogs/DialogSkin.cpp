@@ -38,8 +38,16 @@ bool Dialog::impl::SetSkinMode(SkinMode mode, bool redraw)
         return false;
 
     SkinManager& skin = GetSkinManager();
+    const SkinManager* parent = TeskLibUtils::IsSystemHighContrastMode() ? nullptr : paletteMap;
+    if (skin.GetSkinMode() == SkinMode::Custom && mode != SkinMode::Custom) {
+        // The host's colours would stay in the entries that a built-in skin leaves out, where they count as assigned
+        // and radio buttons take them. Another built-in skin first leaves those as a switch between two skins does.
+        skin.ResetInitilization();
+        skin.InitSkinManager(parent,
+                             mode == SkinMode::Dark || mode == SkinMode::HCMDark ? SkinMode::Default : SkinMode::Dark);
+    }
     skin.ResetInitilization();
-    if (!skin.InitSkinManager(TeskLibUtils::IsSystemHighContrastMode() ? nullptr : paletteMap, mode)) {
+    if (!skin.InitSkinManager(parent, mode)) {
         skin.ResetInitilization();
         return false;
     }
@@ -53,6 +61,10 @@ bool Dialog::impl::SetSkinMode(SkinMode mode, bool redraw)
             if (!redraw)
                 extraImpl->UpdateColors();
         }
+    }
+    for (const auto& inner : TabWindows()) {
+        if (inner)
+            inner->SetSkinMode(mode, redraw);
     }
     if (redraw)
         UpdateWindow();
@@ -90,6 +102,10 @@ void Dialog::impl::SetCustomSkin(const SkinManager& skin, bool redraw)
     for (const auto& extra : std::vector(extraObjects_)) {
         if (extra && BaseImplMFC::Of(extra))
             JoinSkin(*extra.Get(), &GetSkinManager(), SkinMode::Custom);
+    }
+    for (const auto& inner : TabWindows()) {
+        if (inner)
+            inner->SetCustomSkin(GetSkinManager(), redraw);
     }
     if (redraw)
         UpdateWindow();
@@ -129,6 +145,28 @@ std::vector<WeakLink<BaseGUIObject>> Dialog::impl::SkinFollowers() const
         followers.emplace_back(element.widget.get());
     followers.insert(followers.end(), extraObjects_.begin(), extraObjects_.end());
     return followers;
+}
+
+std::vector<WeakLink<Dialog::impl>> Dialog::impl::TabWindows() const
+{
+    std::vector<WeakLink<impl>> inner;
+    if (!window_)
+        return inner;
+    const HWND own = window_->GetSafeHwnd();
+    for (HWND window = ::GetWindow(own, GW_CHILD); window;) {
+        auto* dialog = dynamic_cast<impl*>(BaseImplMFC::FromWindow(window));
+        if (dialog)
+            inner.emplace_back(dialog);
+        // Depth first through the windows below this one, but not into another dialog, which passes a switch on itself.
+        if (const HWND child = dialog ? nullptr : ::GetWindow(window, GW_CHILD)) {
+            window = child;
+            continue;
+        }
+        while (window && window != own && !::GetWindow(window, GW_HWNDNEXT))
+            window = ::GetParent(window);
+        window = window && window != own ? ::GetWindow(window, GW_HWNDNEXT) : nullptr;
+    }
+    return inner;
 }
 
 void Dialog::impl::OnColorChanged()

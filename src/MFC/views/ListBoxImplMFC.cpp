@@ -53,12 +53,20 @@ bool ListBoxImpl::Create(HWND parent)
     Window().SetExtendedStyle(LVS_EX_DOUBLEBUFFER, !Window().BuffersItself());
     Window().SetExtendedStyle(LVS_EX_CHECKBOXES, HasCheckBoxes());
     Window().ModifyStyleEx(WS_EX_RTLREADING, IsRightToLeft() ? WS_EX_RTLREADING : 0);
+    // A list that the host makes in an open dialog takes the dialog's font and skin, as one from its file does.
+    const OwnerDialog* dialog = inheritsParentSkin ? OwnerDialog::Around(parent) : nullptr;
+    if (dialog) {
+        Window().SetFont(dialog->WidgetFont(), false);
+        InheritParentSkin(parent);
+    }
     SetColumnsCount(1);
     // The control makes its header along with the first column.
     Window().Header().SubclassWindow(Window().GetHeader());
     ApplyColors();
     ApplyRowHeight(true);
     RequestFit();
+    if (dialog)
+        UpdateColors();
     return true;
 }
 
@@ -106,6 +114,9 @@ void ListBoxImpl::ApplyScrollBars()
     // Moving the control into or out of the frame paints it, and painting applies the colours.
     if (std::exchange(applyingScrollBars_, true))
         return;
+    // On its way into or out of the frame the control is resized with its own bars shown, and keeping its last row
+    // in sight there would scroll it.
+    const int top = Window().GetTopIndex();
     if (!IsSkinned())
         CCustomScrollWnd::Detach(Owner());
     else if (CCustomScrollWnd* frame = CCustomScrollWnd::Attach(Owner()))
@@ -113,6 +124,8 @@ void ListBoxImpl::ApplyScrollBars()
             if (list && list->LinkedImpl())
                 list->DrawBorder(outer);
         };
+    if (const int moved = Window().GetTopIndex() - top; moved != 0 && IsRow(top))
+        Window().Scroll(0, -moved * Window().GetSubItemRect(top, 0, LVIR_BOUNDS).Height());
     applyingScrollBars_ = false;
 }
 

@@ -38,9 +38,6 @@ bool TreeView::impl::Create(HWND parent)
     } else {
         tree.ModifyStyleEx(WS_EX_LAYOUTRTL | WS_EX_RTLREADING, 0);
     }
-    if (const SkinMode mode = GetSkinManager().GetSkinMode(); mode == SkinMode::Dark || mode == SkinMode::Custom)
-        CCustomScrollWnd::Attach(Owner());
-
     // A dialog that runs again makes a new window for the same widget.
     if (pictureList_)
         tree.SetImageList(TVSIL_NORMAL, *Pictures());

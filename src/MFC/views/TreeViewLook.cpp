@@ -3,6 +3,7 @@
 #include "MFC/core/ImageFile.h"
 #include "MFC/core/OwnerDialog.h"
 #include "MFC/platform/FontMetrics.h"
+#include "MFC/views/CustomScrollWnd.h"
 #include "MFC/views/TreeViewImplMFC.h"
 #include "core/Numbers.h"
 #include "core/Opaque.h"
@@ -170,7 +171,21 @@ void TreeView::impl::UpdateColors()
     tree.SetTextColor(text);
     tree.SetLineColor(text);
     UpdateHeaderColors();
+    ApplyScrollBars();
     tree.Invalidate();
+}
+
+void TreeView::impl::ApplyScrollBars()
+{
+    // Skinned bars in the skins that the list box gives them, which paint the rest of the view themselves.
+    const SkinMode mode = GetSkinManager().GetSkinMode();
+    if (!Handle() || !Owner() || std::exchange(applyingScrollBars_, true))
+        return;
+    if (mode == SkinMode::Default || mode == SkinMode::HCMDark)
+        CCustomScrollWnd::Detach(Owner());
+    else
+        CCustomScrollWnd::Attach(Owner());
+    applyingScrollBars_ = false;
 }
 
 COLORREF TreeView::impl::ApplyBackgroundColor()
