@@ -136,7 +136,7 @@ void DateEditMFC::OnPaint()
     const SelectObjectGuard font(dc, GetFont());
     dc.SetTextColor(textColor);
     dc.SetBkMode(TRANSPARENT);
-    dc.DrawTextW(text, CRect(client.left + 2, client.top + 1, pictureLeft - 1, client.bottom),
+    dc.DrawTextW(text, CRect(client.left + kTextMargin, client.top + 1, pictureLeft - 1, client.bottom),
                  DT_SINGLELINE | DT_VCENTER);
     OutputDebugStringW((L"\n paint:" + text).c_str());
 }
