@@ -101,6 +101,8 @@ void DateEdit::impl::SetMode(DateEditMode mode)
 {
     const bool timeComesOrGoes = (mode_ == DateEditMode::Date) != (mode == DateEditMode::Date);
     mode_ = mode;
+    // The least width follows the format.
+    UpdateGeometry();
     // The control settles both its mirroring and the choice between calendar and arrows when it is created.
     const bool needsOtherButton =
         mode == DateEditMode::Time || (Window().GetStyle() & DTS_TIMEFORMAT) == DTS_TIMEFORMAT;
