@@ -38,6 +38,12 @@ int HeightAt(LayoutItem& item, int width)
     return item.HasHeightForWidth() ? item.HeightForWidth(width) : item.SizeHint().Height();
 }
 
+/// The width that an item of a vertical box is given in a column of this width.
+int WidthInColumn(LayoutItem& item, int width)
+{
+    return std::max(item.MinimumSize().Width(), std::min(item.MaximumSize().Width(), width));
+}
+
 }  // namespace
 
 void BoxLayout::SetStretch(int index, int stretch)
@@ -161,6 +167,37 @@ int BoxLayout::ContentHeight(int width)
     return height;
 }
 
+int BoxLayout::MinimumHeightForWidth(int width)
+{
+    const Pass pass;
+    const Measures& measures = Measured();
+    if (!measures.hasHeightForWidth)
+        return measures.minimum.Height();
+    const LayoutMargins margins = measures.margins;
+    const Rect inner = margins.Inside(Rect(0, 0, width, measures.minimum.Height()));
+    std::vector<LayoutSlot> slots = measures.slots;
+
+    // The same room as PlaceItems gives: a row gives every item its whole height, and a column gives what wraps its
+    // height for width as its minimum.
+    int height = 0;
+    if (main_.IsHorizontal()) {
+        DistributeSpace(slots, 0, inner.Width());
+        height = inner.Height();
+        for (std::size_t index = 0; index < slots.size(); ++index) {
+            if (LayoutItem& item = *entries_[index].item; item.HasHeightForWidth())
+                height = std::max(height, item.MinimumHeightForWidth(slots[index].size));
+        }
+    } else {
+        for (std::size_t index = 0; index < slots.size(); ++index) {
+            LayoutItem& item = *entries_[index].item;
+            const int least = item.HasHeightForWidth() ? item.HeightForWidth(WidthInColumn(item, inner.Width()))
+                                                       : slots[index].minimum;
+            height = AddLengths(height, least, slots[index].spacing);
+        }
+    }
+    return margins.Around(Size(inner.Width(), height)).Height();
+}
+
 void BoxLayout::PlaceItems(const Rect& rect, const Rect& /*previous*/)
 {
     const Rect area = Measured().margins.Inside(rect);
@@ -172,8 +209,7 @@ void BoxLayout::PlaceItems(const Rect& rect, const Rect& /*previous*/)
             LayoutItem& item = *entries_[index].item;
             if (!item.HasHeightForWidth())
                 continue;
-            const int width = std::max(item.MinimumSize().Width(), std::min(item.MaximumSize().Width(), area.Width()));
-            slots[index].preferred = slots[index].minimum = item.HeightForWidth(width);
+            slots[index].preferred = slots[index].minimum = item.HeightForWidth(WidthInColumn(item, area.Width()));
         }
     }
     DistributeSpace(slots, horizontal ? area.Left() : area.Top(), main_.Of(area.GetSize()));

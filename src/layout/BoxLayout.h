@@ -29,6 +29,7 @@ public:
     Orientation ExpandingDirections() override { return Measured().expanding; }
     bool HasHeightForWidth() override { return Measured().hasHeightForWidth; }
     int HeightForWidth(int width) override;
+    int MinimumHeightForWidth(int width) override;
 
 private:
     struct Entry {

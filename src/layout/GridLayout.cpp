@@ -174,8 +174,18 @@ int GridLayout::HeightForWidth(int width)
     const LayoutMargins margins = GetContentsMargins();
     const int inner = margins.Inside(Rect(0, 0, width, 0)).Width();
     if (!contentForWidth_ || contentForWidth_->Width() != inner)
-        contentForWidth_ = Size(inner, Solved()->HeightForWidth(inner));
+        contentForWidth_ = Size(inner, Solved()->HeightForWidth(inner, &LayoutSlot::preferred));
     return margins.Around(*contentForWidth_).Height();
+}
+
+int GridLayout::MinimumHeightForWidth(int width)
+{
+    const Pass pass;
+    if (!HasHeightForWidth())
+        return MinimumSize().Height();
+    const LayoutMargins margins = GetContentsMargins();
+    const int inner = margins.Inside(Rect(0, 0, width, 0)).Width();
+    return margins.Around(Size(inner, Solved()->HeightForWidth(inner, &LayoutSlot::minimum))).Height();
 }
 
 void GridLayout::PlaceItems(const Rect& rect, const Rect& previous)

@@ -44,6 +44,7 @@ public:
     Orientation ExpandingDirections() override;
     bool HasHeightForWidth() override;
     int HeightForWidth(int width) override;
+    int MinimumHeightForWidth(int width) override;
 
 private:
     class Solver;

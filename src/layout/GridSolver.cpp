@@ -211,12 +211,12 @@ std::vector<LayoutSlot> GridLayout::Solver::RowsFor(std::span<const LayoutSlot> 
     return rows;
 }
 
-int GridLayout::Solver::HeightForWidth(int width) const
+int GridLayout::Solver::HeightForWidth(int width, int LayoutSlot::*length) const
 {
     constexpr int kTallest = 524287;
     std::vector<LayoutSlot> columns = columns_;
     DistributeSpace(columns, 0, width);
-    return std::min(TotalLength(RowsFor(columns), &LayoutSlot::preferred), kTallest);
+    return std::min(TotalLength(RowsFor(columns), length), kTallest);
 }
 
 std::vector<Rect> GridLayout::Solver::Places(const Rect& area) const

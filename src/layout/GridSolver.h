@@ -16,8 +16,8 @@ public:
     const std::vector<LayoutSlot>& Slots(Axis axis) const { return axis.IsHorizontal() ? columns_ : rows_; }
     bool HasHeightForWidth() const { return hasHeightForWidth_; }
 
-    /// The height that the rows would like to have at this width.
-    int HeightForWidth(int width) const;
+    /// The height of the rows at this width: the one that they would like to have, or the least, as length picks.
+    int HeightForWidth(int width, int LayoutSlot::*length) const;
 
     /// The rectangle of every cell, in the order of the grid's items.
     std::vector<Rect> Places(const Rect& area) const;

@@ -283,6 +283,26 @@ Size Layout::TotalMaximumSize()
     return WidgetMargins().Around(withBar).GetDeflated(Size(LayoutSizeCap(), LayoutSizeCap()));
 }
 
+int Layout::TotalMinimumHeightForWidth(int width)
+{
+    const Pass pass;
+    const Size margins = WidgetMargins().Around(Size());
+    const int least = MinimumSize().Height();
+    const int content =
+        HasHeightForWidth() ? std::max(least, MinimumHeightForWidth(AddLengths(width, -margins.Width()))) : least;
+    return AddLengths(content, margins.Height(), MenuBarHeightForWidth(width));
+}
+
+int Layout::LeastHeightOfWindowAt(int width)
+{
+    if (!owner_ || owner_->ScrollsItsLayout() || !HasHeightForWidth())
+        return 0;
+    const bool imposesHeight = constraint_ == SizeConstraint::SetMinimumSize ||
+                               constraint_ == SizeConstraint::SetMinAndMaxSize ||
+                               (constraint_ == SizeConstraint::SetDefaultConstraint && !owner_->ownMinimumHeight_);
+    return imposesHeight ? TotalMinimumHeightForWidth(std::max(width, TotalMinimumSize().Width())) : 0;
+}
+
 int Layout::TotalHeightForWidth(int width)
 {
     const Size margins = WidgetMargins().Around(Size());

@@ -73,6 +73,15 @@ public:
     Size TotalMaximumSize();
     int TotalHeightForWidth(int width);
 
+    /// The least height of the widget at this width: that of TotalMinimumSize, or more where what wraps needs more
+    /// lines at this width.
+    int TotalMinimumHeightForWidth(int width);
+
+    /// The least height that a window of its own needs at this width of its client area, where what wraps takes more
+    /// lines the narrower it is, and no layout around gives it height for its width. 0 where the window scrolls over
+    /// its layout, and where the size constraint or the widget's own minimum leaves the height to others.
+    int LeastHeightOfWindowAt(int width);
+
     Rect GetGeometry() const final { return geometry_; }
     void SetGeometry(const Rect& rect) final;
     bool IsEmpty() const final;

@@ -42,6 +42,13 @@ public:
 
     virtual bool HasHeightForWidth() { return false; }
     virtual int HeightForWidth(int /*width*/) { return -1; }
+
+    /// The least height at which the item, given this width, has room for all it holds: what wraps gets the height it
+    /// needs at the width that it is placed at, and everything else its minimum.
+    virtual int MinimumHeightForWidth(int width)
+    {
+        return HasHeightForWidth() ? HeightForWidth(width) : MinimumSize().Height();
+    }
 };
 
 /// Blank space in a layout.

@@ -94,6 +94,15 @@ int WidgetItem::HeightForWidth(int width)
     return IsEmpty() ? -1 : MeasureHeight(width);
 }
 
+int WidgetItem::MinimumHeightForWidth(int width)
+{
+    // A container lays out what it holds by its own layout, which may need less than the height it would like.
+    Layout* content = HasHeightForWidth() ? impl_->TopLayout() : nullptr;
+    if (!content)
+        return LayoutItem::MinimumHeightForWidth(width);
+    return ClampHeight(content->TotalMinimumHeightForWidth(width));
+}
+
 ItemSizes WidgetItem::Measure()
 {
     return MeasureWidget(*GetWidget());
@@ -102,7 +111,11 @@ ItemSizes WidgetItem::Measure()
 int WidgetItem::MeasureHeight(int width)
 {
     Layout* content = impl_->TopLayout();
-    const int height = content ? content->TotalHeightForWidth(width) : impl_->HeightForWidth(width);
+    return ClampHeight(content ? content->TotalHeightForWidth(width) : impl_->HeightForWidth(width));
+}
+
+int WidgetItem::ClampHeight(int height) const
+{
     return std::max({std::min(height, impl_->MaximumSize().Height()), impl_->MinimumSize().Height(), 0});
 }
 

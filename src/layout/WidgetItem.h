@@ -35,6 +35,7 @@ public:
     BaseGUIObject* GetWidget() const override;
     bool HasHeightForWidth() override;
     int HeightForWidth(int width) override;
+    int MinimumHeightForWidth(int width) override;
 
 protected:
     /// These two are asked only while the item is not empty.
@@ -44,6 +45,9 @@ protected:
     BaseImplMFC* Impl() const;
 
 private:
+    /// Within the widget's own limits.
+    int ClampHeight(int height) const;
+
     ItemSizes Sizes() { return IsEmpty() ? ItemSizes{} : Measure(); }
 
     WeakLink<BaseImplMFC> impl_;

@@ -40,13 +40,6 @@ inline void ExpectRoomForEach(const TestDialog& dialog, const std::vector<std::w
     }
 }
 
-/// Drags the frame's lower right corner towards the upper left one, as far as the dialog lets it.
-inline void ShrinkByTheCorner(const TestDialog& dialog)
-{
-    const CRect outer = ScreenRectOf(dialog);
-    Drive([&] { Drag(CPoint(outer.right - 2, outer.bottom - 2), CPoint(outer.left + 20, outer.top + 20)); });
-}
-
 /// Runs expectRoom on the dialog as it opened, and again once the user has shrunk it as far as it goes.
 inline void AsDrawnAndShrunk(const TestDialog& dialog, const std::function<void()>& expectRoom)
 {

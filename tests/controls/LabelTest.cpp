@@ -2,6 +2,8 @@
 
 #include <TeskLib/Label.h>
 
+#include <sstream>
+
 namespace TeskLib::Testing {
 namespace {
 
@@ -112,6 +114,12 @@ TEST_F(LabelTest, SizeHintsFollowTextFontAndWrapping)
     EXPECT_LE(label.IdealSize().width, 40 * character.width);
     EXPECT_GT(label.IdealSize().height, character.height);
     EXPECT_EQ(label.MinimumIdealSize().height, character.height);
+    // No line break splits a word, so the longest one is as narrow as the label gets.
+    std::wistringstream words(std::wstring(kLongText.begin(), kLongText.end()));
+    int longestWord = 0;
+    for (std::wstring word; words >> word;)
+        longestWord = std::max(longestWord, label.GetWidthForText(word));
+    EXPECT_EQ(label.MinimumIdealSize().width, longestWord);
 
     label.TruncateTextToEllipses(true);
     EXPECT_FALSE(label.GetSizePolicy().HasHeightForWidth());

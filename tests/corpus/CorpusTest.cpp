@@ -1,6 +1,5 @@
 // Tries every .ui file of the examples and of the tests, or those below the folder that TESKLIB_CORPUS names. A
-// screenshot of each is left in the folder "corpus" beside this program. The layout check runs over the project's own
-// files only.
+// screenshot of each is left in the folder "corpus" beside this program.
 
 #include "corpus/Corpus.h"
 #include "support/DialogTest.h"
@@ -10,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -22,8 +22,8 @@ using CorpusTest = DialogTest;
 
 /// Files that the layout check leaves out, by name, with the reason.
 const std::map<std::wstring, std::string> kNotLaidOutByRule = {
-    {L"containers.ui", "the least height of a dialog does not count the lines that its wrapped label needs"},
-    {L"labels.ui", "the least height of a dialog does not count the lines that wrapped labels need at its least width"},
+    {L"containers.ui", "a tab view and a splitter give no height for their width, so the lines that a wrapped label in "
+                       "a pane needs at the least width are counted nowhere"},
 };
 
 unsigned long ResizableStyle()
@@ -63,19 +63,34 @@ TEST_F(CorpusTest, EveryDialogOpensLaysOutAndCloses)
     EXPECT_GT(count, 0);
 }
 
-/// What a layout owes a widget: its own minimum where it has one, else the least that it needs.
-Size LeastSize(BaseGUIObject& widget)
+/// What a layout owes a widget in one dimension: its own minimum where it has one, else the least that it needs. A
+/// widget that gives no least size where its layout counts one has none, and may be given nothing at all.
+std::optional<int> LeastLength(SizePolicy::Policy policy, int needed, int own, int most)
 {
-    const auto least = [](SizePolicy::Policy policy, int needed, int own, int most) {
-        const int owed = own > 0 ? own : policy == SizePolicy::Policy::Ignored ? 0 : std::max(needed, 0);
-        return std::min(owed, most);
-    };
+    if (own <= 0 && policy != SizePolicy::Policy::Ignored && needed < 0)
+        return std::nullopt;
+    const int owed = own > 0 ? own : policy == SizePolicy::Policy::Ignored ? 0 : needed;
+    return std::min(owed, most);
+}
+
+std::optional<Size> LeastSize(BaseGUIObject& widget)
+{
     const Size needed = widget.MinimumIdealSize();
     const Size own = widget.MinimumSize();
     const Size most = widget.MaximumSize();
     const SizePolicy policy = widget.GetSizePolicy();
-    return {least(policy.GetHorizontalPolicy(), needed.width, own.width, most.width),
-            least(policy.GetVerticalPolicy(), needed.height, own.height, most.height)};
+    const auto width = LeastLength(policy.GetHorizontalPolicy(), needed.width, own.width, most.width);
+    const auto height = LeastLength(policy.GetVerticalPolicy(), needed.height, own.height, most.height);
+    if (!width || !height)
+        return std::nullopt;
+    return Size(*width, *height);
+}
+
+/// A container without a layout, or a surface that the user draws on, shows only what the host puts there.
+bool ShowsSomethingOfItsOwn(const BaseGUIObject& widget)
+{
+    using enum BaseGUIObject::GuiType;
+    return widget.Type() != ChildDialog && widget.Type() != DrawElement;
 }
 
 /// The length of the dialog's content in the direction of one bar, and how far it has been scrolled.
@@ -148,9 +163,11 @@ std::vector<std::string> MisplacedWidgets(Dialog& dialog, const std::vector<UiWi
         if (each.layout < 0)
             continue;
 
-        if (const Size least = LeastSize(*widget);
-            ShowsAllItsPlace(*widget) && (place.Width() < least.width || place.Height() < least.height))
-            fault(each.name, testing::PrintToString(place), " is smaller than ", least.width, " x ", least.height);
+        const auto least = LeastSize(*widget);
+        if (!least && ShowsSomethingOfItsOwn(*widget))
+            fault(each.name, "gives no least size");
+        if (least && ShowsAllItsPlace(*widget) && (place.Width() < least->width || place.Height() < least->height))
+            fault(each.name, testing::PrintToString(place), " is smaller than ", least->width, " x ", least->height);
         for (const auto& [other, otherPlace] : placed) {
             if (other->layout == each.layout && !(place & otherPlace).IsRectEmpty())
                 fault(each.name, testing::PrintToString(place), " overlaps ",
@@ -161,11 +178,11 @@ std::vector<std::string> MisplacedWidgets(Dialog& dialog, const std::vector<UiWi
     return faults;
 }
 
-/// Each dialog of the examples and the tests at the size of its file, then as small as it goes.
+/// Each dialog at the size of its file, then as small as a drag of its corner makes it.
 void ExpectEveryWidgetHasItsRoom()
 {
     int count = 0;
-    for (const fs::path& file : CorpusFiles(Files::OwnOnly)) {
+    for (const fs::path& file : CorpusFiles()) {
         if (kNotLaidOutByRule.contains(file.filename().wstring()))
             continue;
         SCOPED_TRACE(file.string());
@@ -176,7 +193,7 @@ void ExpectEveryWidgetHasItsRoom()
         ASSERT_TRUE(IsWindowVisible(dialog.GetHandle()));
         Settle();
         EXPECT_EQ(MisplacedWidgets(dialog, widgets), std::vector<std::string>()) << "at the size of the file";
-        ResizeClient(dialog, 1, 1);
+        ShrinkByTheCorner(dialog);
         EXPECT_EQ(MisplacedWidgets(dialog, widgets), std::vector<std::string>()) << "at the least size";
         ++count;
     }

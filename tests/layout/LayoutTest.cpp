@@ -1,7 +1,12 @@
 #include "support/DialogTest.h"
 
 #include <TeskLib/ChildDialog.h>
+#include <TeskLib/ComboBox.h>
 #include <TeskLib/Config.h>
+#include <TeskLib/DateEdit.h>
+#include <TeskLib/GroupBox.h>
+#include <TeskLib/Label.h>
+#include <TeskLib/TeskLibUtils.h>
 #include <TeskLib/ToolBar.h>
 
 #include <climits>
@@ -25,9 +30,106 @@ std::string ThreeBlocks(const std::string& properties = {})
     return Ui::HBox({Panel("a", block), Panel("b", block), Panel("c", block)}, properties);
 }
 
+/// The size of a text in a window's font; with a width, wrapped at words to it.
+CSize TextSizeIn(HWND window, const std::wstring& text, int width = 0)
+{
+    const HDC dc = GetDC(window);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    RECT room{0, 0, width, 0};
+    DrawTextW(dc, text.c_str(), -1, &room, DT_CALCRECT | DT_NOPREFIX | (width > 0 ? DT_WORDBREAK : DT_SINGLELINE));
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return {room.right, room.bottom};
+}
+
+std::string Wrapped(const std::string& name, const std::string& text)
+{
+    return Ui::Widget("QLabel", name, Ui::Text(text) + Ui::Bool("wordWrap", true));
+}
+
 class LayoutTest : public DialogTest {
 protected:
     CRect Place(const std::wstring& name) { return RectOf(TheDialog().Find(name), TheDialog()); }
+
+    /// A dialog that asks for rights, drawn at 460 x 200: a question, a check box, a warning beside its sign and a
+    /// note, and the buttons. Shrunk as far as a drag goes, each wrapped label keeps the lines that its text needs, and
+    /// nothing lies over what follows it, in either reading direction.
+    void ExpectWrappedLabelsToKeepTheirLines()
+    {
+        const std::string grid =
+            Ui::Grid(Ui::Cell(0, 0, Ui::Widget("QLabel", "sign", Ui::Text("Warning:"))) +
+                     Ui::Cell(0, 1,
+                              Wrapped("warning",
+                                      "Without these rights it cannot save your work, and all you changed is lost.")) +
+                     Ui::Cell(1, 1, Ui::Widget("QLabel", "note", Ui::Text("You can change this later."))));
+        const std::string body =
+            Ui::Geometry(0, 0, 460, 200) +
+            Ui::VBox({Wrapped("question", "This program asks to read your files, to use your camera and to record with "
+                                          "your microphone."),
+                      Ui::Widget("QCheckBox", "remember", Ui::Text("Remember my choice")), grid,
+                      Ui::HBox({Ui::Widget("QPushButton", "cancel", Ui::Text("Cancel")),
+                                Ui::Widget("QPushButton", "continue", Ui::Text("Continue"))})});
+        const double scale = TeskLibUtils::GetScaleFactor();
+        for (const auto direction : {ReadingDirection::LeftToRight, ReadingDirection::RightToLeft}) {
+            SetReadingDirection(direction);
+            TestDialog& dialog = Open(body, Resizable());
+            SCOPED_TRACE(direction == ReadingDirection::LeftToRight ? "left to right" : "right to left");
+            const CSize drawn = ClientRectOf(dialog).Size();
+            EXPECT_EQ(drawn, CSize(static_cast<int>(460 * scale), static_cast<int>(200 * scale)));
+
+            ShrinkByTheCorner(dialog);
+            EXPECT_LT(ClientRectOf(dialog).Width(), drawn.cx);
+            const auto place = [&](const wchar_t* name) { return RectOf(dialog.Find(name), dialog); };
+            for (const auto* name : {L"question", L"warning"}) {
+                const auto label = dialog.Find<Label>(name);
+                EXPECT_GE(place(name).Height(), TextSizeIn(HandleOf(label), label->GetText(), place(name).Width()).cy)
+                    << name;
+            }
+            const wchar_t* const column[] = {L"question", L"remember", L"warning", L"note", L"continue"};
+            for (std::size_t index = 1; index < std::size(column); ++index)
+                EXPECT_LE(place(column[index - 1]).bottom, place(column[index]).top) << column[index];
+            EXPECT_EQ(place(L"continue").Height(), dialog.Find(L"continue")->IdealSize().height);
+            EXPECT_LE(place(L"continue").bottom, ClientRectOf(dialog).bottom);
+            DestroyDialogs();
+        }
+        SetReadingDirection(ReadingDirection::LeftToRight);
+    }
+
+    /// Shrunk as far as a drag goes, a date edit shows its date and its button, a combo box its arrow and a few
+    /// characters, a group box its title and frame, also when disabled, and a line its thickness and some length.
+    void ExpectEveryWidgetToKeepRoomToBeUsed()
+    {
+        const std::string expanding = Ui::Policy("Expanding", "Fixed");
+        TestDialog& dialog =
+            Open(Ui::VBox({Ui::HBox({Ui::Widget("QDateEdit", "date"), Ui::Widget("QDateEdit", "moment"),
+                                     Ui::Widget("QComboBox", "choice", expanding)}),
+                           Ui::HBox({Ui::Widget("QLabel", "advanced", Ui::Text("Advanced")),
+                                     Ui::Widget("Line", "rule", Ui::Enum("orientation", "Qt::Horizontal"))}),
+                           Ui::Widget("QGroupBox", "options", Ui::String("title", "Options"))}),
+                 Resizable());
+        const auto date = dialog.Find<DateEdit>(L"date");
+        const auto moment = dialog.Find<DateEdit>(L"moment");
+        moment->SetMode(DateEdit::DateEditMode::DateTime);
+        const auto choice = dialog.Find<ComboBox>(L"choice");
+        choice->AddItem(L"Somewhat longer than the least");
+        const auto options = dialog.Find<GroupBox>(L"options");
+        options->Enable(false);
+        Settle();
+
+        ShrinkByTheCorner(dialog);
+        const auto place = [&](const wchar_t* name) { return RectOf(dialog.Find(name), dialog); };
+        for (const auto& field : {date, moment}) {
+            const CRect room = place(field->GetName().c_str());
+            EXPECT_GE(room.Width(), TextSizeIn(HandleOf(field), field->GetDateTimeString()).cx + room.Height())
+                << field->GetName();
+        }
+        EXPECT_GE(place(L"choice").Width(), TextSizeIn(HandleOf(choice), L"xxxx").cx + GetSystemMetrics(SM_CXVSCROLL));
+        const CSize title = TextSizeIn(HandleOf(options), options->GetText());
+        EXPECT_GT(place(L"options").Width(), title.cx);
+        EXPECT_GT(place(L"options").Height(), title.cy);
+        EXPECT_EQ(place(L"rule").Height(), 1);
+        EXPECT_GE(place(L"rule").Width(), 4 * TeskLibUtils::GetScaleFactor());
+    }
 };
 
 TEST_F(LayoutTest, AFixedSizeDialogFollowsItsWidgetsInOnePass)
@@ -351,6 +453,26 @@ TEST_F(LayoutTest, APassInAScrolledDialogLeavesWidgetsWhereTheyAre)
     dialog.Find(L"a")->Show(true, true);
     layOut();
     EXPECT_EQ(places(), expected);
+}
+
+TEST_F(LayoutTest, AWrappedLabelKeepsItsLinesAtTheLeastSize)
+{
+    ExpectWrappedLabelsToKeepTheirLines();
+}
+
+TEST_F(LayoutTest, AWrappedLabelKeepsItsLinesAtTheLeastSizeAt144Dpi)
+{
+    ExpectWrappedLabelsToKeepTheirLines();
+}
+
+TEST_F(LayoutTest, EveryWidgetKeepsRoomToBeUsedAtTheLeastSize)
+{
+    ExpectEveryWidgetToKeepRoomToBeUsed();
+}
+
+TEST_F(LayoutTest, EveryWidgetKeepsRoomToBeUsedAtTheLeastSizeAt144Dpi)
+{
+    ExpectEveryWidgetToKeepRoomToBeUsed();
 }
 
 TEST_F(LayoutTest, TheHostMayChangeOrDestroyTheDialogDuringAPass)

@@ -229,6 +229,20 @@ void Drag(Spot from, Spot to, MouseButton button)
     });
 }
 
+void ShrinkByTheCorner(WindowRef window)
+{
+    const CSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    CRect outer = ScreenRectOf(window);
+    if (outer.right > screen.cx || outer.bottom > screen.cy) {
+        // The user would move the window, or resize it by another edge first.
+        const CSize size(std::min<LONG>(outer.Width(), screen.cx), std::min<LONG>(outer.Height(), screen.cy));
+        SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        Settle();
+        outer = ScreenRectOf(window);
+    }
+    Drag(CPoint(outer.right - 2, outer.bottom - 2), CPoint(outer.left + 20, outer.top + 20));
+}
+
 void Wheel(Spot at, int notches)
 {
     MoveMouse(at);

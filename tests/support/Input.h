@@ -34,6 +34,9 @@ int MenusOpenedBy(const std::function<void()>& input);
 void DoubleClick(Spot at);
 /// Presses, moves in several steps, and releases.
 void Drag(Spot from, Spot to, MouseButton button = MouseButton::Left);
+/// Drags the lower right corner of a window's frame towards its upper left one, as far as the window lets it. A window
+/// whose corner lies beyond the screen is first moved to the screen's upper left corner, and made to fit the screen.
+void ShrinkByTheCorner(WindowRef window);
 /// Positive notches turn the wheel away from the user, which scrolls up.
 void Wheel(Spot at, int notches);
 

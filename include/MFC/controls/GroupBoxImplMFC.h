@@ -13,6 +13,7 @@ public:
 
     bool Create(HWND parent) override;
     void Show(bool show, bool updateLayout) override;
+    Size MinimumIdealSize() override;
     Rect GetContentsRect() override;
     void OnColorChanged() override;
     void OnChildShown(BaseGUIObject& child) override;

@@ -13,6 +13,9 @@ public:
     /// A group box draws over its parent and never erases, so what it drew last is removed by the parent.
     void RedrawParent();
 
+    /// The least room in which the frame and the whole caption show.
+    CSize LeastSize() const;
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;

@@ -12,6 +12,7 @@ public:
 
     bool Create(HWND parent) override;
     Size IdealSize() override;
+    Size MinimumIdealSize() override { return IdealSize(); }
     void MoveWindow(int x, int y, int width, int height, bool repaint) override;
     void UpdateColors() override;
 

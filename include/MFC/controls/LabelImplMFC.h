@@ -74,6 +74,7 @@ private:
 
     void RefreshGeometry();
     Size SizeForWidth(int width);
+    int LongestWordWidth();
     CSize MeasureCaption(const CDC& dc, int width) const;
     CSize PreferredWrappedSize(const CDC& dc, CSize character);
 

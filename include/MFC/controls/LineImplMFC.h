@@ -10,6 +10,7 @@ public:
 
     bool Create(HWND parent) override;
     Size IdealSize() override;
+    Size MinimumIdealSize() override;
     void UpdateColors() override;
 
     bool IsVertical();

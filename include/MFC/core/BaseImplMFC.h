@@ -246,6 +246,9 @@ protected:
     /// The widget's top-level layout has been activated and has laid its tree out.
     virtual void OnLaidOut() {}
 
+    /// Whether the window scrolls over what its layout holds, which then need not fit in it.
+    virtual bool ScrollsItsLayout() const { return false; }
+
 private:
     friend class BaseGUIObject;
     friend class Layout;

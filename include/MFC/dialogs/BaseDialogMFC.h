@@ -43,6 +43,7 @@ protected:
     void OnNcPaint() override;
     void OnSize(UINT type, int width, int height) override;
     void OnMove(int x, int y) override;
+    void OnWindowPosChanging(WINDOWPOS& position) override;
     bool OnSetCursor(HWND under, UINT hitTest) override;
     bool OnMouseWheel(UINT keys, int delta, CPoint screenPoint) override;
     void OnHScroll(UINT code, int position, HWND bar) override;

@@ -102,6 +102,7 @@ protected:
     void OnOutlivingOwner() override;
     void OnSizeLimitsChanged() override;
     void OnLaidOut() override;
+    bool ScrollsItsLayout() const override { return contents_.scrollable; }
 
 private:
     /// The widget whose window this is; empty when there is none.

@@ -11,6 +11,7 @@ public:
 
     bool Create(HWND parent) override;
     Size IdealSize() override;
+    Size MinimumIdealSize() override;
     void UpdateColors() override;
 
     void FillWithSystemFolders();

@@ -29,6 +29,7 @@ public:
 
     bool Create(HWND parent) override;
     Size IdealSize() override;
+    Size MinimumIdealSize() override;
     void PlaceInLayout(const Rect& rect) override;
     void UpdateColors() override;
     void ApplyUiSettings(const UiSettings& settings) override;

@@ -20,6 +20,9 @@ int ComboWidthForItems(const CComboBox& box, int minimumCharacters,
 /// Wide enough for every item in the box's font, and as high as the control has made itself.
 Size ComboIdealSize(BaseImplMFC& impl, const CComboBox& box, int minimumCharacters);
 
+/// The least room in which a box can be used: its button and a few characters, though never more than its ideal size.
+Size ComboLeastSize(BaseImplMFC& impl, const CComboBox& box);
+
 /// The corners of the arrow on a drop button, the tip in the middle. The date edit draws its own with them too.
 std::array<POINT, 3> DropArrowCorners(const CRect& button);
 

@@ -10,6 +10,7 @@ public:
 
     bool Create(HWND parent) override;
     Size IdealSize() override;
+    Size MinimumIdealSize() override;
     void UpdateColors() override { Window().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME); }
 
     bool SetDateTime(const ZqDateTime& value);

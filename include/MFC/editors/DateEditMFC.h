@@ -12,6 +12,9 @@ class DateEditMFC : public WidgetWindow<CDateTimeCtrl, DateEdit::impl> {
 public:
     using WidgetWindow::WidgetWindow;
 
+    /// Between the field's edge and its text.
+    static constexpr int kTextMargin = 2;
+
     void LoadPicture(const unsigned char* data, int size, ImageTypes type);
 
 private:

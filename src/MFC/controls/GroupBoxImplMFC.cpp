@@ -61,6 +61,15 @@ void GroupBox::impl::OnChildShown(BaseGUIObject& child)
         hiddenWithBox_.erase(&child);
 }
 
+Size GroupBox::impl::MinimumIdealSize()
+{
+    const Size contents = BaseImplMFC::MinimumIdealSize();
+    if (!Handle())
+        return contents;
+    const CSize frame = Window().LeastSize();
+    return contents.GetInflated(Size(frame.cx, frame.cy));
+}
+
 Rect GroupBox::impl::GetContentsRect()
 {
     return MapRect(BaseImplMFC::GetContentsRect().PlatformRect(), Handle(), Window().GetParent());

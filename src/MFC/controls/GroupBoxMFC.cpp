@@ -58,6 +58,18 @@ void GroupBoxMFC::OnWindowPosChanged(const WINDOWPOS& position)
     Default();
 }
 
+CSize GroupBoxMFC::LeastSize() const
+{
+    const int frame = static_cast<int>(std::lround(TeskLibUtils::GetScaleFactor()));
+    const std::wstring caption = GetText();
+    if (caption.empty())
+        return {2 * frame, 2 * frame};
+    CClientDC dc(GetSafeHwnd());
+    const SelectObjectGuard font(dc, GetFont());
+    const CSize extent = dc.GetTextExtent(caption);
+    return {kCaptionIndent + extent.cx + ShapingCorrection(dc, caption) + frame, extent.cy + 2 * frame};
+}
+
 bool GroupBoxMFC::IsLight() const
 {
     return GetSkinManager().GetSkinMode() == SkinMode::Default;

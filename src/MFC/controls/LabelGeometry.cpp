@@ -34,8 +34,8 @@ Size Label::impl::MinimumIdealSize()
     if (!minimumHint_) {
         Size minimum = IdealSize();
         // Without word wrap, the width makes no difference to the text.
-        if (isTextLabel_ && wordWrap_)
-            minimum = {SizeForWidth(0).width, std::min(minimum.height, SizeForWidth(Scaled(kLargestWidth)).height)};
+        if (isTextLabel_ && wordWrap_ && !Window().GetPictureSize())
+            minimum = {LongestWordWidth(), std::min(minimum.height, SizeForWidth(Scaled(kLargestWidth)).height)};
         minimumHint_ = minimum;
     }
     return *minimumHint_;
@@ -99,6 +99,17 @@ Size Label::impl::SizeForWidth(int width)
     CSize character = dc.GetTextExtent(kSampleText);
     character.cx /= static_cast<int>(kSampleText.size());
     return framed(isTextLabel_ ? PreferredWrappedSize(dc, character) : character);
+}
+
+/// As the control lays a text out, a line narrower than a word breaks the word. Without DT_EDITCONTROL a word that does
+/// not fit keeps a line of its own instead, so the widest line is the longest word.
+int Label::impl::LongestWordWidth()
+{
+    const CClientDC dc(&Window());
+    const SelectObjectGuard font(dc, Window().GetFont());
+    const int text =
+        dc.CalcTextRect(Window().GetText(), {0, 0, 1, kRoomWithoutLimit}, DT_WORDBREAK | PrefixFormat()).Width();
+    return std::max<int>(text + FrameOf(Window()).cx, MinimumSize().width);
 }
 
 CSize Label::impl::MeasureCaption(const CDC& dc, int width) const

@@ -1,5 +1,7 @@
 #include "MFC/controls/LineImplMFC.h"
 
+#include "core/Dpi.h"
+
 namespace TeskLib {
 
 Line::impl::impl()
@@ -27,6 +29,14 @@ bool Line::impl::Create(HWND parent)
 Size Line::impl::IdealSize()
 {
     return IsVertical() ? Size(1, -1) : Size(-1, 1);
+}
+
+Size Line::impl::MinimumIdealSize()
+{
+    // Enough length to be seen as a line.
+    constexpr int kLeastLength = 8;
+    const int length = Scaled(kLeastLength);
+    return IsVertical() ? Size(1, length) : Size(length, 1);
 }
 
 void Line::impl::UpdateColors()

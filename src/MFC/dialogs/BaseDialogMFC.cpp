@@ -252,6 +252,18 @@ LRESULT BaseDialogMFC::OnNcCalcSize(RECT& area)
     return result;
 }
 
+void BaseDialogMFC::OnWindowPosChanging(WINDOWPOS& position)
+{
+    // The system holds the window to one least height, but what wraps needs more lines the narrower the window is.
+    Default();
+    Layout* layout = Impl().TopLayout();
+    if ((position.flags & SWP_NOSIZE) || (GetStyle() & (WS_CHILD | WS_MINIMIZE | WS_MAXIMIZE)) || !layout)
+        return;
+    const CSize frame = FrameSize();
+    const int least = std::min(layout->LeastHeightOfWindowAt(position.cx - frame.cx), Impl().MaximumSize().height);
+    position.cy = std::max<int>(position.cy, OuterSize(Size(0, least), frame).cy);
+}
+
 void BaseDialogMFC::OnMove(int x, int y)
 {
     const WPARAM offset = MAKEWPARAM(lastPosition_.x - x, lastPosition_.y - y);

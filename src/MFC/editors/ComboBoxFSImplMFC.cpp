@@ -41,6 +41,11 @@ Size ComboBoxFS::impl::IdealSize()
     return ComboIdealSize(*this, Window(), 0);
 }
 
+Size ComboBoxFS::impl::MinimumIdealSize()
+{
+    return ComboLeastSize(*this, Window());
+}
+
 void ComboBoxFS::impl::UpdateColors()
 {
     Window().Invalidate();

@@ -110,6 +110,11 @@ Size ComboBox::impl::IdealSize()
     return ComboIdealSize(*this, Window(), minimumContentsLength_);
 }
 
+Size ComboBox::impl::MinimumIdealSize()
+{
+    return ComboLeastSize(*this, Window());
+}
+
 void ComboBox::impl::PlaceInLayout(const Rect& rect)
 {
     const KeepAlive alive(*this);

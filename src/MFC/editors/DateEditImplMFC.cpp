@@ -67,6 +67,29 @@ Size DateEdit::impl::IdealSize()
     return LineFieldSize(*this, kIdealFieldCharacters);
 }
 
+Size DateEdit::impl::MinimumIdealSize()
+{
+    // Each number of two figures, for a text as wide as the format makes any.
+    constexpr SYSTEMTIME kWideDate{2000, 12, 0, 28, 23, 58, 58, 0};
+
+    const Size ideal = IdealSize();
+    if (!Handle())
+        return ideal;
+    std::array<wchar_t, 100> date{};
+    std::array<wchar_t, 100> time{};
+    if (mode_ != DateEditMode::Time)
+        GetDateFormatW(LOCALE_USER_DEFAULT, 0, &kWideDate, ShortDatePattern().c_str(), date.data(), std::size(date));
+    if (mode_ != DateEditMode::Date)
+        GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &kWideDate, kTimePattern, time.data(), std::size(time));
+    const std::wstring text = std::wstring(date.data()) + (mode_ == DateEditMode::DateTime ? L" " : L"") + time.data();
+
+    // The text with a little room on either side, then the square of the button, as tall as the field inside its frame.
+    const CSize outer = Window().GetWindowRect().Size();
+    const CSize inner = Window().GetClientRect().Size();
+    const int button = ideal.height - (outer.cy - inner.cy) + 1;
+    return {MeasureText(text).cx + 2 * DateEditMFC::kTextMargin + button + outer.cx - inner.cx, ideal.height};
+}
+
 std::wstring DateEdit::impl::Format() const
 {
     if (mode_ == DateEditMode::Time)
@@ -78,6 +101,8 @@ void DateEdit::impl::SetMode(DateEditMode mode)
 {
     const bool timeComesOrGoes = (mode_ == DateEditMode::Date) != (mode == DateEditMode::Date);
     mode_ = mode;
+    // The least width follows the format.
+    UpdateGeometry();
     // The control settles both its mirroring and the choice between calendar and arrows when it is created.
     const bool needsOtherButton =
         mode == DateEditMode::Time || (Window().GetStyle() & DTS_TIMEFORMAT) == DTS_TIMEFORMAT;

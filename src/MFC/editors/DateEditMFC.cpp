@@ -183,10 +183,9 @@ void DateEditMFC::OnPaint()
     const SelectObjectGuard font(dc, GetFont());
     dc.SetTextColor(textColor);
     dc.SetBkMode(TRANSPARENT);
-    const CRect textArea(client.left + 2, client.top + 1, pictureLeft - 1, client.bottom);
+    const CRect textArea(client.left + kTextMargin, client.top + 1, pictureLeft - 1, client.bottom);
     dc.DrawTextW(text, textArea, DT_SINGLELINE | DT_VCENTER);
     DrawEditedPart(dc, PartInText(dc, part, text, textArea) & textArea, text, textArea);
-    OutputDebugStringW((L"\n paint:" + text).c_str());
 }
 
 /// Mirrored, the control lays its parts out from the right, and the text runs on from the left as ever.
