@@ -16,7 +16,8 @@ namespace TeskLib {
 /// minimum, as long as the splitter is wide enough for them all, nor wider than its widget's maximum, as long as
 /// another pane can take the rest; a widget never grows past its maximum, whatever its pane's width. The pane of a
 /// hidden widget takes no room and has no bar: the other panes share its width, and it gets its share back when
-/// shown again.
+/// shown again. Where the host sizes the splitter's window itself, as with SetWindowPos on its handle, the widgets fill
+/// their panes again as well.
 class TESKLIB_API Splitter : public BaseGUIObject {
 public:
     class impl;

@@ -169,6 +169,31 @@ TEST_F(SplitterTest, APaneGetsNoMoreThanItsMaximumWhileTheOthersCanTakeTheRest)
     EXPECT_EQ(Widths(splitter)[1], 120);
 }
 
+TEST_F(SplitterTest, ViewsFillTheirPanesWhenTheHostResizesTheSplitterWindowItself)
+{
+    const std::string views = Ui::Widget("QWidget", "left", Ui::VBox({Ui::Widget("QPushButton", "inner")})) +
+                              Ui::Widget("QPushButton", "right");
+    const std::string splitter = Ui::Widget("QSplitter", "splitter", Ui::Geometry(0, 0, 400, 200) + views);
+    auto& dialog = Open(Ui::Document(Ui::Geometry(0, 0, 620, 320) + splitter));
+    auto splitterWidget = dialog.Find<Splitter>(L"splitter");
+    for (const CSize size : {CSize(560, 280), CSize(300, 150)}) {
+        SetWindowPos(HandleOf(splitterWidget), nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Settle();
+        const CRect whole = ScreenRectOf(splitterWidget);
+        ASSERT_EQ(whole.Size(), size);
+        for (BaseGUIObject* view : splitterWidget->GetViews())
+            EXPECT_EQ(ScreenRectOf(view), ScreenRectOf(GetParent(HandleOf(view)))) << size.cx;
+        const CRect left = ScreenRectOf(dialog.Find(L"left"));
+        const CRect right = ScreenRectOf(dialog.Find(L"right"));
+        EXPECT_EQ(left.left, whole.left) << size.cx;
+        EXPECT_EQ(right.left, left.right + kBar) << size.cx;
+        EXPECT_EQ(right.right, whole.right) << size.cx;
+        EXPECT_EQ(right.bottom, whole.bottom) << size.cx;
+        EXPECT_EQ(RectOf(dialog.Find(L"inner")).Width(), left.Width() - 18) << size.cx;
+    }
+}
+
 TEST_F(SplitterTest, SizesAreScaledAt144Dpi)
 {
     auto splitter = OpenSplitter();

@@ -22,6 +22,7 @@ protected:
     bool TracksLive() const override { return dynamicResizing; }
     void OnDrawSplitter(CDC& dc, const CRect& bar) override;
     void OnBarMoved() override;
+    void OnSize(UINT type, int width, int height) override;
 };
 
 /// The views are its pages. The windows nest as frame, splitter, panes, views.
@@ -48,6 +49,9 @@ public:
 
     /// The user has moved a bar: the widths that the panes have now are those to keep.
     void OnBarMoved();
+
+    /// The splitter's window has a new size. Where no layout pass moved it, the host did, and the views follow.
+    void OnResized();
 
 private:
     class HolderView;

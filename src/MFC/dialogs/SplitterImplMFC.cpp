@@ -84,6 +84,12 @@ void SplitterMFC::OnBarMoved()
     Impl().OnBarMoved();
 }
 
+void SplitterMFC::OnSize(UINT type, int width, int height)
+{
+    CSplitterWnd::OnSize(type, width, height);
+    Impl().OnResized();
+}
+
 void SplitterMFC::OnDrawSplitter(CDC& dc, const CRect& bar)
 {
     dc.FillSolidRect(bar, Color(Palette::DialogBackground));
@@ -295,6 +301,14 @@ void Splitter::impl::OnBarMoved()
 {
     KeepWidths();
     FillPanes();
+}
+
+void Splitter::impl::OnResized()
+{
+    // A pass that moves the splitter, or the splitter that holds it, places the views once after the move. A host may
+    // also size the window itself, with no pass around it, and then nothing else would.
+    if (!Layout::IsPassRunning())
+        FillPanes();
 }
 
 void Splitter::impl::SetSizes(const std::list<int>& sizes)
