@@ -244,6 +244,9 @@ protected:
     /// The widget's top-level layout has been activated and has laid its tree out.
     virtual void OnLaidOut() {}
 
+    /// The least size that the top-level layout's constraint imposes on the widget: the layout's whole least size.
+    virtual Size ImposedLeastSize();
+
 private:
     friend class BaseGUIObject;
     friend class Layout;

@@ -101,6 +101,7 @@ protected:
     void OnOutlivingOwner() override;
     void OnSizeLimitsChanged() override;
     void OnLaidOut() override;
+    Size ImposedLeastSize() override;
 
 private:
     /// The widget whose window this is; empty when there is none.

@@ -1,6 +1,7 @@
 #include "MFC/dialogs/DialogImplMFC.h"
 
 #include "MFC/dialogs/ButtonBoxImplMFC.h"
+#include "MFC/dialogs/ScrollState.h"
 #include "core/HostCalls.h"
 #include "core/Utf.h"
 #include "layout/Layout.h"
@@ -213,6 +214,20 @@ CSize Dialog::impl::LeastContentSize()
 {
     const Size least = TopLayout() ? TopLayout()->TotalMinimumSize() : Size();
     return {least.Width(), least.Height()};
+}
+
+Size Dialog::impl::ImposedLeastSize()
+{
+    if (!window_ || !contents_.scrollable || !TopLayout())
+        return BaseImplMFC::ImposedLeastSize();
+    // What the scroll areas hold is reached with the bars, so only what lies outside them limits the window.
+    const Size outside = [this] {
+        const OutsideScrollAreas measuring;
+        return TopLayout()->TotalMinimumSize();
+    }();
+    const SIZE least =
+        ScrollState::LeastClientSize({outside.Width(), outside.Height()}, ScrolledContentSize(), LeastContentSize());
+    return {least.cx, least.cy};
 }
 
 void Dialog::impl::OnLaidOut()
