@@ -361,6 +361,14 @@ TEST_F(DialogScrollingTest, AScrollAreaThatFitsAtTheLeastSizeShowsNoBars)
     EXPECT_LE(RectOf(ok, dialog).right, ClientRectOf(dialog).right);
 }
 
+TEST_F(DialogScrollingTest, ADialogDrawnSmallerThanWhatLiesOutsideItsScrollAreaOpensAtItsLeastSize)
+{
+    TestDialog& dialog = Open("small_scroll_area.ui", Resizable());
+    const CSize opened = ScreenRectOf(dialog).Size();
+    DragCornerTo(dialog, {1, 1});
+    EXPECT_EQ(ScreenRectOf(dialog).Size(), opened);
+}
+
 TEST_F(DialogScrollingTest, TheBarsFollowWhatTheLayoutHolds)
 {
     TestDialog& dialog = Open("sixty_options.ui");

@@ -54,6 +54,8 @@ public:
     CSize ScrolledContentSize();
     /// The least size of its layout, with its margins.
     CSize LeastContentSize();
+    /// The same, with each scroll area at the area's own least size.
+    CSize LeastSizeOutsideScrollAreas();
     void LayOutForSize(const Size& size) override;
 
     DialogImages images;

@@ -221,13 +221,15 @@ Size Dialog::impl::ImposedLeastSize()
     if (!window_ || !contents_.scrollable || !TopLayout())
         return BaseImplMFC::ImposedLeastSize();
     // What the scroll areas hold is reached with the bars, so only what lies outside them limits the window.
-    const Size outside = [this] {
-        const OutsideScrollAreas measuring;
-        return TopLayout()->TotalMinimumSize();
-    }();
     const SIZE least =
-        ScrollState::LeastClientSize({outside.Width(), outside.Height()}, ScrolledContentSize(), LeastContentSize());
+        ScrollState::LeastClientSize(LeastSizeOutsideScrollAreas(), ScrolledContentSize(), LeastContentSize());
     return {least.cx, least.cy};
+}
+
+CSize Dialog::impl::LeastSizeOutsideScrollAreas()
+{
+    const OutsideScrollAreas measuring;
+    return LeastContentSize();
 }
 
 void Dialog::impl::OnLaidOut()
