@@ -369,6 +369,28 @@ TEST_F(DialogScrollingTest, ADialogDrawnSmallerThanWhatLiesOutsideItsScrollAreaO
     EXPECT_EQ(ScreenRectOf(dialog).Size(), opened);
 }
 
+TEST_F(DialogScrollingTest, AtItsLeastSizeADialogShowsItsScrollAreaAtTheAreasOwnLeastSize)
+{
+    std::string options;
+    for (int row = 0; row < 40; ++row)
+        options += Ui::Cell(row, 0,
+                            Ui::Widget("QCheckBox", "option" + std::to_string(row),
+                                       Ui::Text("Keep a copy of every file that is saved")));
+    // Within the dialog's margins of 11; without a least size of its own, the area keeps a small one.
+    for (const auto& [least, shown] :
+         {std::pair(std::string(), CSize(82, 82)), std::pair(Ui::Size("minimumSize", 200, 150), CSize(222, 172))}) {
+        TestDialog& dialog =
+            Open(Ui::Geometry(0, 0, 400, 300) +
+                     Ui::VBox({Ui::Widget("QScrollArea", "area",
+                                          least + Ui::Widget("QWidget", "content", Ui::Grid(options)))}),
+                 Resizable());
+        DragCornerTo(dialog, {1, 1});
+        EXPECT_EQ(ClientRectOf(dialog).Size(), shown) << least;
+        EXPECT_TRUE(HasStyle(dialog, WS_HSCROLL | WS_VSCROLL)) << least;
+        DestroyDialogs();
+    }
+}
+
 TEST_F(DialogScrollingTest, TheBarsFollowWhatTheLayoutHolds)
 {
     TestDialog& dialog = Open("sixty_options.ui");
