@@ -66,7 +66,7 @@ ScrollState::Bars ScrollState::NeededBars(SIZE room, SIZE content, SIZE least)
 SIZE ScrollState::LeastClientSize(SIZE visible, SIZE content, SIZE least)
 {
     // The bars that show at a size decide the size: the first choice of bars that the content needs at the size that
-    // they make is taken, and with neither, both.
+    // they make is taken; where none is, both bars.
     const auto plus = [](LONG length, bool bar, int metric) {
         return SaturatingCast<LONG>(static_cast<long long>(length) + (bar ? GetSystemMetrics(metric) : 0));
     };
