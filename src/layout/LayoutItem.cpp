@@ -4,27 +4,6 @@
 #include "layout/Axis.h"
 
 namespace TeskLib {
-namespace {
-
-// The engine runs on the user-interface thread only.
-int outsideScrollAreas = 0;
-
-}  // namespace
-
-OutsideScrollAreas::OutsideScrollAreas()
-{
-    ++outsideScrollAreas;
-}
-
-OutsideScrollAreas::~OutsideScrollAreas()
-{
-    --outsideScrollAreas;
-}
-
-bool OutsideScrollAreas::InForce()
-{
-    return outsideScrollAreas > 0;
-}
 
 int LayoutSizeCap()
 {

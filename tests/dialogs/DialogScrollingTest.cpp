@@ -391,6 +391,32 @@ TEST_F(DialogScrollingTest, AtItsLeastSizeADialogShowsItsScrollAreaAtTheAreasOwn
     }
 }
 
+TEST_F(DialogScrollingTest, AScrollAreaInASplitterPaneIsLaidOutWholeAtTheLeastSize)
+{
+    std::string options;
+    for (int row = 0; row < 30; ++row)
+        options += Ui::Cell(row, 0, Ui::Widget("QCheckBox", "option" + std::to_string(row), Ui::Text("Option")));
+    const std::string area = Ui::Widget("QScrollArea", "area", Ui::Widget("QWidget", "content", Ui::Grid(options)));
+    TestDialog& dialog = Open(
+        Ui::Geometry(0, 0, 400, 300) +
+            Ui::VBox(
+                {Ui::Widget("QSplitter", "splitter",
+                            Ui::Widget("QWidget", "options", Ui::VBox({area})) +
+                                Ui::Widget("QWidget", "notes", Ui::VBox({Ui::Widget("QPlainTextEdit", "text")})))}),
+        Resizable());
+    EXPECT_EQ(ClientRectOf(dialog).Size(), CSize(400, 300));
+    DragCornerTo(dialog, {1, 1});
+    EXPECT_LT(ClientRectOf(dialog).Height(), 300);
+    for (int row = 1; row < 30; ++row) {
+        const CRect above = RectOf(dialog.Find(L"option" + std::to_wstring(row - 1)), dialog);
+        EXPECT_LE(above.bottom, RectOf(dialog.Find(L"option" + std::to_wstring(row)), dialog).top) << row;
+    }
+    const auto last = dialog.Find<CheckBox>(L"option29");
+    ASSERT_TRUE(WheelIntoView(dialog, *last, CPoint(ClientRectOf(dialog).right + 8, 20)));
+    Click(AtItsStart(*last));
+    EXPECT_EQ(last->GetCheck(), CheckBoxStates::Checked);
+}
+
 TEST_F(DialogScrollingTest, TheBarsFollowWhatTheLayoutHolds)
 {
     TestDialog& dialog = Open("sixty_options.ui");
