@@ -84,15 +84,16 @@ std::unique_ptr<LayoutItem> BoxLayout::ReplaceAt(int index, std::unique_ptr<Layo
 
 void BoxLayout::DropCaches()
 {
-    measures_.reset();
-    contentForWidth_.reset();
+    measures_.Reset();
+    contentForWidth_.Reset();
 }
 
 const BoxLayout::Measures& BoxLayout::Measured()
 {
-    if (!measures_)
-        measures_ = Measure();
-    return *measures_;
+    std::optional<Measures>& measures = measures_.Current();
+    if (!measures)
+        measures = Measure();
+    return *measures;
 }
 
 BoxLayout::Measures BoxLayout::Measure() const
@@ -147,9 +148,10 @@ int BoxLayout::HeightForWidth(int width)
         return -1;
     const LayoutMargins margins = Measured().margins;
     const int inner = margins.Inside(Rect(0, 0, width, 0)).Width();
-    if (!contentForWidth_ || contentForWidth_->Width() != inner)
-        contentForWidth_ = Size(inner, ContentHeight(inner));
-    return margins.Around(*contentForWidth_).Height();
+    std::optional<Size>& known = contentForWidth_.Current();
+    if (!known || known->Width() != inner)
+        known = Size(inner, ContentHeight(inner));
+    return margins.Around(*known).Height();
 }
 
 int BoxLayout::ContentHeight(int width)

@@ -56,8 +56,8 @@ private:
 
     Axis main_;
     std::vector<Entry> entries_;
-    std::optional<Measures> measures_;
-    std::optional<Size> contentForWidth_;  ///< The last answer of ContentHeight.
+    PerWayOfMeasuring<std::optional<Measures>> measures_;
+    PerWayOfMeasuring<std::optional<Size>> contentForWidth_;  ///< The last answer of ContentHeight.
 };
 
 class HBoxLayout final : public BoxLayout {

@@ -102,7 +102,7 @@ std::unique_ptr<LayoutItem> GridLayout::TakeAt(int index)
         return nullptr;
     auto item = Release(std::move(cells_[index].item));
     cells_.erase(cells_.begin() + index);
-    solver_.reset();
+    solved_.Reset();
     return item;
 }
 
@@ -110,14 +110,14 @@ std::unique_ptr<LayoutItem> GridLayout::ReplaceAt(int index, std::unique_ptr<Lay
 {
     if (!item)
         return nullptr;
-    solver_.reset();
+    solved_.Reset();
     return Release(std::exchange(cells_.at(index).item, Adopt(std::move(item))));
 }
 
 void GridLayout::DropCaches()
 {
-    solver_.reset();
-    contentForWidth_.reset();
+    solved_.Reset();
+    contentForWidth_.Reset();
 }
 
 /// A grid notices a widget that was hidden without a layout update, so it measures anew in every pass. Within one it
@@ -125,12 +125,13 @@ void GridLayout::DropCaches()
 std::shared_ptr<const GridLayout::Solver> GridLayout::Solved()
 {
     const Pass pass;
-    if (!solver_ || solvedInPass_ != Pass::Current()) {
+    Solution& solved = solved_.Current();
+    if (!solved.solver || solved.pass != Pass::Current()) {
         const auto resolved = [this](int spacing) { return spacing == -1 ? DefaultSpacing() : spacing; };
-        solver_ = std::make_shared<Solver>(*this, resolved(horizontalSpacing_), resolved(verticalSpacing_));
-        solvedInPass_ = Pass::Current();
+        solved = {std::make_shared<Solver>(*this, resolved(horizontalSpacing_), resolved(verticalSpacing_)),
+                  Pass::Current()};
     }
-    return solver_;
+    return solved.solver;
 }
 
 Size GridLayout::Total(int LayoutSlot::*length)
@@ -173,9 +174,10 @@ int GridLayout::HeightForWidth(int width)
         return -1;
     const LayoutMargins margins = GetContentsMargins();
     const int inner = margins.Inside(Rect(0, 0, width, 0)).Width();
-    if (!contentForWidth_ || contentForWidth_->Width() != inner)
-        contentForWidth_ = Size(inner, Solved()->HeightForWidth(inner, &LayoutSlot::preferred));
-    return margins.Around(*contentForWidth_).Height();
+    std::optional<Size>& known = contentForWidth_.Current();
+    if (!known || known->Width() != inner)
+        known = Size(inner, Solved()->HeightForWidth(inner, &LayoutSlot::preferred));
+    return margins.Around(*known).Height();
 }
 
 int GridLayout::MinimumHeightForWidth(int width)

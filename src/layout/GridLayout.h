@@ -85,9 +85,14 @@ private:
     int horizontalSpacing_ = -1;
     int verticalSpacing_ = -1;
 
-    std::shared_ptr<const Solver> solver_;
-    std::uint64_t solvedInPass_ = 0;
-    std::optional<Size> contentForWidth_;  ///< The last height worked out for a width, without the margins.
+    struct Solution {
+        std::shared_ptr<const Solver> solver;
+        std::uint64_t pass = 0;
+    };
+
+    PerWayOfMeasuring<Solution> solved_;
+    PerWayOfMeasuring<std::optional<Size>>
+        contentForWidth_;  ///< The last height worked out for a width, without the margins.
 };
 
 }  // namespace TeskLib

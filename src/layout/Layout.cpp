@@ -20,8 +20,27 @@ constexpr int kSpacing = 6;
 // The engine runs on the user-interface thread only.
 int passDepth = 0;
 std::uint64_t passNumber = 0;
+int outsideScrollAreas = 0;
 
 }  // namespace
+
+// What is kept for the length of a pass was measured the other way, so either way begins a pass of its own.
+OutsideScrollAreas::OutsideScrollAreas()
+{
+    ++outsideScrollAreas;
+    ++passNumber;
+}
+
+OutsideScrollAreas::~OutsideScrollAreas()
+{
+    --outsideScrollAreas;
+    ++passNumber;
+}
+
+bool OutsideScrollAreas::InForce()
+{
+    return outsideScrollAreas > 0;
+}
 
 Layout::Pass::Pass()
 {

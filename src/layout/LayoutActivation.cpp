@@ -100,7 +100,7 @@ void Layout::ApplySizeConstraint()
     BaseImplMFC& impl = *owner_;
     switch (constraint_) {
     case SizeConstraint::SetDefaultConstraint: {
-        const Size imposed = impl.Owner()->Type() == BaseGUIObject::GuiType::Dialog ? TotalMinimumSize() : Size();
+        const Size imposed = impl.Owner()->Type() == BaseGUIObject::GuiType::Dialog ? impl.ImposedLeastSize() : Size();
         const Size own = impl.MinimumSize();
         impl.ImposeMinimumSize(
             Size((impl.ownMinimumWidth_ ? own : imposed).width, (impl.ownMinimumHeight_ ? own : imposed).height));
@@ -109,7 +109,7 @@ void Layout::ApplySizeConstraint()
     case SizeConstraint::SetNoConstraint:
         break;
     case SizeConstraint::SetMinimumSize:
-        impl.ImposeMinimumSize(TotalMinimumSize());
+        impl.ImposeMinimumSize(impl.ImposedLeastSize());
         break;
     case SizeConstraint::SetFixedSize: {
         // Both limits are the size hint, so that the window keeps its border but cannot be resized. A minimum never
@@ -127,7 +127,7 @@ void Layout::ApplySizeConstraint()
         break;
     case SizeConstraint::SetMinAndMaxSize: {
         const Size maximum = TotalMaximumSize();
-        impl.ImposeMinimumSize(TotalMinimumSize());
+        impl.ImposeMinimumSize(impl.ImposedLeastSize());
         impl.SetMaximumSize(maximum);
         break;
     }

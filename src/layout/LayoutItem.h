@@ -3,6 +3,8 @@
 #include <TeskLib/Geometry.h>
 #include <TeskLib/SizePolicy.h>
 
+#include <array>
+
 namespace TeskLib {
 
 class BaseGUIObject;
@@ -14,6 +16,31 @@ int LayoutSizeCap();
 
 /// The maximum size of a widget for which none was set, in device pixels.
 int UnlimitedWidgetSize();
+
+/// While one lives, sizes are measured as the widget around a scroll area sees them: the content of each scroll area
+/// asks no more than the area's own least size. Elsewhere the content asks for what it holds, and is laid out so.
+class OutsideScrollAreas {
+public:
+    OutsideScrollAreas();
+    OutsideScrollAreas(const OutsideScrollAreas&) = delete;
+    OutsideScrollAreas& operator=(const OutsideScrollAreas&) = delete;
+    ~OutsideScrollAreas();
+
+    static bool InForce();
+};
+
+/// What an item works out from the items below it, kept apart for each way of measuring, since both may be asked for
+/// within one pass.
+template <typename Value>
+class PerWayOfMeasuring {
+public:
+    /// The value for the way in force.
+    Value& Current() { return values_[OutsideScrollAreas::InForce() ? 1 : 0]; }
+    void Reset() { values_ = {}; }
+
+private:
+    std::array<Value, 2> values_{};
+};
 
 /// One entry of a layout: a widget, a spacer or a nested layout. All lengths are device pixels.
 class LayoutItem {

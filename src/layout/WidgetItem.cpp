@@ -128,17 +128,18 @@ WidgetItemV2::WidgetItemV2(BaseGUIObject& widget, Layout* parentLayout)
 
 void WidgetItemV2::ResetCache()
 {
-    sizes_.reset();
-    heights_ = {};
+    sizes_.Reset();
+    heights_.Reset();
     if (parentLayout_)
         parentLayout_->InvalidateParents();
 }
 
 ItemSizes WidgetItemV2::Measure()
 {
-    if (!sizes_ || !registered_)
-        sizes_ = WidgetItem::Measure();
-    return *sizes_;
+    std::optional<ItemSizes>& sizes = sizes_.Current();
+    if (!sizes || !registered_)
+        sizes = WidgetItem::Measure();
+    return *sizes;
 }
 
 int WidgetItemV2::MeasureHeight(int width)
@@ -146,11 +147,12 @@ int WidgetItemV2::MeasureHeight(int width)
     if (!registered_)
         return WidgetItem::MeasureHeight(width);
 
-    auto entry = std::ranges::find_if(heights_, [width](const auto& known) { return known && known->width == width; });
-    if (entry == heights_.end())
+    auto& heights = heights_.Current();
+    auto entry = std::ranges::find_if(heights, [width](const auto& known) { return known && known->width == width; });
+    if (entry == heights.end())
         *--entry = KnownHeight{width, WidgetItem::MeasureHeight(width)};
-    std::rotate(heights_.begin(), entry, entry + 1);
-    return heights_.front()->height;
+    std::rotate(heights.begin(), entry, entry + 1);
+    return heights.front()->height;
 }
 
 }  // namespace TeskLib

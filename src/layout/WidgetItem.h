@@ -73,8 +73,8 @@ private:
 
     WeakLink<Layout> parentLayout_;
     bool registered_ = false;
-    std::optional<ItemSizes> sizes_;
-    std::array<std::optional<KnownHeight>, 3> heights_;  ///< The most recently used first.
+    PerWayOfMeasuring<std::optional<ItemSizes>> sizes_;
+    PerWayOfMeasuring<std::array<std::optional<KnownHeight>, 3>> heights_;  ///< The most recently used first.
 };
 
 }  // namespace TeskLib

@@ -3,6 +3,7 @@
 #include <TeskLib/Button.h>
 #include <TeskLib/ButtonBox.h>
 #include <TeskLib/CheckBox.h>
+#include <TeskLib/ListBox.h>
 #include <TeskLib/RadioButton.h>
 #include <TeskLib/StackedDialog.h>
 
@@ -32,26 +33,26 @@ protected:
 
     CSize Scrolled() { return CPoint(200, 200) - RectOf(TheDialog().Find(L"marker")).TopLeft(); }
 
-    /// Turns the wheel over the dialog until the widget lies between the top and the bottom of its client area. False
-    /// when the dialog stops scrolling first.
-    static bool WheelIntoView(TestDialog& dialog, const BaseGUIObject& widget)
+    /// Turns the wheel over the dialog, at its middle or at that point of its client area, until the widget lies
+    /// between the top and the bottom of its client area. False when the dialog stops scrolling first.
+    static bool WheelIntoView(TestDialog& dialog, const BaseGUIObject& widget, std::optional<CPoint> at = {})
     {
         for (CRect place = RectOf(widget, dialog);;) {
             if (place.top >= 0 && place.bottom <= ClientRectOf(dialog).bottom)
                 return true;
-            Wheel(dialog, place.top < 0 ? 1 : -1);
+            Wheel(at ? Spot(dialog, *at) : Spot(dialog), place.top < 0 ? 1 : -1);
             if (std::exchange(place, RectOf(widget, dialog)) == place)
                 return false;
         }
     }
 
-    /// Clicks the right arrow of the horizontal bar until the widget's right edge is in view. False when the dialog
-    /// stops scrolling first.
-    static bool ClickRightIntoView(TestDialog& dialog, const BaseGUIObject& widget)
+    /// Clicks the right arrow of the horizontal bar until the widget's right edge is in view, or with only its start,
+    /// so far of its left part as AtItsStart needs. False when the dialog stops scrolling first.
+    static bool ClickRightIntoView(TestDialog& dialog, const BaseGUIObject& widget, bool onlyItsStart = false)
     {
         for (CRect place = RectOf(widget, dialog);;) {
             const CRect client = ClientRectOf(dialog);
-            if (place.right <= client.right)
+            if ((onlyItsStart ? place.left + 12 : place.right) <= client.right)
                 return true;
             Drive([&] { Click({dialog, client.right - 8, client.bottom + 8}); });
             if (std::exchange(place, RectOf(widget, dialog)) == place)
@@ -61,6 +62,15 @@ protected:
 
     /// Where a check box has its box, which is in view while any of it is.
     static Spot AtItsStart(const BaseGUIObject& widget) { return {widget, 6, RectOf(widget).Height() / 2}; }
+
+    /// Drags the lower right corner of the frame so that the window gets this size, or as near as it goes.
+    static void DragCornerTo(const TestDialog& dialog, CSize size)
+    {
+        const CRect outer = ScreenRectOf(dialog);
+        Drive([&] {
+            Drag(CPoint(outer.right - 2, outer.bottom - 2), CPoint(outer.left + size.cx - 2, outer.top + size.cy - 2));
+        });
+    }
 
     /// On the vertical bar, so far above its lower end.
     Spot OnVerticalBar(int fromBottom)
@@ -332,8 +342,11 @@ TEST_F(DialogScrollingTest, UpArrowOfADarkDialogScrollsAndDoesNotCloseIt)
 
 TEST_F(DialogScrollingTest, TheWheelAndClicksReachEveryOptionOfALongPage)
 {
+    // As a dialog of its size without a scroll area, beside the bar that reaches the rest.
+    const CSize drawn = ClientRectOf(Open(Ui::Geometry(0, 0, 300, 220))).Size();
+    DestroyDialogs();
     TestDialog& dialog = Open("sixty_options.ui");
-    EXPECT_LE(ScreenRectOf(dialog).Height(), ScreenRectOf(GetDesktopWindow()).Height() * 95 / 100);
+    EXPECT_EQ(ClientRectOf(dialog).Size(), drawn);
     for (const wchar_t* name : {L"option45", L"option59", L"option0"}) {
         const auto option = dialog.Find<CheckBox>(name);
         ASSERT_TRUE(WheelIntoView(dialog, *option)) << name;
@@ -371,10 +384,14 @@ TEST_F(DialogScrollingTest, ContentThatFitsFollowsTheDialogWhenItGrows)
     EXPECT_EQ(RectOf(dialog.Find(L"placed")), placed);
 }
 
-TEST_F(DialogScrollingTest, AScrollAreaThatFitsAtTheLeastSizeOpensWithoutBars)
+TEST_F(DialogScrollingTest, AScrollAreaThatFitsAtTheLeastSizeShowsNoBars)
 {
-    // Drawn smaller than its widgets need, so that the dialog opens exactly at its layout's least size.
+    // Drawn smaller than its widgets need, and then given exactly the least size of its layout.
     TestDialog& dialog = Open("small_scroll_area.ui", Resizable());
+    const Size least = dialog.MinimumIdealSize();
+    ResizeClient(dialog, least.width, least.height);
+    // The height keeps room for the bar that a narrower window needs.
+    ASSERT_EQ(ClientRectOf(dialog).Width(), least.width);
     EXPECT_FALSE(HasStyle(dialog, WS_HSCROLL));
     EXPECT_FALSE(HasStyle(dialog, WS_VSCROLL));
     const auto ok = dialog.Find<ButtonBox>(L"buttonBox")->GetButton(StandardButton::OK);
@@ -382,12 +399,68 @@ TEST_F(DialogScrollingTest, AScrollAreaThatFitsAtTheLeastSizeOpensWithoutBars)
     EXPECT_LE(RectOf(ok, dialog).right, ClientRectOf(dialog).right);
 }
 
+TEST_F(DialogScrollingTest, ADialogDrawnSmallerThanWhatLiesOutsideItsScrollAreaOpensAtItsLeastSize)
+{
+    TestDialog& dialog = Open("small_scroll_area.ui", Resizable());
+    const CSize opened = ScreenRectOf(dialog).Size();
+    DragCornerTo(dialog, {1, 1});
+    EXPECT_EQ(ScreenRectOf(dialog).Size(), opened);
+}
+
+TEST_F(DialogScrollingTest, AtItsLeastSizeADialogShowsItsScrollAreaAtTheAreasOwnLeastSize)
+{
+    std::string options;
+    for (int row = 0; row < 40; ++row)
+        options += Ui::Cell(row, 0,
+                            Ui::Widget("QCheckBox", "option" + std::to_string(row),
+                                       Ui::Text("Keep a copy of every file that is saved")));
+    // Within the dialog's margins of 11; without a least size of its own, the area keeps a small one.
+    for (const auto& [least, shown] :
+         {std::pair(std::string(), CSize(82, 82)), std::pair(Ui::Size("minimumSize", 200, 150), CSize(222, 172))}) {
+        TestDialog& dialog =
+            Open(Ui::Geometry(0, 0, 400, 300) +
+                     Ui::VBox({Ui::Widget("QScrollArea", "area",
+                                          least + Ui::Widget("QWidget", "content", Ui::Grid(options)))}),
+                 Resizable());
+        DragCornerTo(dialog, {1, 1});
+        EXPECT_EQ(ClientRectOf(dialog).Size(), shown) << least;
+        EXPECT_TRUE(HasStyle(dialog, WS_HSCROLL | WS_VSCROLL)) << least;
+        DestroyDialogs();
+    }
+}
+
+TEST_F(DialogScrollingTest, AScrollAreaInASplitterPaneIsLaidOutWholeAtTheLeastSize)
+{
+    std::string options;
+    for (int row = 0; row < 30; ++row)
+        options += Ui::Cell(row, 0, Ui::Widget("QCheckBox", "option" + std::to_string(row), Ui::Text("Option")));
+    const std::string area = Ui::Widget("QScrollArea", "area", Ui::Widget("QWidget", "content", Ui::Grid(options)));
+    TestDialog& dialog = Open(
+        Ui::Geometry(0, 0, 400, 300) +
+            Ui::VBox(
+                {Ui::Widget("QSplitter", "splitter",
+                            Ui::Widget("QWidget", "options", Ui::VBox({area})) +
+                                Ui::Widget("QWidget", "notes", Ui::VBox({Ui::Widget("QPlainTextEdit", "text")})))}),
+        Resizable());
+    EXPECT_EQ(ClientRectOf(dialog).Size(), CSize(400, 300));
+    DragCornerTo(dialog, {1, 1});
+    EXPECT_LT(ClientRectOf(dialog).Height(), 300);
+    for (int row = 1; row < 30; ++row) {
+        const CRect above = RectOf(dialog.Find(L"option" + std::to_wstring(row - 1)), dialog);
+        EXPECT_LE(above.bottom, RectOf(dialog.Find(L"option" + std::to_wstring(row)), dialog).top) << row;
+    }
+    const auto last = dialog.Find<CheckBox>(L"option29");
+    ASSERT_TRUE(WheelIntoView(dialog, *last, CPoint(ClientRectOf(dialog).right + 8, 20)));
+    Click(AtItsStart(*last));
+    EXPECT_EQ(last->GetCheck(), CheckBoxStates::Checked);
+}
+
 TEST_F(DialogScrollingTest, TheBarsFollowWhatTheLayoutHolds)
 {
     TestDialog& dialog = Open("sixty_options.ui");
     ASSERT_TRUE(HasStyle(dialog, WS_VSCROLL));
     const auto showLastOptions = [&](bool show) {
-        for (int index = 20; index < 60; ++index)
+        for (int index = 5; index < 60; ++index)
             dialog.Find(L"option" + std::to_wstring(index))->Show(show, true);
         Settle();
     };
@@ -403,9 +476,12 @@ TEST_F(DialogScrollingTest, EveryPageOfASettingsDialogReachesItsEndAtTheLeastSiz
     // Narrower than its design, the dialog scrolls sideways too, and that bar takes from the height of its layout.
     TestDialog& dialog = Open("settings.ui", Resizable());
     ResizeClient(dialog, 1, 1);
+    // Over the bar, since at this size the list of sections, which keeps the wheel, lies under the middle.
+    const CPoint onTheBar(ClientRectOf(dialog).right + 8, ClientRectOf(dialog).Height() / 2);
     const auto pages = dialog.Find<StackedDialog>(L"pages");
     const auto never = dialog.Find<RadioButton>(L"updateNever");
-    ASSERT_TRUE(WheelIntoView(dialog, *never));
+    ASSERT_TRUE(WheelIntoView(dialog, *never, onTheBar));
+    ASSERT_TRUE(ClickRightIntoView(dialog, *never, true));
     Click(AtItsStart(*never));
     EXPECT_TRUE(never->Checked());
     for (const auto& [index, last] :
@@ -414,17 +490,78 @@ TEST_F(DialogScrollingTest, EveryPageOfASettingsDialogReachesItsEndAtTheLeastSiz
         pages->SetCurrentIndex(index);
         Settle();
         const auto check = dialog.Find<CheckBox>(last);
-        ASSERT_TRUE(WheelIntoView(dialog, *check)) << index;
+        ASSERT_TRUE(WheelIntoView(dialog, *check, onTheBar)) << index;
+        ASSERT_TRUE(ClickRightIntoView(dialog, *check, true)) << index;
         const CheckBoxStates before = check->GetCheck();
         Click(AtItsStart(*check));
         EXPECT_NE(check->GetCheck(), before) << index;
     }
     const auto ok = dialog.Find<ButtonBox>(L"buttonBox")->GetButton(StandardButton::OK);
     Recorder clicks(ok->clicked);
+    ASSERT_TRUE(WheelIntoView(dialog, *ok, onTheBar));
+    ASSERT_TRUE(ClickRightIntoView(dialog, *ok));
+    Click(*ok);
+    EXPECT_EQ(clicks.Count(), 1);
+}
+
+TEST_F(DialogScrollingTest, ASettingsDialogOfLongPagesOpensAsDrawnAndItsCornerMakesItSmall)
+{
+    TestDialog& dialog = Open("preferences_of_many_groups.ui", Resizable());
+    EXPECT_EQ(ClientRectOf(dialog).Size(), CSize(787, 618));
+    EXPECT_FALSE(HasStyle(dialog, WS_HSCROLL));
+    DragCornerTo(dialog, {600, 400});
+    ASSERT_EQ(ScreenRectOf(dialog).Size(), CSize(600, 400));
+
+    // As a host does, the list names the pages and picks one.
+    const auto sections = dialog.Find<ListBox>(L"sections");
+    const auto pages = dialog.Find<StackedDialog>(L"pages");
+    sections->SetColumnsCount(1);
+    for (const wchar_t* title : {L"General", L"Editor", L"Network"})
+        sections->AddItem(title);
+    sections->onRowClick.connect([&](int row) { pages->SetCurrentIndex(row); });
+    for (const auto& [row, last] :
+         {std::pair(0, L"generalOption15b"), std::pair(1, L"editorOption18b"), std::pair(2, L"networkOption20b")}) {
+        // The list is as tall as the longest page.
+        while (RectOf(sections, dialog).top < 0)
+            Wheel(dialog, 1);
+        CRect place(LVIR_LABEL, 0, 0, 0);
+        SendMessageW(HandleOf(sections), LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&place));
+        Click({sections, place.CenterPoint()});
+        ASSERT_EQ(pages->GetCurrentIndex(), row);
+
+        const auto check = dialog.Find<CheckBox>(last);
+        ASSERT_TRUE(WheelIntoView(dialog, *check)) << row;
+        Click(AtItsStart(*check));
+        EXPECT_EQ(check->GetCheck(), CheckBoxStates::Checked) << row;
+    }
+
+    const auto ok = dialog.Find<ButtonBox>(L"buttonBox")->GetButton(StandardButton::OK);
+    Recorder clicks(ok->clicked);
     ASSERT_TRUE(WheelIntoView(dialog, *ok));
     ASSERT_TRUE(ClickRightIntoView(dialog, *ok));
     Click(*ok);
     EXPECT_EQ(clicks.Count(), 1);
+}
+
+TEST_F(DialogScrollingTest, AtItsLeastWidthADialogTallerThanItsWindowHasRoomForItsBar)
+{
+    // The buttons are wider than the options, so that the options need no horizontal bar.
+    std::string options;
+    for (int row = 0; row < 80; ++row)
+        options += Ui::Cell(row, 0, Ui::Widget("QCheckBox", "option" + std::to_string(row), Ui::Text("Option")));
+    TestDialog& dialog =
+        Open(Ui::Geometry(0, 0, 100, 100) +
+                 Ui::VBox({Ui::Widget("QScrollArea", "area", Ui::Widget("QWidget", "content", Ui::Grid(options))),
+                           Ui::Widget("QDialogButtonBox", "buttonBox",
+                                      Ui::Set("standardButtons", "QDialogButtonBox::Ok|QDialogButtonBox::Cancel|"
+                                                                 "QDialogButtonBox::Apply|QDialogButtonBox::Help"))}),
+             Resizable());
+    DragCornerTo(dialog, {1, 1});
+    EXPECT_TRUE(HasStyle(dialog, WS_VSCROLL));
+    EXPECT_FALSE(HasStyle(dialog, WS_HSCROLL));
+    const auto box = dialog.Find<ButtonBox>(L"buttonBox");
+    ASSERT_TRUE(WheelIntoView(dialog, *box));
+    EXPECT_LE(RectOf(box, dialog).right, ClientRectOf(dialog).right);
 }
 
 }  // namespace

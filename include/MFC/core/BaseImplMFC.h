@@ -249,6 +249,9 @@ protected:
     /// Whether the window scrolls over what its layout holds, which then need not fit in it.
     virtual bool ScrollsItsLayout() const { return false; }
 
+    /// The least size that the top-level layout's constraint imposes on the widget: the layout's whole least size.
+    virtual Size ImposedLeastSize();
+
 private:
     friend class BaseGUIObject;
     friend class Layout;

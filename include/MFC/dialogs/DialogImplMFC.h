@@ -54,6 +54,8 @@ public:
     CSize ScrolledContentSize();
     /// The least size of its layout, with its margins.
     CSize LeastContentSize();
+    /// The same, with each scroll area at the area's own least size.
+    CSize LeastSizeOutsideScrollAreas();
     void LayOutForSize(const Size& size) override;
 
     DialogImages images;
@@ -103,6 +105,7 @@ protected:
     void OnSizeLimitsChanged() override;
     void OnLaidOut() override;
     bool ScrollsItsLayout() const override { return contents_.scrollable; }
+    Size ImposedLeastSize() override;
 
 private:
     /// The widget whose window this is; empty when there is none.

@@ -14,6 +14,10 @@ public:
     /// is laid out a bar narrower or lower than it is where the other bar shows, but never below least.
     void UpdateScrollBars(SIZE content, SIZE least);
 
+    /// The least client size, with the room of the bars, at which a window shows at least visible of its content and
+    /// has no bar that the content does not need there.
+    static SIZE LeastClientSize(SIZE visible, SIZE content, SIZE least);
+
     /// Acts on the line, page and thumb codes of WM_HSCROLL or WM_VSCROLL. scrollBar is the sending control, if any.
     void ScrollByCode(int bar, UINT code, HWND scrollBar);
 
@@ -41,6 +45,15 @@ private:
         int position = 0;
         bool shown = true;
     };
+
+    struct Bars {
+        bool horizontal;
+        bool vertical;
+        friend bool operator==(const Bars&, const Bars&) = default;
+    };
+
+    /// The bars that the content needs in a client area of this size without bars.
+    static Bars NeededBars(SIZE room, SIZE content, SIZE least);
 
     void SetScrollBar(Axis& axis, int available, int visible, int content, int least);
     void ScrollTo(Axis& axis, long long target);

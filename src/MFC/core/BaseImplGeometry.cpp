@@ -50,6 +50,11 @@ Size BaseImplMFC::MinimumIdealSize()
     return topLayout_ ? topLayout_->TotalMinimumSize() : Size(-1, -1);
 }
 
+Size BaseImplMFC::ImposedLeastSize()
+{
+    return topLayout_ ? topLayout_->TotalMinimumSize() : Size();
+}
+
 bool BaseImplMFC::HasHeightForWidth()
 {
     return topLayout_ ? topLayout_->HasHeightForWidth() : sizePolicy_.HasHeightForWidth();

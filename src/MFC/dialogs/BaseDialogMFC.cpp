@@ -387,9 +387,20 @@ void BaseDialogMFC::ApplyScrollLimits(CSize frame)
     // A window that has grown to hold its layout is seen at the size that the screen leaves it.
     const CSize current = GetWindowRect().Size();
     const CSize content = impl.ScrolledContentSize();
-    const CSize visible(SaturatingCast<int>(std::min<double>(current.cx, limitWidth)) - frame.cx,
-                        SaturatingCast<int>(std::min<double>(current.cy, limitHeight)) - frame.cy);
+    CSize visible(SaturatingCast<int>(std::min<double>(current.cx, limitWidth)) - frame.cx,
+                  SaturatingCast<int>(std::min<double>(current.cy, limitHeight)) - frame.cy);
     CSize outer = current;
+    // One held at its least size has the room of its bars already, around what lies outside the scroll areas.
+    const auto withoutBarRoom = [](LONG& visible, LONG& outer, int least, LONG outside) {
+        if (visible <= least && outside < visible) {
+            outer -= visible - outside;
+            visible = outside;
+        }
+    };
+    const Size least = impl.MinimumSize();
+    const CSize outside = impl.LeastSizeOutsideScrollAreas();
+    withoutBarRoom(visible.cx, outer.cx, least.width, outside.cx);
+    withoutBarRoom(visible.cy, outer.cy, least.height, outside.cy);
     Size maximum = impl.MaximumSize();
     if (visible.cx < content.cx) {
         outer.cy += GetSystemMetrics(SM_CYHSCROLL);

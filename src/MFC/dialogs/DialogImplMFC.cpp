@@ -1,6 +1,7 @@
 #include "MFC/dialogs/DialogImplMFC.h"
 
 #include "MFC/dialogs/ButtonBoxImplMFC.h"
+#include "MFC/dialogs/ScrollState.h"
 #include "core/HostCalls.h"
 #include "core/Utf.h"
 #include "layout/Layout.h"
@@ -234,6 +235,22 @@ CSize Dialog::impl::LeastContentSize()
 {
     const Size least = TopLayout() ? TopLayout()->TotalMinimumSize() : Size();
     return {least.Width(), least.Height()};
+}
+
+Size Dialog::impl::ImposedLeastSize()
+{
+    if (!window_ || !contents_.scrollable || !TopLayout())
+        return BaseImplMFC::ImposedLeastSize();
+    // What the scroll areas hold is reached with the bars, so only what lies outside them limits the window.
+    const SIZE least =
+        ScrollState::LeastClientSize(LeastSizeOutsideScrollAreas(), ScrolledContentSize(), LeastContentSize());
+    return {least.cx, least.cy};
+}
+
+CSize Dialog::impl::LeastSizeOutsideScrollAreas()
+{
+    const OutsideScrollAreas measuring;
+    return LeastContentSize();
 }
 
 void Dialog::impl::OnLaidOut()

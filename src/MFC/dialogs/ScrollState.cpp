@@ -44,18 +44,40 @@ void ScrollState::UpdateScrollBars(SIZE content, SIZE least)
     const int widthWithoutBar = client.right + (style & WS_VSCROLL ? barWidth : 0);
     const int heightWithoutBar = client.bottom + (style & WS_HSCROLL ? barHeight : 0);
 
+    const Bars bars = NeededBars({widthWithoutBar, heightWithoutBar}, content, least);
+    SetScrollBar(horizontal_, widthWithoutBar, widthWithoutBar - (bars.vertical ? barWidth : 0), content.cx, least.cx);
+    SetScrollBar(vertical_, heightWithoutBar, heightWithoutBar - (bars.horizontal ? barHeight : 0), content.cy,
+                 least.cy);
+}
+
+ScrollState::Bars ScrollState::NeededBars(SIZE room, SIZE content, SIZE least)
+{
     // Which bars the content needs is decided from the room without either, not from the bars that happen to show:
     // two bars that each take the room that the other direction lacks would otherwise keep each other. A bar that is
     // needed takes room across, which may then need the other bar.
-    bool horizontal = content.cx > widthWithoutBar || least.cx > widthWithoutBar;
-    bool vertical = content.cy > heightWithoutBar || least.cy > heightWithoutBar;
+    Bars bars{content.cx > room.cx || least.cx > room.cx, content.cy > room.cy || least.cy > room.cy};
     for (int pass = 0; pass < 2; ++pass) {
-        horizontal = horizontal || (vertical && least.cx > widthWithoutBar - barWidth);
-        vertical = vertical || (horizontal && least.cy > heightWithoutBar - barHeight);
+        bars.horizontal = bars.horizontal || (bars.vertical && least.cx > room.cx - GetSystemMetrics(SM_CXVSCROLL));
+        bars.vertical = bars.vertical || (bars.horizontal && least.cy > room.cy - GetSystemMetrics(SM_CYHSCROLL));
     }
+    return bars;
+}
 
-    SetScrollBar(horizontal_, widthWithoutBar, widthWithoutBar - (vertical ? barWidth : 0), content.cx, least.cx);
-    SetScrollBar(vertical_, heightWithoutBar, heightWithoutBar - (horizontal ? barHeight : 0), content.cy, least.cy);
+SIZE ScrollState::LeastClientSize(SIZE visible, SIZE content, SIZE least)
+{
+    // The bars that show at a size decide the size: the first choice of bars that the content needs at the size that
+    // they make is taken; where none is, both bars.
+    const auto plus = [](LONG length, bool bar, int metric) {
+        return SaturatingCast<LONG>(static_cast<long long>(length) + (bar ? GetSystemMetrics(metric) : 0));
+    };
+    const auto withBars = [&](Bars bars) {
+        return SIZE{plus(visible.cx, bars.vertical, SM_CXVSCROLL), plus(visible.cy, bars.horizontal, SM_CYHSCROLL)};
+    };
+    for (const Bars bars : {Bars{false, false}, Bars{false, true}, Bars{true, false}}) {
+        if (NeededBars(withBars(bars), content, least) == bars)
+            return withBars(bars);
+    }
+    return withBars({true, true});
 }
 
 void ScrollState::SetScrollBar(Axis& axis, int available, int visible, int content, int least)

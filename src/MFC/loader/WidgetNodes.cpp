@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "core/Utf.h"
 #include "layout/GridLayout.h"
+#include "layout/ScrollAreaItem.h"
 #include "layout/WidgetItem.h"
 
 #include <TeskLib/BaseGUIObject.h>
@@ -146,7 +147,7 @@ private:
     {
         Layout& layout = *owned;
         if (parent.layout)
-            AddToLayout(*parent.layout, std::move(owned), cell);
+            Place(*parent.layout, std::move(owned), cell);
         else if (!parent.Impl().TopLayout())
             parent.Impl().SetTopLayout(std::move(owned));
         else
@@ -166,20 +167,26 @@ private:
                 ToUtf8(L"the grid layouts hold more than " + WithThousands(kMaxCellsOfDocument) + L" cells"));
     }
 
-    static void BuildSpacerNode(const UINode& node, const UiCell& cell, const Parent& parent)
+    void BuildSpacerNode(const UINode& node, const UiCell& cell, const Parent& parent)
     {
         if (auto spacer = parent.layout ? MakeSpacer(node, *parent.node) : nullptr)
-            AddToLayout(*parent.layout, std::move(spacer), cell);
+            Place(*parent.layout, std::move(spacer), cell);
     }
 
     void BuildWidgetNode(const UINode& node, const std::shared_ptr<BaseGUIObject>& widget, const UiCell& cell,
                          const Parent& parent)
     {
         if (widget->Type() == GuiType::ScrollArea) {
-            // The whole dialog scrolls instead, and the content takes the place of the area.
+            // The whole dialog scrolls instead, and the content takes the place of the area. The layouts around count
+            // it with the area's own least size, so that the dialog can be made as small as what lies outside.
             contents_.scrollable = true;
-            for (const UINode& child : node.children)
+            for (const UINode& child : node.children) {
+                if (parent.layout)
+                    areaLeast_ = Size(ScaledLength(node, UiSlot::MinWidth).value_or(0),
+                                      ScaledLength(node, UiSlot::MinHeight).value_or(0));
                 BuildNode(child, cell, parent);
+                areaLeast_.reset();
+            }
             return;
         }
 
@@ -198,15 +205,24 @@ private:
         contents_.elements.push_back({node.name, widget});
 
         if (parent.layout)
-            AddToLayout(*parent.layout, std::make_unique<WidgetItemV2>(*widget, parent.layout), cell);
+            Place(*parent.layout, std::make_unique<WidgetItemV2>(*widget, parent.layout), cell);
         impl->SetParentObject(&parent.widget);
         parent.Impl().AdoptUiChild(widget);
         impl->ApplyUiSettings(ReadUiSettings(node));
         BuildChildren(node, {&node, *widget, nullptr});
     }
 
+    /// The item of a scroll area's content stands for the area.
+    void Place(Layout& layout, std::unique_ptr<LayoutItem> item, const UiCell& cell)
+    {
+        if (const auto least = std::exchange(areaLeast_, std::nullopt))
+            item = std::make_unique<ScrollAreaItem>(std::move(item), *least);
+        AddToLayout(layout, std::move(item), cell);
+    }
+
     DialogContents& contents_;
     ButtonGroups buttonGroups_;
+    std::optional<Size> areaLeast_;  ///< Of the scroll area whose content is to be placed next.
     int cellCount_ = 0;
 };
 
