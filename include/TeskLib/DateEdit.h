@@ -7,7 +7,8 @@ namespace TeskLib {
 
 /// A field for a date, a time or both, with a drop-down calendar; "QDateEdit" in a .ui file.
 /// Dates are written in the user's short date pattern, times as "H:mm". It starts at the present moment. Disabled, its
-/// text and arrow take the dimmed colour of disabled text in every skin.
+/// text and arrow take the dimmed colour of disabled text in every skin. The field keeps the focus while its calendar
+/// opens and closes, in a dialog or a host's own window, and the calendar closes when the focus goes elsewhere.
 class TESKLIB_API DateEdit : public BaseGUIObject {
 public:
     class impl;

@@ -279,9 +279,10 @@ public:
     /// A combo box opens with the entry equal to the cell's text as its current one, unless the host makes another
     /// one current in onEditorShow; it saves the current entry, and changes nothing when there is none. One that the
     /// host makes editable there saves the text of its edit part, typed or picked, unless it is left as it opened. A
-    /// date editor saves a date that the user changed, by the keys or in its calendar. A cell whose text is no date of
-    /// the user's pattern keeps it unless the date is changed; such a cell, and an empty one, opens at the present day,
-    /// which Return writes into an empty cell, while the other endings leave it empty.
+    /// date editor saves a date that the user changed, by the keys or in its calendar; its calendar is part of the
+    /// editor, so the edit goes on while it opens and closes, and ends with it when the focus goes elsewhere. A cell
+    /// whose text is no date of the user's pattern keeps it unless the date is changed; such a cell, and an empty one,
+    /// opens at the present day, which Return writes into an empty cell, while the other endings leave it empty.
     void SetItemEditMode(int row, int column, EditMode mode);
     void SetColumnEditMode(int column, EditMode mode);
 

@@ -23,6 +23,13 @@ protected:
     ListBoxEditingTest()
     {
         OpenList(3);
+        Fill();
+    }
+
+    /// Rows "a", "b" and "c" of three columns, the last of them "old", each cell editable by a double click.
+    void Fill()
+    {
+        list->SetColumnsCount(3);
         for (const wchar_t* name : {L"a", L"b", L"c"})
             list->AddItemEx({name, L"", L"old"});
         list->SetEditItems(Editable::ClickedCell);
@@ -35,6 +42,11 @@ protected:
         DoubleClick(Cell(row, column));
         Type(L"new");
     }
+
+    /// Picks a day in a date cell's calendar, or none, and ends the edit by Return or by a click on elsewhere, with
+    /// the calendar closed or open: the focus stays in the editor while the calendar comes and goes, and goes where
+    /// the user clicked.
+    void PickInTheCalendar(HWND elsewhere);
 
     BaseGUIObject* editor = nullptr;
     std::vector<TextEdit> edits;
@@ -212,11 +224,12 @@ TEST_F(ListBoxEditingTest, ASlotThatMovesTheFocusDoesNotSaveACancelledEdit)
     EXPECT_EQ(GetFocus(), HandleOf(TheDialog().Find(L"other")));
 }
 
-TEST_F(ListBoxEditingTest, ADayPickedInTheCalendarIsWritten)
+void ListBoxEditingTest::PickInTheCalendar(HWND elsewhere)
 {
     list->SetColumnEditMode(1, EditMode::Date);
-    enum class Ending { Return, ClickElsewhere, ClickElsewhereWithoutAPick };
-    for (const Ending ending : {Ending::Return, Ending::ClickElsewhere, Ending::ClickElsewhereWithoutAPick}) {
+    enum class Ending { Return, ClickElsewhere, ClickElsewhereWithTheCalendarOpen, ClickElsewhereWithoutAPick };
+    for (const Ending ending : {Ending::Return, Ending::ClickElsewhere, Ending::ClickElsewhereWithTheCalendarOpen,
+                                Ending::ClickElsewhereWithoutAPick}) {
         SCOPED_TRACE(static_cast<int>(ending));
         list->SetItemText(0, 1, L"3/14/2021");
         DoubleClick(Cell(0, 1));
@@ -226,8 +239,11 @@ TEST_F(ListBoxEditingTest, ADayPickedInTheCalendarIsWritten)
         };
         const auto calendarShows = [&] { return calendar() && IsWindowVisible(calendar()); };
         const CRect field = ClientRectOf(date);
-        Click(Spot(date, field.right - 2, field.Height() / 2));
-        ASSERT_TRUE(WaitFor(calendarShows));
+        const auto openCalendar = [&] {
+            Click(Spot(date, field.right - 2, field.Height() / 2));
+            return WaitFor(calendarShows);
+        };
+        ASSERT_TRUE(openCalendar());
 
         std::wstring expected = L"3/14/2021";
         if (ending != Ending::ClickElsewhereWithoutAPick) {
@@ -239,19 +255,65 @@ TEST_F(ListBoxEditingTest, ADayPickedInTheCalendarIsWritten)
             ASSERT_NE(day.st.wDay, 14);
             Click(Spot(calendar(), day.pt));
             ASSERT_TRUE(WaitFor([&] { return !calendarShows(); }));
+            Settle();
             ASSERT_TRUE(date.IsVisible());
+            EXPECT_EQ(GetFocus(), HandleOf(date));
             EXPECT_EQ(date.GetDateTime().day, day.st.wDay);
             expected = date.GetDateTimeString();
+            if (ending == Ending::ClickElsewhereWithTheCalendarOpen) {
+                ASSERT_TRUE(openCalendar());
+            }
         }
 
-        if (ending == Ending::Return)
+        if (ending == Ending::Return) {
             Press(VK_RETURN);
-        else
-            Click(TheDialog().Find(L"other"));
+        } else {
+            Click(elsewhere);
+            EXPECT_EQ(GetFocus(), elsewhere);
+        }
+        EXPECT_FALSE(calendarShows());
         EXPECT_FALSE(date.IsVisible());
         EXPECT_EQ(list->GetItem(0, 1), expected);
+        ASSERT_FALSE(edits.empty());
         EXPECT_EQ(edits.back(), TextEdit(0, 1, L"3/14/2021", expected));
     }
+}
+
+TEST_F(ListBoxEditingTest, ADayPickedInTheCalendarIsWritten)
+{
+    PickInTheCalendar(HandleOf(TheDialog().Find(L"other")));
+}
+
+TEST_F(ListBoxEditingTest, ADayPickedInTheCalendarIsWrittenInAHostsOwnWindow)
+{
+    DestroyDialogs();
+    const HostWindow host;
+    ListBox own;
+    CreateOwnWidget(own, host, 300, 200);
+    const HWND other = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 230, 100,
+                                       22, host, nullptr, nullptr, nullptr);
+    list = &own;
+    Fill();
+    PickInTheCalendar(other);
+}
+
+TEST_F(ListBoxEditingTest, ADayPickedInTheCalendarIsWrittenUnderAHostsDialogProcedure)
+{
+    DestroyDialogs();
+    ListBox own;
+    HWND other = nullptr;
+    const auto setUp = [&](HWND dialog) {
+        CreateOwnWidget(own, dialog, 300, 200);
+        other = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 230, 100, 22,
+                                dialog, nullptr, nullptr, nullptr);
+    };
+    const auto user = [&] {
+        list = &own;
+        Fill();
+        PickInTheCalendar(other);
+        Press(VK_ESCAPE);
+    };
+    EXPECT_EQ(RunHostDialog(setUp, user), IDCANCEL);
 }
 
 TEST_F(ListBoxEditingTest, ReturnOnAnEmptyDateCellWritesTheDateShown)

@@ -27,8 +27,13 @@ private:
 
     /// Whether the window is the drop-down calendar, or lies in it.
     bool IsInCalendar(HWND window) const;
+    /// Looks where the focus has gone once the calendar has closed.
+    void OnCalendarClosed();
     /// An edit of a view's cell ends when the focus leaves its editor.
     void TellViewOfFocusLoss();
+    /// Tells the field when the calendar loses the focus.
+    static LRESULT CALLBACK CalendarProc(HWND calendar, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR field);
 
     bool PaintsNatively() const;
     /// Where the skinned field shows its picture or drop-down arrow: a square at the end, as tall as the field.

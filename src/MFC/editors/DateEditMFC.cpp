@@ -16,8 +16,11 @@ namespace TeskLib {
 namespace {
 
 constexpr UINT_PTR kSpinnerSubclass = 1;
+constexpr UINT_PTR kCalendarSubclass = 2;
 /// Posted when the calendar has closed, to look where the focus has gone once it has settled.
 constexpr UINT WM_DATEEDIT_CALENDAR_CLOSED = WM_APP + 4;
+/// Posted when the calendar has lost the focus, to close it if the focus has gone past the field.
+constexpr UINT WM_DATEEDIT_CALENDAR_LEFT = WM_APP + 5;
 constexpr COLORREF kUnfocusedFrame = RGB(102, 102, 102);
 
 /// A filled triangle, pointing up or down, centred in rect.
@@ -68,6 +71,8 @@ bool DateEditMFC::OnReflectedNotify(NMHDR& header, LRESULT&)
         Post(WM_DATEEDIT_CALENDAR_CLOSED);
         return true;
     case DTN_DROPDOWN:
+        if (const auto calendar = reinterpret_cast<HWND>(Send(DTM_GETMONTHCAL)))
+            SetWindowSubclass(calendar, CalendarProc, kCalendarSubclass, reinterpret_cast<DWORD_PTR>(GetSafeHwnd()));
         return true;
     default:
         return false;
@@ -85,6 +90,29 @@ void DateEditMFC::OnKillFocus(HWND next)
     Default();
     // The calendar takes the focus while it shows, which leaves an edit in a view running.
     if (!IsInCalendar(next))
+        TellViewOfFocusLoss();
+}
+
+LRESULT CALLBACK DateEditMFC::CalendarProc(HWND calendar, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                           DWORD_PTR field)
+{
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(calendar, CalendarProc, kCalendarSubclass);
+    if (message == WM_KILLFOCUS)
+        ::PostMessageW(reinterpret_cast<HWND>(field), WM_DATEEDIT_CALENDAR_LEFT, 0, 0);
+    return DefSubclassProc(calendar, message, wParam, lParam);
+}
+
+void DateEditMFC::OnCalendarClosed()
+{
+    const HWND focus = ::GetFocus();
+    if (focus == GetSafeHwnd() || IsInCalendar(focus))
+        return;
+    // A window that is no dialog takes the focus itself when the calendar, having been active, hides after a pick:
+    // the field had it before, and keeps it, as in a dialog.
+    if (focus && focus == ::GetAncestor(GetSafeHwnd(), GA_ROOT))
+        SetFocus();
+    else
         TellViewOfFocusLoss();
 }
 
@@ -111,8 +139,21 @@ LRESULT DateEditMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // A calendar that a click elsewhere closes may give the focus away without handing it back first.
     if (message == WM_DATEEDIT_CALENDAR_CLOSED) {
-        if (const HWND focus = ::GetFocus(); focus != GetSafeHwnd() && !IsInCalendar(focus))
-            TellViewOfFocusLoss();
+        OnCalendarClosed();
+        return 0;
+    }
+    // Outside a dialog, nothing closes the calendar when the user clicks another window of the same thread.
+    if (message == WM_DATEEDIT_CALENDAR_LEFT) {
+        const HWND calendar = reinterpret_cast<HWND>(Send(DTM_GETMONTHCAL));
+        const HWND focus = ::GetFocus();
+        if (!calendar || !::IsWindowVisible(calendar) || focus == GetSafeHwnd() || IsInCalendar(focus))
+            return 0;
+        // Some pickers know no message that closes the calendar; hidden, it is closed all the same.
+        Send(DTM_CLOSEMONTHCAL);
+        if (::IsWindowVisible(calendar)) {
+            ::ShowWindow(calendar, SW_HIDE);
+            Post(WM_DATEEDIT_CALENDAR_CLOSED);
+        }
         return 0;
     }
     // The control's own button may be narrower than the square that the skin draws for it (at 144 DPI it is half as
