@@ -314,6 +314,24 @@ TEST_F(ComboBoxTest, ReportsTheTextOfItsEditPart)
     EXPECT_EQ(box->GetCaretPosition(), 0);
 }
 
+TEST_F(ComboBoxTest, SelectingAllAndUndoingReportOnlyRealChanges)
+{
+    OpenBox({L"item"}, true);
+    box->SetCurrentText(L"abc");
+    Press(VK_END);
+    Recorder edited(box->textEdited), changed(box->textChanged);
+    Press({VK_CONTROL, 'A'});
+    EXPECT_EQ(edited.Take(), Texts{});
+    EXPECT_EQ(changed.Take(), Texts{});
+    Type(L"d");
+    EXPECT_EQ(edited.Take(), Texts{L"d"});
+    EXPECT_EQ(changed.Take(), Texts{L"d"});
+    Press({VK_CONTROL, 'Z'});
+    EXPECT_EQ(TextOf(ChildrenOf(*box, WC_EDITW).at(0)), L"abc");
+    EXPECT_EQ(edited.Take(), Texts{L"abc"});
+    EXPECT_EQ(changed.Take(), Texts{L"abc"});
+}
+
 TEST_F(ComboBoxTest, CompletesWhatIsTyped)
 {
     OpenBox({L"Apron", L"Apple"}, true);
