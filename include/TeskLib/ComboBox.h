@@ -17,8 +17,10 @@ class TESKLIB_API ComboBox : public BaseGUIObject {
 public:
     class impl;
 
-    Signal<int> currentIndexChanged;                  ///< By the user or by code; -1 for no item.
-    Signal<std::wstring> textChanged;                 ///< The text of the edit part, with ASCII digits.
+    Signal<int> currentIndexChanged;  ///< By the user or by code; -1 for no item.
+    /// The text of the edit part, with ASCII digits: once for each change of the user's (an undo too), none for a key
+    /// that only selects, as Ctrl+A, and for each SetCurrentText, even of the same text.
+    Signal<std::wstring> textChanged;
     Signal<std::wstring> textEdited;                  ///< Before textChanged, unless SetCurrentText made the change.
     Signal<std::wstring, std::wstring> textReplaced;  ///< After textChanged, with the previous and the new text.
     Signal<std::wstring> textPasted;                  ///< After a paste that is not refused, with the whole text.

@@ -18,8 +18,9 @@ public:
     enum class PasswordMode { Normal = 0, Password = 1 };
 
     Signal<> extendedButtonClicked;  ///< Emitted again each time that the mouse moves while the button is held.
-    /// Every change, once, with the text that stands after the suffix and the number rules; input that they give
-    /// back as it was emits nothing.
+    /// Every change, once (an undo too), with the text that stands after the suffix and the number rules; input that
+    /// they give back as it was, or that only selects, as Ctrl+A, emits nothing. SetText is reported even when it sets
+    /// the same text.
     Signal<std::wstring> textChanged;
     Signal<std::wstring> textEdited;  ///< Before textChanged, for every change that does not come from SetText.
     Signal<> focusLost;               ///< The keyboard focus has left the field.

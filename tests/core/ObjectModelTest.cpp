@@ -1,15 +1,19 @@
 #include "support/DialogTest.h"
+#include "support/HostDialog.h"
 
 #include <TeskLib/Button.h>
 #include <TeskLib/ComboBox.h>
 #include <TeskLib/ContextMenu.h>
+#include <TeskLib/DoubleSpinEdit.h>
 #include <TeskLib/Edit.h>
 #include <TeskLib/Exception.h>
 #include <TeskLib/FontData.h>
 #include <TeskLib/Label.h>
+#include <TeskLib/MultiLineEdit.h>
 #include <TeskLib/ProgressBar.h>
 #include <TeskLib/PromptsPopup.h>
 #include <TeskLib/SkinManager.h>
+#include <TeskLib/SpinEdit.h>
 
 namespace TeskLib::Testing {
 namespace {
@@ -121,6 +125,56 @@ TEST_F(ObjectModelTest, AnAttachedMenuReplacesTheFieldsOwn)
         EXPECT_EQ(MenusOpenedBy([] { Press(VK_APPS); }), 1);
         EXPECT_EQ(GetFocus(), field);
         DestroyDialogs();
+    }
+}
+
+/// In a dialog of the host's own, the widget made by Create.
+template <typename Widget>
+void ChecksThatTheAttachedMenuReplacesTheFieldsOwnInAHostsDialog()
+{
+    Widget widget;
+    int chosen = 0;
+    HWND field = nullptr;
+    const auto setUp = [&](HWND dialog) {
+        CreateOwnWidget(widget, dialog, 200, 30);
+        const auto edits = ChildrenOf(widget, L"Edit");
+        field = edits.empty() ? HandleOf(widget) : edits.at(0);
+        const auto menu = std::make_shared<ContextMenu>();
+        menu->Create(field);
+        menu->AddItem(L"Item", [&] { ++chosen; });
+        widget.InsertContextMenu(menu);
+    };
+    const auto user = [&] {
+        Click(field);
+        EXPECT_EQ(MenusOpenedBy([&] { RightClick(field); }), 1);
+        EXPECT_EQ(MenusOpenedBy([] { Press({VK_SHIFT, VK_F10}); }), 1);
+        EXPECT_EQ(MenusOpenedBy([] { Press(VK_APPS); }), 1);
+        // The menu that opens is the attached one: its only item runs.
+        Drive([&] {
+            RightClick(field);
+            Press(VK_DOWN);
+            Press(VK_RETURN);
+        });
+        EXPECT_EQ(chosen, 1);
+        EXPECT_EQ(GetFocus(), field);
+        Press(VK_ESCAPE);
+    };
+    EXPECT_EQ(RunHostDialog(setUp, user), IDCANCEL);
+}
+
+TEST_F(ObjectModelTest, AnAttachedMenuReplacesTheFieldsOwnInAHostsDialog)
+{
+    {
+        SCOPED_TRACE("MultiLineEdit");
+        ChecksThatTheAttachedMenuReplacesTheFieldsOwnInAHostsDialog<MultiLineEdit>();
+    }
+    {
+        SCOPED_TRACE("SpinEdit");
+        ChecksThatTheAttachedMenuReplacesTheFieldsOwnInAHostsDialog<SpinEdit>();
+    }
+    {
+        SCOPED_TRACE("DoubleSpinEdit");
+        ChecksThatTheAttachedMenuReplacesTheFieldsOwnInAHostsDialog<DoubleSpinEdit>();
     }
 }
 

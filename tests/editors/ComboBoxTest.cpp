@@ -208,14 +208,23 @@ TEST_F(ComboBoxTest, TypedLettersChooseByTheBeginning)
     box->DisableItem(5, true);
     box->SetCurSel(0);
     Recorder changed(box->currentIndexChanged);
+    // Letters less than a second apart are one beginning. The control's interval lies within the one measured here,
+    // so only a slow run may leave "r" to start anew, which no item does.
+    const DWORD typing = GetTickCount();
     Type(L"c");
     EXPECT_EQ(changed.Take(), Indexes{2});
-    // Letters less than a second apart are one beginning.
-    const DWORD typing = GetTickCount();
     Type(L"r");
     if (GetTickCount() - typing < 1000) {
         EXPECT_EQ(changed.Take(), Indexes{4});
+    } else {
+        const Indexes chosen = changed.Take();
+        EXPECT_TRUE(chosen == Indexes{4} || chosen.empty()) << testing::PrintToString(chosen);
     }
+    // After a second a letter starts anew, where "cra" would keep cranberry.
+    const DWORD typed = GetTickCount();
+    ASSERT_TRUE(WaitFor([&] { return GetTickCount() - typed > 1000; }));
+    Type(L"a");
+    EXPECT_EQ(changed.Take(), Indexes{0});
 
     // A letter that continues no item's beginning starts one; the same letter again goes to the next item that has
     // it, round the end, past what cannot be chosen.
@@ -312,6 +321,24 @@ TEST_F(ComboBoxTest, ReportsTheTextOfItsEditPart)
     EXPECT_EQ(box->GetCaretPosition(), 3);
     Press(VK_TAB);
     EXPECT_EQ(box->GetCaretPosition(), 0);
+}
+
+TEST_F(ComboBoxTest, SelectingAllAndUndoingReportOnlyRealChanges)
+{
+    OpenBox({L"item"}, true);
+    box->SetCurrentText(L"abc");
+    Press(VK_END);
+    Recorder edited(box->textEdited), changed(box->textChanged);
+    Press({VK_CONTROL, 'A'});
+    EXPECT_EQ(edited.Take(), Texts{});
+    EXPECT_EQ(changed.Take(), Texts{});
+    Type(L"d");
+    EXPECT_EQ(edited.Take(), Texts{L"d"});
+    EXPECT_EQ(changed.Take(), Texts{L"d"});
+    Press({VK_CONTROL, 'Z'});
+    EXPECT_EQ(TextOf(ChildrenOf(*box, WC_EDITW).at(0)), L"abc");
+    EXPECT_EQ(edited.Take(), Texts{L"abc"});
+    EXPECT_EQ(changed.Take(), Texts{L"abc"});
 }
 
 TEST_F(ComboBoxTest, CompletesWhatIsTyped)

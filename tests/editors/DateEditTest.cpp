@@ -12,6 +12,7 @@ protected:
     using Mode = DateEdit::DateEditMode;
 
     std::shared_ptr<DateEdit> OpenDate() { return OpenWidget<DateEdit>("QDateEdit", Ui::Geometry(10, 10, 200, 24)); }
+    void ShowsThePartThatTheKeysChange();
 };
 
 TEST_F(DateEditTest, ReportsWhatTheUserChanges)
@@ -127,7 +128,9 @@ TEST_F(DateEditTest, PaintsTheSkinAndItsPicture)
     EXPECT_EQ(Picture::Of(date).Count(kRed), 0);
 }
 
-TEST_F(DateEditTest, ShowsThePartThatTheKeysChangeInEverySkin)
+/// Right steps through the parts of dates whose month or day has one digit or two, in the light skin and the dark,
+/// from left to right and mirrored; the dark field marks on the text that it draws the part that the keys change.
+void DateEditTest::ShowsThePartThatTheKeysChange()
 {
     // The system's own field marks the part in one of these; the skinned field, as the system's highlight.
     const auto partOf = [](const Picture& shown) {
@@ -137,46 +140,84 @@ TEST_F(DateEditTest, ShowsThePartThatTheKeysChangeInEverySkin)
         }
         return CRect();
     };
+    const auto widthOf = [](HWND window, const std::wstring& text) {
+        SIZE size{};
+        const HDC dc = GetDC(window);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        SelectObject(dc, old);
+        ReleaseDC(window, dc);
+        return static_cast<int>(size.cx);
+    };
     for (const bool rightToLeft : {false, true}) {
         if (rightToLeft)
             SetCurrentLanguage(L"ar-SA", true);
-        std::vector<CRect> parts[2];
-        for (const SkinMode skin : {SkinMode::Default, SkinMode::Dark}) {
-            SCOPED_TRACE(testing::Message() << "skin " << static_cast<int>(skin) << (rightToLeft ? ", mirrored" : ""));
-            SetGlobalSkinMode(skin);
-            auto date = OpenDate();
-            ASSERT_TRUE(date->SetDateTime(ZqDateTime{2024, 12, 29, 0, 0, 0}));
-            EXPECT_TRUE(partOf(Picture::Of(date)).IsRectEmpty());
-            Focus(date);
-            auto& shown = parts[skin == SkinMode::Dark];
-            // The first step takes the keys to the month, which the text begins with, and the last to the year, which
-            // it ends with.
-            for (int step = 0; step < 3; ++step) {
-                Press(VK_RIGHT);
-                const Picture picture = Picture::Of(date);
-                shown.push_back(partOf(picture));
-                ASSERT_FALSE(shown.back().IsRectEmpty()) << step;
-                if (skin != SkinMode::Dark || step == 1)
-                    continue;
-                const int side = picture.Height();
-                const CRect field =
-                    rightToLeft ? CRect(side, 0, picture.Width(), side) : CRect(0, 0, picture.Width() - side, side);
-                CRect text = picture.Cropped(field).BoundsOf(date->GetSkinManager().GetColor(Palette::DateText)) |
-                             picture.Cropped(field).BoundsOf(GetSysColor(COLOR_HIGHLIGHTTEXT));
-                text.OffsetRect(field.left, 0);
-                if (step == 0)
-                    EXPECT_NEAR(shown.back().left, text.left, 3);
-                else
-                    EXPECT_NEAR(shown.back().right, text.right, 3);
-                EXPECT_GT(picture.Cropped(shown.back()).Count(GetSysColor(COLOR_HIGHLIGHTTEXT)), 0) << step;
+        for (const ZqDateTime value : {ZqDateTime{2024, 12, 29, 0, 0, 0}, ZqDateTime{2024, 1, 5, 0, 0, 0},
+                                       ZqDateTime{2026, 1, 29, 0, 0, 0}, ZqDateTime{2026, 10, 7, 0, 0, 0}}) {
+            std::vector<CRect> parts[2];
+            for (const SkinMode skin : {SkinMode::Default, SkinMode::Dark}) {
+                SCOPED_TRACE(testing::Message() << value.month << "/" << value.day << ", skin "
+                                                << static_cast<int>(skin) << (rightToLeft ? ", mirrored" : ""));
+                SetGlobalSkinMode(skin);
+                auto date = OpenDate();
+                ASSERT_TRUE(date->SetDateTime(value));
+                EXPECT_TRUE(partOf(Picture::Of(date)).IsRectEmpty());
+                Focus(date);
+                // The month, the day and the year, each with what comes before it.
+                wchar_t shownText[64] = {};
+                GetWindowTextW(HandleOf(date), shownText, 64);
+                const std::wstring text = shownText;
+                const size_t firstEnd = text.find(L'/');
+                const size_t secondEnd = text.find(L'/', firstEnd + 1);
+                ASSERT_NE(secondEnd, std::wstring::npos) << testing::PrintToString(text);
+                const std::pair<std::wstring, std::wstring> fields[] = {
+                    {L"", text.substr(0, firstEnd)},
+                    {text.substr(0, firstEnd + 1), text.substr(firstEnd + 1, secondEnd - firstEnd - 1)},
+                    {text.substr(0, secondEnd + 1), text.substr(secondEnd + 1)}};
+                auto& shown = parts[skin == SkinMode::Dark];
+                // The first step takes the keys to the month, which the text begins with, and the last to the year,
+                // which it ends with.
+                for (int step = 0; step < 3; ++step) {
+                    Press(VK_RIGHT);
+                    const Picture picture = Picture::Of(date);
+                    shown.push_back(partOf(picture));
+                    ASSERT_FALSE(shown.back().IsRectEmpty()) << step;
+                    EXPECT_GT(picture.Cropped(shown.back()).Count(GetSysColor(COLOR_HIGHLIGHTTEXT)), 0) << step;
+                    if (skin != SkinMode::Dark)
+                        continue;
+                    if (step == 0) {
+                        const int side = picture.Height();
+                        const CRect field = rightToLeft ? CRect(side, 0, picture.Width(), side)
+                                                        : CRect(0, 0, picture.Width() - side, side);
+                        const COLORREF textColour = date->GetSkinManager().GetColor(Palette::DateText);
+                        const CRect ink = picture.Cropped(field).BoundsOf(textColour) |
+                                          picture.Cropped(field).BoundsOf(GetSysColor(COLOR_HIGHLIGHTTEXT));
+                        EXPECT_NEAR(shown.back().left, ink.left + field.left, 3);
+                    }
+                    // The text is not mirrored, so each part lies where the text before it ends.
+                    const auto& [before, part] = fields[step];
+                    const int origin = shown.front().left;
+                    EXPECT_NEAR(shown.back().left, origin + widthOf(HandleOf(date), before), 1) << step;
+                    EXPECT_NEAR(shown.back().right, origin + widthOf(HandleOf(date), before + part), 1) << step;
+                }
+                DestroyDialogs();
             }
-            DestroyDialogs();
-        }
-        // The text itself is not mirrored.
-        if (!rightToLeft) {
-            EXPECT_EQ(parts[1], parts[0]);
+            // Where each part has as many digits as it may have, the system's field marks the same places.
+            if (!rightToLeft && value.month > 9 && value.day > 9) {
+                EXPECT_EQ(parts[1], parts[0]);
+            }
         }
     }
+}
+
+TEST_F(DateEditTest, ShowsThePartThatTheKeysChangeInEverySkin)
+{
+    ShowsThePartThatTheKeysChange();
+}
+
+TEST_F(DateEditTest, ShowsThePartThatTheKeysChangeInEverySkinAt144Dpi)
+{
+    ShowsThePartThatTheKeysChange();
 }
 
 TEST_F(DateEditTest, DrawsItsDropDownArrowInTheSkinWithoutAPicture)

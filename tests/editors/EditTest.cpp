@@ -320,11 +320,48 @@ TEST_F(EditTest, InputThatChangesNothingReportsNothingAndAChangeIsReportedOnce)
     edit->OnlyNumbers(true, 0, 100);
     edit->SetSuffix(L" mm");
     edit->SetText(L"12 mm");
+    Recorder edited(edit->textEdited), changed(edit->textChanged);
     Press({VK_CONTROL, 'A'});
     Type(L"5");
     EXPECT_EQ(edit->GetText(), L"5 mm");
+    EXPECT_EQ(edited.Take(), Texts{L"5 mm"});
+    EXPECT_EQ(changed.Take(), Texts{L"5 mm"});
     Press({VK_CONTROL, 'Z'});
     EXPECT_EQ(edit->GetText(), L"12 mm");
+    EXPECT_EQ(edited.Take(), Texts{L"12 mm"});
+    EXPECT_EQ(changed.Take(), Texts{L"12 mm"});
+}
+
+TEST_F(EditTest, SelectingAllAndUndoingReportOnlyRealChanges)
+{
+    enum class Kind { Text, Number, Suffixed };
+    for (const auto& [kind, text, typed, result] : {std::tuple{Kind::Text, L"abc", L"d", L"d"},
+                                                    {Kind::Number, L"250", L"7", L"7"},
+                                                    {Kind::Suffixed, L"12 mm", L"5", L"5 mm"}}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(text)));
+        auto edit = OpenEdit();
+        if (kind != Kind::Text)
+            edit->OnlyNumbers(true, 0, 1000);
+        if (kind == Kind::Suffixed)
+            edit->SetSuffix(L" mm");
+        edit->SetText(text);
+        Press(VK_END);
+        Recorder edited(edit->textEdited), changed(edit->textChanged);
+        // Selecting changes no text, also when the selection grows.
+        Press({VK_CONTROL, 'A'});
+        Press({VK_CONTROL, 'A'});
+        EXPECT_EQ(edit->SelectionLength(), static_cast<int>(std::wstring_view(text).size()));
+        EXPECT_EQ(edited.Take(), Texts{});
+        EXPECT_EQ(changed.Take(), Texts{});
+        Type(typed);
+        EXPECT_EQ(edited.Take(), Texts{result});
+        EXPECT_EQ(changed.Take(), Texts{result});
+        Press({VK_CONTROL, 'Z'});
+        EXPECT_EQ(edit->GetText(), text);
+        EXPECT_EQ(edited.Take(), Texts{text});
+        EXPECT_EQ(changed.Take(), Texts{text});
+        DestroyDialogs();
+    }
 }
 
 TEST_F(EditTest, SelectionIsCutToTheText)

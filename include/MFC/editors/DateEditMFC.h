@@ -5,6 +5,8 @@
 
 #include <TeskLib/DateEdit.h>
 
+#include <optional>
+
 namespace TeskLib {
 
 /// The picker takes no colours from anybody, so in a skin, or with a picture, this paints the whole field itself.
@@ -39,8 +41,16 @@ private:
     /// Where the skinned field shows its picture or drop-down arrow: a square at the end, as tall as the field.
     static CRect ButtonSquare(const CRect& client);
     void DrawFrame();
-    CRect LayOutFields(const CDC& target, const CRect& client);
-    static CRect PartInText(CDC& dc, CRect part, const std::wstring& text, const CRect& textArea);
+    /// The field that the control marks for the keys, told by how many columns of its picture show some of its text
+    /// before the field and up to its end, in reading order, and by the rows of the mark.
+    struct MarkedField {
+        int inkBefore = 0;
+        int inkThrough = 0;
+        int top = 0;
+        int bottom = 0;
+    };
+    std::optional<MarkedField> LayOutFields(const CDC& target, const CRect& client);
+    CRect PartInText(CDC& dc, const MarkedField& marked, const std::wstring& text, const CRect& textArea) const;
     void DrawEditedPart(CDC& dc, const CRect& part, const std::wstring& text, const CRect& textArea) const;
     void FollowSkinInSpinner();
     void PaintSpinner(HWND spinner) const;

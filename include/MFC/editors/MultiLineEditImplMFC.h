@@ -27,7 +27,8 @@ public:
     void OnTextChanged() override;
     void OnFocusLost() override;
     bool BeforePaste(const std::wstring&) override { return true; }
-    bool ShowOwnContextMenu(CPoint) override { return false; }
+    /// The attached menu, where no event hook of the library's dialogs has shown it: in a host's own dialog.
+    bool ShowOwnContextMenu(CPoint requested) override;
     void Refresh() override;
 
 private:

@@ -133,7 +133,9 @@ void ComboBoxMFC::OnEditChange()
     const bool filtered = FilterEditText();
     const std::wstring text = NormalizeNativeDigits(GetText());
     const std::wstring previous = std::exchange(lastText_, text);
-    const bool reportsRepeats = !filtered && !Impl().autoComplete && source != TextSource::List;
+    // The edit part reports a change when Ctrl+A selects anew, and two for one undo; only a text that the host sets is
+    // reported when it is the same.
+    const bool reportsRepeats = !filtered && !Impl().autoComplete && source == TextSource::Host;
     if (text != previous || reportsRepeats) {
         const bool alive = (source == TextSource::Host || Impl().Emit(&ComboBox::textEdited, text)) &&
                            Impl().Emit(&ComboBox::textChanged, text) &&

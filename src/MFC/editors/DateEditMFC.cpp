@@ -8,6 +8,8 @@
 #include <TeskLib/platform/Image.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 #include <utility>
 
@@ -48,6 +50,24 @@ CRect MarkedPart(const Pixels& pixels, std::uint32_t color)
         }
     }
     return part.left < part.right ? part : CRect();
+}
+
+/// How many columns from 'from' to 'to' show some text: a pixel of another colour than the background, which is
+/// 'marking' inside the mark and 'blank' elsewhere.
+int InkColumns(const Pixels& pixels, int from, int to, std::uint32_t blank, const CRect& mark = {},
+               std::uint32_t marking = 0)
+{
+    int columns = 0;
+    for (int x = std::max(from, 0); x < std::min(to, pixels.width); ++x) {
+        for (int y = 0; y < pixels.height; ++y) {
+            const std::uint32_t background = mark.PtInRect({x, y}) ? marking : blank;
+            if ((pixels.values[static_cast<size_t>(y) * pixels.width + x] & 0xFFFFFF) != background) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return columns;
 }
 
 }  // namespace
@@ -202,7 +222,7 @@ void DateEditMFC::OnPaint()
 
     CPaintDC dc(this);
     const CRect client = GetClientRect();
-    const CRect part = LayOutFields(dc, client);
+    const std::optional<MarkedField> marked = LayOutFields(dc, client);
     dc.FillSolidRect(client, Color(Palette::DateBackground));
     DrawFrame();
     FollowSkinInSpinner();
@@ -226,16 +246,58 @@ void DateEditMFC::OnPaint()
     dc.SetBkMode(TRANSPARENT);
     const CRect textArea(client.left + kTextMargin, client.top + 1, pictureLeft - 1, client.bottom);
     dc.DrawTextW(text, textArea, DT_SINGLELINE | DT_VCENTER);
-    DrawEditedPart(dc, PartInText(dc, part, text, textArea) & textArea, text, textArea);
+    if (marked)
+        DrawEditedPart(dc, PartInText(dc, *marked, text, textArea) & textArea, text, textArea);
 }
 
-/// Mirrored, the control lays its parts out from the right, and the text runs on from the left as ever.
-CRect DateEditMFC::PartInText(CDC& dc, CRect part, const std::wstring& text, const CRect& textArea)
+/// The control may give a field more room than its text takes (some versions as much as its widest value takes), and
+/// the skinned field draws the text as one run, so the part is the run of characters whose text shows as many columns
+/// of ink before it and up to its end as the control's picture does. Mirrored, the control lays its parts out from the
+/// right, and the text runs on from the left as ever.
+CRect DateEditMFC::PartInText(CDC& dc, const MarkedField& marked, const std::wstring& text, const CRect& textArea) const
 {
-    if (part.IsRectEmpty() || !dc.IsMirrored())
-        return part;
-    const int ends = 2 * textArea.left + dc.GetTextExtent(text).cx;
-    return {ends - part.right, part.top, ends - part.left, part.bottom};
+    const CSize extent = dc.GetTextExtent(text);
+    // Room on both sides for glyphs that reach past their advance.
+    const int pad = extent.cy;
+    const CBitmap scratch(dc, CSize(extent.cx + 2 * pad, extent.cy));
+    if (!scratch)
+        return {};
+    const std::uint32_t blank = Pixels::FromColor(GetSysColor(COLOR_WINDOW));
+    {
+        CMemoryDC memory(scratch, dc);
+        if (!memory)
+            return {};
+        memory.FillSolidRect(CRect({}, CSize(extent.cx + 2 * pad, extent.cy)), GetSysColor(COLOR_WINDOW));
+        const SelectObjectGuard font(memory, GetFont());
+        memory.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+        memory.SetBkMode(TRANSPARENT);
+        memory.TextOutW(pad, 0, text);
+    }
+    const Pixels pixels = Pixels::Of(scratch);
+
+    // Where the counts tie, blanks lie between: they belong to neither side of the part.
+    int start = 0;
+    int end = 0;
+    int startMiss = INT_MAX;
+    int endMiss = INT_MAX;
+    for (size_t length = 0; length <= text.size(); ++length) {
+        const int offset = dc.GetTextExtent(std::wstring_view(text).substr(0, length)).cx;
+        const int ink = InkColumns(pixels, 0, pad + offset, blank);
+        if (const int miss = std::abs(ink - marked.inkBefore); miss <= startMiss) {
+            startMiss = miss;
+            start = offset;
+        }
+        if (const int miss = std::abs(ink - marked.inkThrough); miss < endMiss) {
+            endMiss = miss;
+            end = offset;
+        }
+    }
+    if (end <= start)
+        return {};
+    if (!dc.IsMirrored())
+        return {textArea.left + start, marked.top, textArea.left + end, marked.bottom};
+    const int ends = textArea.left + extent.cx;
+    return {ends - end, marked.top, ends - start, marked.bottom};
 }
 
 /// The part that the keys change shows as the system's own field shows it, on the system's highlight.
@@ -252,36 +314,39 @@ void DateEditMFC::DrawEditedPart(CDC& dc, const CRect& part, const std::wstring&
 
 /// Some versions of the control learn where their fields lie only while they paint themselves, and a click selects by
 /// those places the field that the keys and the up-down window step. So the control paints itself where nothing shows,
-/// and that picture tells where it marks the field that the keys change: in client coordinates, empty when it marks
-/// none.
-CRect DateEditMFC::LayOutFields(const CDC& target, const CRect& client)
+/// and that picture tells which field it marks as the one that the keys change; nothing when it marks none.
+std::optional<DateEditMFC::MarkedField> DateEditMFC::LayOutFields(const CDC& target, const CRect& client)
 {
     const CBitmap scratch(target, client.Size());
     if (!scratch)
         return {};
+    const COLORREF blank = GetSysColor(COLOR_WINDOW);
     {
         CMemoryDC memory(scratch, target);
         if (!memory)
             return {};
         memory.SetLayout(target.GetLayout());
-        memory.FillSolidRect(CRect({}, client.Size()), GetSysColor(COLOR_WINDOW));
+        memory.FillSolidRect(CRect({}, client.Size()), blank);
         DefWindowProcW(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.GetSafeHdc()), PRF_CLIENT);
     }
 
     // The control fills the field with one of these, by its version.
     const Pixels pixels = Pixels::Of(scratch);
-    CRect part;
     for (const int marking : {COLOR_HIGHLIGHT, COLOR_ACTIVECAPTION}) {
-        part = MarkedPart(pixels, Pixels::FromColor(GetSysColor(marking)));
-        if (!part.IsRectEmpty())
-            break;
+        const std::uint32_t color = Pixels::FromColor(GetSysColor(marking));
+        const CRect part = MarkedPart(pixels, color);
+        if (part.IsRectEmpty())
+            continue;
+        // The picture is not mirrored: mirrored, the fields run from its right edge, and the button lies at the left.
+        const auto ink = [&](int from, int to) {
+            return InkColumns(pixels, from, to, Pixels::FromColor(blank), part, color);
+        };
+        const bool mirrored = target.IsMirrored();
+        return MarkedField{mirrored ? ink(part.right, pixels.width) : ink(0, part.left),
+                           mirrored ? ink(part.left, pixels.width) : ink(0, part.right), client.top + part.top,
+                           client.top + part.bottom};
     }
-    if (part.IsRectEmpty())
-        return {};
-    if (target.IsMirrored())
-        part = CRect(pixels.width - part.right, part.top, pixels.width - part.left, part.bottom);
-    part.OffsetRect(client.left, client.top);
-    return part;
+    return {};
 }
 
 /// In the time format the control steps with an up-down window of its own, which would keep the system's look.

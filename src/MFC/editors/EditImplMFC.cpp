@@ -64,6 +64,8 @@ bool Edit::impl::CreateEditWindow(DWORD style, const RECT& rect, HWND parent, UI
     const DWORD exStyle = WS_EX_CLIENTEDGE | WS_EX_NOPARENTNOTIFY | readingOrder;
     if (!Window().CreateUnmirrored(style | AlignStyle(align_), rect, parent, id, exStyle))
         return false;
+    // A new window's text is a change, also when it carries over the old window's.
+    reportedText_.clear();
     SetFrameMode(frameMode_);
     return true;
 }
@@ -245,7 +247,9 @@ void Edit::impl::ValidateText()
 void Edit::impl::OnTextChanged()
 {
     const std::wstring text = NormalizeNativeDigits(Window().GetText());
-    if (std::exchange(rewritten_, false) && text == reportedText_)
+    // Some versions of the control report a change when Ctrl+A selects anew, and two for one undo; a text that the host
+    // sets is reported even when it is the same.
+    if ((std::exchange(rewritten_, false) || !settingText_) && text == reportedText_)
         return;
     reportedText_ = text;
     if (settingText_ || Emit(&Edit::textEdited, text))

@@ -1,7 +1,11 @@
 #include "MFC/editors/MultiLineEditImplMFC.h"
 
+#include "MFC/core/PopupPlace.h"
 #include "MFC/editors/TextAreaRules.h"
+#include "core/HostCalls.h"
 #include "core/ReadingDirection.h"
+
+#include <TeskLib/ContextMenu.h>
 
 #include <utility>
 
@@ -160,6 +164,15 @@ void MultiLineEdit::impl::OnTextChanged()
 void MultiLineEdit::impl::OnFocusLost()
 {
     Emit(&MultiLineEdit::focusLost);
+}
+
+bool MultiLineEdit::impl::ShowOwnContextMenu(CPoint requested)
+{
+    const std::shared_ptr<ContextMenu> menu = Owner() ? Owner()->GetContextMenu() : nullptr;
+    if (!menu)
+        return false;
+    CallHost([&] { ShowContextMenu(*menu, Window().GetSafeHwnd(), requested); });
+    return true;
 }
 
 void MultiLineEdit::impl::Refresh()
