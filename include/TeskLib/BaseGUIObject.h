@@ -86,7 +86,9 @@ public:
     const std::wstring& GetName() const;
     void SetName(const std::wstring& name);
 
-    /// Creates the window under parent; false when that fails. A dialog does this for its own widgets.
+    /// Creates the window under parent; false when that fails. A dialog does this for its own widgets. A widget that
+    /// the host makes in an open dialog, directly or in one of its windows, takes the dialog's font and skin, as the
+    /// dialog's own widgets do, and follows the dialog's skin switches.
     virtual bool Create(HWND parent);
 
     /// The size that the contents would like, and the least that they can do with; -1 where there is no preference.

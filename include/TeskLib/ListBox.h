@@ -313,8 +313,9 @@ public:
     void EnableWordWrapText(bool enable);
     bool IsEnableWordWrapText() const;
     /// Shows the text of a cell that is too narrow for it in a tooltip over the cell, which the mouse passes through to
-    /// the rows. The tip stays on its monitor: near an edge it moves back onto it. With a maxLength above 0, a text of
-    /// that many characters or more is cut to one less and gets "...".
+    /// the rows. The tip stays on its monitor with its text whole: near an edge it moves back onto it, and a long text
+    /// wraps to the room that it has there. With a maxLength above 0, a text of that many characters or more is cut to
+    /// one less and gets "...".
     void EnableItemsAutoTooltip(bool enable, int maxLength = 0);
 };
 

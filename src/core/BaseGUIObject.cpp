@@ -87,7 +87,11 @@ void BaseGUIObject::SetName(const std::wstring& name)
 bool BaseGUIObject::Create(HWND parent)
 {
     SetParentWindow(parent);
-    return Impl()->Create(parent);
+    const auto impl = Impl();
+    if (!impl->Create(parent))
+        return false;
+    impl->JoinOpenDialog(parent);
+    return true;
 }
 
 Size BaseGUIObject::IdealSize()

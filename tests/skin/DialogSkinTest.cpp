@@ -1,9 +1,17 @@
 #include "support/DialogTest.h"
 #include "support/Picture.h"
 
+#include <TeskLib/Button.h>
+#include <TeskLib/CheckBox.h>
+#include <TeskLib/ComboBox.h>
+#include <TeskLib/Edit.h>
 #include <TeskLib/Label.h>
+#include <TeskLib/ListBox.h>
+#include <TeskLib/RadioButton.h>
 #include <TeskLib/SkinManager.h>
+#include <TeskLib/TreeView.h>
 
+#include <functional>
 #include <vector>
 
 namespace TeskLib::Testing {
@@ -96,6 +104,87 @@ TEST_F(DialogSkinTest, ADialogCanBeGivenItsOwnWidgetsSkin)
     DestroyDialogs();
     EXPECT_EQ(label->GetTextColor(), 0xFFFFFF);
 }
+
+/// A widget that a host may make itself, with what it shows.
+struct MadeWidget {
+    const char* name;
+    std::string uiClass;
+    std::function<std::shared_ptr<BaseGUIObject>()> make;
+    std::function<void(BaseGUIObject&)> fill;
+    int height = 22;
+};
+
+template <typename Widget>
+std::function<std::shared_ptr<BaseGUIObject>()> Maker()
+{
+    return [] { return std::make_shared<Widget>(); };
+}
+
+template <typename Widget>
+std::function<void(BaseGUIObject&)> Filler(void (*fill)(Widget&))
+{
+    return [fill](BaseGUIObject& widget) { fill(dynamic_cast<Widget&>(widget)); };
+}
+
+const MadeWidget kMadeWidgets[] = {
+    {"tree view", "QTreeView", Maker<TreeView>(), Filler<TreeView>([](TreeView& tree) {
+         tree.SetHeaderVisible(false);
+         for (int row = 0; row < 8; ++row)
+             tree.AddSubItem(L"A child", {}, tree.AddItem(L"An item " + std::to_wstring(row), {}));
+     }),
+     100},
+    {"list", "QTableWidget", Maker<ListBox>(), Filler<ListBox>([](ListBox& list) {
+         for (int row = 0; row < 8; ++row)
+             list.AddItem(L"A row " + std::to_wstring(row));
+     }),
+     100},
+    {"edit", "QLineEdit", Maker<Edit>(), Filler<Edit>([](Edit& edit) { edit.SetText(L"Some text"); })},
+    {"combo box", "QComboBox", Maker<ComboBox>(), Filler<ComboBox>([](ComboBox& combo) {
+         combo.AddItem(L"A choice");
+         combo.SetCurSel(0);
+     })},
+    {"check box", "QCheckBox", Maker<CheckBox>(), Filler<CheckBox>([](CheckBox& box) { box.SetText(L"A choice"); })},
+    {"radio button", "QRadioButton", Maker<RadioButton>(),
+     Filler<RadioButton>([](RadioButton& button) { button.SetText(L"A choice"); })},
+    {"button", "QPushButton", Maker<Button>(), Filler<Button>([](Button& button) { button.SetText(L"Press"); })},
+    {"label", "QLabel", Maker<Label>(), Filler<Label>([](Label& label) { label.SetText(L"Some text"); })},
+};
+
+class HostMadeWidgetTest : public DialogTest, public testing::WithParamInterface<MadeWidget> {};
+
+TEST_P(HostMadeWidgetTest, TakesTheSkinAndFontOfTheOpenDialogAndFollowsItsSwitches)
+{
+    const MadeWidget& kind = GetParam();
+    SetGlobalSkinMode(SkinMode::Dark);
+    const int height = kind.height;
+    TestDialog& dialog = Open(Ui::Widget("QLineEdit", "other", Ui::Geometry(10, 260, 100, 22)) +
+                              Ui::Widget(kind.uiClass, "widget", Ui::Geometry(10, 10, 150, height)));
+    // The first button of a file would otherwise be the default one, which looks so.
+    dialog.SetDefaultButton(nullptr);
+    const auto fromFile = dialog.Find(L"widget");
+    kind.fill(*fromFile);
+    auto made = kind.make();
+    ASSERT_TRUE(made->Create(dialog.GetHandle()));
+    made->MoveWindow(10, 130, 150, height);
+    made->Show(true);
+    kind.fill(*made);
+    SetFocus(HandleOf(dialog.Find(L"other")));
+    EXPECT_EQ(SendMessageW(HandleOf(made), WM_GETFONT, 0, 0), SendMessageW(HandleOf(fromFile), WM_GETFONT, 0, 0));
+    // As made, then after switches away and back.
+    for (const SkinMode skin : {SkinMode::Dark, SkinMode::Default, SkinMode::Dark}) {
+        SCOPED_TRACE(static_cast<int>(skin));
+        if (skin != dialog.GetSkinManager().GetSkinMode())
+            dialog.SetSkinMode(skin);
+        // Skinned scroll bars follow their control on a timer.
+        EXPECT_TRUE(WaitFor([&] { return Picture::Of(made) == Picture::Of(fromFile); }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HostMadeWidgetTest, testing::ValuesIn(kMadeWidgets), [](const auto& run) {
+    std::string name = run.param.name;
+    std::erase(name, ' ');
+    return name;
+});
 
 }  // namespace
 }  // namespace TeskLib::Testing

@@ -359,28 +359,96 @@ TEST_F(ListBoxCellTipTest, NearTheRightEdgeOfTheScreenATipMovesLeftAndKeepsItsSi
     }
 }
 
-TEST_F(ListBoxCellTipTest, NearTheBottomOrPastTheLeftEdgeOfTheScreenATipStaysOnIt)
+class ListBoxCellTipEdgeTest : public ListBoxCellTipTest, public testing::WithParamInterface<ReadingDirection> {
+protected:
+    void SetUp() override
+    {
+        SetReadingDirection(GetParam());
+        ListBoxCellTipTest::SetUp();
+        list->SetColumnWidth(1, 200);
+        Settle();
+    }
+
+    CRect CellOnScreen() const
+    {
+        // Mapped as a rectangle, so that its left lies left of its right in a mirrored list too.
+        CRect cell = CellRect(0, 1);
+        MapWindowPoints(HandleOf(list), HWND_DESKTOP, reinterpret_cast<POINT*>(&cell), 2);
+        return cell;
+    }
+
+    /// Whether the screen shows the tip whole: its window's border all round, and inside it the grey frame that the
+    /// tip draws, which text that the tip cuts would cover. The text's last row may lie on the frame's bottom line.
+    static bool ShowsItsFrame(HWND tip)
+    {
+        constexpr COLORREF kFrame = RGB(0x76, 0x76, 0x76);
+        const Picture shown = Picture::OnScreen(tip);
+        const auto sides = [&](const CRect& ring, COLORREF color, bool bottom) {
+            const auto all = [&](const CRect& part) {
+                return shown.Cropped(part).Count(color) == part.Width() * part.Height();
+            };
+            return all({ring.left, ring.top, ring.right, ring.top + 1}) &&
+                   all({ring.left, ring.top, ring.left + 1, ring.bottom}) &&
+                   all({ring.right - 1, ring.top, ring.right, ring.bottom}) &&
+                   (!bottom || all({ring.left, ring.bottom - 1, ring.right, ring.bottom}));
+        };
+        CRect ring(0, 0, shown.Width(), shown.Height());
+        if (ring.Size() != ScreenRectOf(tip).Size() || !sides(ring, shown.At(0, 0), true))
+            return false;
+        ring.DeflateRect(1, 1);
+        return sides(ring, kFrame, false);
+    }
+};
+
+TEST_P(ListBoxCellTipEdgeTest, NearTheBottomOrPastTheLeftEdgeOfTheScreenATipStaysOnItWhole)
 {
-    const CRect unhindered = ShowTip(Cell(0, 1));
+    std::wstring words;
+    std::wstring path = L"C:";
+    while (words.size() < 2000)
+        words += L"the quarterly summary of all reports ";
+    while (path.size() < 1000)
+        path += L"\\Quarterly_reports";
     const HWND dialog = TheDialog().GetHandle();
     const CRect screen = ScreenRectOf(GetDesktopWindow());
     struct Case {
         const char* where;
         CPoint cellAt;
     };
-    for (const Case& each : {Case{"bottom", {screen.left + 100, screen.bottom - 10}},
-                             Case{"left", {screen.left - 48, screen.top + 100}}}) {
-        SCOPED_TRACE(each.where);
-        const CPoint cell = Spot(list, CellRect(0, 1).TopLeft()).screen;
-        const CRect window = ScreenRectOf(dialog);
-        SetWindowPos(dialog, nullptr, window.left + each.cellAt.x - cell.x, window.top + each.cellAt.y - cell.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const Case cases[] = {{"bottom", {screen.left + 100, screen.bottom - 10}},
+                          {"left", {screen.left - 48, screen.top + 100}},
+                          {"far left", {screen.left - 100, screen.top + 100}},
+                          {"bottom left", {screen.left - 100, screen.bottom - 10}},
+                          {"right", {screen.right - 40, screen.top + 100}}};
+    for (const std::wstring& text : {PathOf(0), words, path}) {
+        SCOPED_TRACE(text.size());
+        list->SetItemText(0, 1, text);
         MoveMouse(Cell(1, 0));
-        const CRect tip = ShowTip(Spot(list, CellRect(0, 1).CenterPoint()).Moved(0, -2));
-        EXPECT_EQ(tip.Size(), unhindered.Size());
-        EXPECT_TRUE((tip & screen) == tip) << testing::PrintToString(tip);
+        const CRect unhindered = ShowTip(Cell(0, 1));
+        ASSERT_TRUE(ShowsItsFrame(FindPopup(TOOLTIPS_CLASSW)));
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.where);
+            MoveMouse(Spot(CPoint(screen.right - 5, screen.CenterPoint().y)));
+            ASSERT_TRUE(WaitFor([] { return !FindPopup(TOOLTIPS_CLASSW); }));
+            const CRect window = ScreenRectOf(dialog);
+            const CPoint cell = CellOnScreen().TopLeft();
+            SetWindowPos(dialog, nullptr, window.left + each.cellAt.x - cell.x, window.top + each.cellAt.y - cell.y, 0,
+                         0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            const CRect tip = ShowTip((CellOnScreen() & screen).CenterPoint());
+            EXPECT_TRUE((tip & screen) == tip) << testing::PrintToString(tip);
+            if (text.size() < 100) {
+                EXPECT_EQ(tip.Size(), unhindered.Size());
+            }
+            EXPECT_TRUE(ShowsItsFrame(FindPopup(TOOLTIPS_CLASSW)));
+            SetWindowPos(dialog, nullptr, window.left, window.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Directions, ListBoxCellTipEdgeTest,
+                         testing::Values(ReadingDirection::LeftToRight, ReadingDirection::RightToLeft),
+                         [](const auto& run) {
+                             return run.param == ReadingDirection::RightToLeft ? "RightToLeft" : "LeftToRight";
+                         });
 
 class ListBoxSkinTest : public ListBoxFixture, public testing::WithParamInterface<SkinMode> {};
 

@@ -10,10 +10,11 @@
 
 namespace TeskLib {
 
-/// A tracking tooltip that covers a cell: it lies exactly at the tracked point, is at least as large as its tool's
-/// rectangle, and wraps its text to the room left on the monitor. Where that room is less than half the monitor, it
-/// wraps to half the monitor and moves left as far as it must to stay on it. The mouse passes through it. It is driven
-/// by TTM_SETTOOLINFOW, TTM_TRACKPOSITION and TTM_TRACKACTIVATE.
+/// A tracking tooltip that covers a cell: it lies at the tracked point, is at least as large as its tool's rectangle,
+/// and wraps its text to the room left on the monitor. Where that room is less than half the monitor, it wraps to half
+/// the monitor and moves left as far as it must to stay on it; a point left of or above the monitor gives a tip at that
+/// edge, wrapped to the room from there. It is never larger than the monitor. The mouse passes through it. It is
+/// driven by TTM_SETTOOLINFOW, TTM_TRACKPOSITION and TTM_TRACKACTIVATE.
 class CCustomTooltip : public CWnd {
 public:
     /// The text is shown in parent's font. Null when the window cannot be made.

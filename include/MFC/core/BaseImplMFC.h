@@ -127,8 +127,13 @@ public:
     static void PassOnColorChange(BaseGUIObject& widget);
     /// Makes a widget that is not one of a dialog's elements follow the skin of the dialog that parentWindow lies in.
     void InheritParentSkin(HWND parentWindow);
+    /// Gives a widget that the host has just made in an open dialog, directly or in one of its panels, the dialog's
+    /// font and skin, as the dialog gives them to its elements, and has it follow the dialog's skin switches.
+    void JoinOpenDialog(HWND parentWindow);
     /// Cleared for the elements, which get their skin along the widget tree.
     bool inheritsParentSkin = true;
+    /// Cleared for the widgets that the library makes inside others, which take the font and colours of those.
+    bool madeByHost = true;
 
     // Geometry and layout.
 

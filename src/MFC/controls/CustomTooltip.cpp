@@ -79,10 +79,10 @@ void CCustomTooltip::RenderText()
     const CClientDC screen;
     const SelectObjectGuard measuringFont(screen, font);
     // The text wraps at the monitor's edge, but never narrower than half the monitor: near the edge, Show moves the tip
-    // left instead.
+    // left instead. A point left of the monitor counts from its left edge, where Show puts the tip.
     const CRect monitor = Monitor();
-    const int room =
-        std::max<int>({monitor.right - trackPoint_.x - kMonitorMargin, monitor.Width() / 2 - kMonitorMargin, 1});
+    const int from = std::max<int>(trackPoint_.x, monitor.left);
+    const int room = std::max<int>({monitor.right - from - kMonitorMargin, monitor.Width() / 2 - kMonitorMargin, 1});
     const CRect measured = text_.empty() ? CRect() : screen.CalcTextRect(text_, CRect(0, 0, room, 0), format);
     contentSize_ = CSize(measured.Width() + kTipTextMargin, measured.Height());
     content_ = text_.empty() ? CBitmap() : CBitmap(screen, contentSize_);
@@ -102,9 +102,10 @@ void CCustomTooltip::Show()
 {
     RenderText();
     toolSize_ = CSize(std::max(toolSize_.cx, contentSize_.cx), std::max(toolSize_.cy, contentSize_.cy));
-    const CSize size(toolSize_.cx + 2 * kTipTextMargin, toolSize_.cy + 2 * kBorder);
-    // On the monitor both ways; one wider or taller than the monitor starts at its left or top edge.
+    // On the monitor both ways, and no larger than it, for a cell wider than the monitor.
     const CRect monitor = Monitor();
+    const CSize size(std::min<int>(toolSize_.cx + 2 * kTipTextMargin, monitor.Width()),
+                     std::min<int>(toolSize_.cy + 2 * kBorder, monitor.Height()));
     const auto within = [](int at, int length, int low, int high) {
         return std::max(std::min(at, high - length), low);
     };

@@ -38,7 +38,6 @@ bool Label::impl::Create(HWND parent)
     Window().SetFont(CurrentFont());
     ApplyAlignment();
     RefreshGeometry();
-    InheritParentSkin(parent);
     return true;
 }
 

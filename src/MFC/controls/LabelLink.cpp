@@ -33,6 +33,7 @@ void Label::impl::SetTextWithLink(const LinkedText& text, const std::wstring& ur
 bool Label::impl::CreateLink()
 {
     auto link = std::make_unique<HyperLinkElement>();
+    Of(link.get())->madeByHost = false;
     if (!link->Create(Handle()))
         return false;
 

@@ -141,15 +141,34 @@ void BaseImplMFC::InheritParentSkin(HWND parentWindow)
         return;
 
     dialog->AddExtraObject(*owner_);
-    const BaseImplMFC* container = parentWindow == dialog->DialogImpl().Handle()
-                                       ? &dialog->DialogImpl()
-                                       : Of(dialog->FindObjectByWindow(parentWindow));
+    // In a window of the dialog's that is no widget, such as a page, the widget follows the dialog itself.
+    const BaseImplMFC* container = Of(dialog->FindObjectByWindow(parentWindow));
     if (!container)
-        skin_.InitSkinManager(nullptr, SkinMode::Default);
-    else if (container->skin_.GetSkinMode() == SkinMode::Custom)
+        container = &dialog->DialogImpl();
+    if (container->skin_.GetSkinMode() == SkinMode::Custom)
         skin_.FollowCustomSkin(container->skin_);
     else
         skin_.InitSkinManager(&container->skin_, container->skin_.GetSkinMode());
+}
+
+void BaseImplMFC::JoinOpenDialog(HWND parentWindow)
+{
+    const OwnerDialog* dialog = inheritsParentSkin && madeByHost ? OwnerDialog::Around(parentWindow) : nullptr;
+    const HWND window = dialog ? Handle() : nullptr;
+    if (!window)
+        return;
+    // The windows inside the widget too, such as the edit field of a combo box, as for the elements.
+    const auto font = reinterpret_cast<WPARAM>(dialog->WidgetFont());
+    ::SendMessageW(window, WM_SETFONT, font, FALSE);
+    ::EnumChildWindows(
+        window,
+        [](HWND child, LPARAM font) {
+            ::SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), FALSE);
+            return TRUE;
+        },
+        static_cast<LPARAM>(font));
+    InheritParentSkin(parentWindow);
+    UpdateColors();
 }
 
 }  // namespace TeskLib

@@ -70,6 +70,7 @@ void ButtonBox::impl::SetStandardButtons(unsigned mask)
         auto button = std::make_shared<Button>();
         button->SetName(role.label);
         BaseImplMFC& buttonImpl = *BaseImplMFC::Of(button.get());
+        buttonImpl.madeByHost = false;
         buttonImpl.SetParentObject(Owner());
         buttonImpl.GetCreateInfo().text = CaptionOf(role);
         buttonImpl.GetCreateInfo().id = NextControlId();

@@ -141,6 +141,7 @@ bool CCustomScrollWnd::CreateBar(ScrollBar& bar, DWORD orientation)
 {
     // No tab stop: the bars of a control do not take the focus from it.
     BaseImplMFC::Of(&bar)->SetCreateInfo({.style = WS_CHILD | orientation});
+    BaseImplMFC::Of(&bar)->madeByHost = false;
     if (!bar.Create(GetSafeHwnd()))
         return false;
     if (OwnerDialog* dialog = OwnerDialog::Around(GetSafeHwnd()))
@@ -264,6 +265,10 @@ void CCustomScrollWnd::Arrange()
     };
     Bar(SB_VERT).SetWindowPos(nullptr, corner.x, 0, strip, corner.y, showing(WS_VSCROLL));
     Bar(SB_HORZ).SetWindowPos(nullptr, 0, corner.y, corner.x, strip, showing(WS_HSCROLL));
+    // A bar made while the frame had no size, as for a control that the host makes and places afterwards, shows
+    // nothing of its skinned look until it is drawn again whole, background and frame too.
+    for (const int kind : {SB_HORZ, SB_VERT})
+        ::RedrawWindow(Bar(kind).GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     Synchronize();
 }
 

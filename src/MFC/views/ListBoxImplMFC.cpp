@@ -53,20 +53,12 @@ bool ListBoxImpl::Create(HWND parent)
     Window().SetExtendedStyle(LVS_EX_DOUBLEBUFFER, !Window().BuffersItself());
     Window().SetExtendedStyle(LVS_EX_CHECKBOXES, HasCheckBoxes());
     Window().ModifyStyleEx(WS_EX_RTLREADING, IsRightToLeft() ? WS_EX_RTLREADING : 0);
-    // A list that the host makes in an open dialog takes the dialog's font and skin, as one from its file does.
-    const OwnerDialog* dialog = inheritsParentSkin ? OwnerDialog::Around(parent) : nullptr;
-    if (dialog) {
-        Window().SetFont(dialog->WidgetFont(), false);
-        InheritParentSkin(parent);
-    }
     SetColumnsCount(1);
     // The control makes its header along with the first column.
     Window().Header().SubclassWindow(Window().GetHeader());
     ApplyColors();
     ApplyRowHeight(true);
     RequestFit();
-    if (dialog)
-        UpdateColors();
     return true;
 }
 

@@ -37,6 +37,7 @@ bool TreeView::impl::EnsureHeaderLabel()
     auto header = std::make_shared<Header>();
     Label& label = header->label;
     Of(&label)->GetCreateInfo().style &= ~WS_VISIBLE;
+    Of(&label)->madeByHost = false;
     if (!label.Create(OuterWindow()->GetParent()))
         return false;
     // It takes its colours from the tree.

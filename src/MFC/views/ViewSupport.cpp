@@ -15,9 +15,10 @@ bool FollowSkin(SkinManager& part, const SkinManager& whole)
 
 bool CreateInPlaceEditor(BaseGUIObject& editor, BaseImplMFC& view)
 {
+    BaseImplMFC& editorImpl = *BaseImplMFC::Of(&editor);
+    editorImpl.madeByHost = false;
     if (!editor.Create(view.Handle()))
         return false;
-    BaseImplMFC& editorImpl = *BaseImplMFC::Of(&editor);
     FollowSkin(editorImpl.GetSkinManager(), view.GetSkinManager());
     editorImpl.UpdateColors();
     editorImpl.SetParentObject(view.Owner());
