@@ -39,9 +39,9 @@ public:
     /// The text of a protected .ui file with its strings translated; empty when there are no messages for that file.
     /// The module is the folder between "teskresources" and "ui" in uiPath. A message counts for the file that its
     /// location names together with a line, so the Qt Linguist file must be written with absolute locations, not
-    /// relative ones. A message without any location counts by its source alone, for every file of its module, and one
-    /// of the common file for every file. A string with a comment takes the message with the same source and comment
-    /// first.
+    /// relative ones. A message without any location, or with only relative ones, counts by its source alone, for
+    /// every file of its module, and one of the common file for every file. A string with a comment takes the message
+    /// with the same source and comment first.
     std::wstring TranslateUIFile(const std::wstring& uiPath);
 
     /// The whole text of a language file, protected or plain as the configuration expects; empty on any failure.

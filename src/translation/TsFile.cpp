@@ -6,6 +6,7 @@
 #include "core/Xml.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace TeskLib {
@@ -68,29 +69,53 @@ public:
         const auto isLocation = [](const XmlElement& child) { return child.name == L"location"; };
         if (std::ranges::none_of(element.children, isLocation)) {
             // Qt Linguist keeps a message that the sources no longer have, without its locations, for its translator.
-            if (!IsObsolete(element))
+            if (!IsObsolete(element)) {
                 file_.unlocated.push_back(message);
+                ++withoutLocation_;
+            }
             return;
         }
+        bool located = false;
+        bool relative = false;
         for (const XmlElement& child : element.children) {
             const std::wstring* path = child.FindAttribute(L"filename");
             const std::wstring* lineText = child.FindAttribute(L"line");
-            if (!isLocation(child) || !path || !lineText)
+            if (!isLocation(child) || !lineText)
                 continue;
-            if (const auto line = ReadNumber<int>(*lineText))
+            // A relative line counts from the location before it, which may be in another message or another file;
+            // the first of a run names the file, and those after it not.
+            if (lineText->starts_with(L'+') || lineText->starts_with(L'-')) {
+                relative = true;
+                Note(relative_, firstRelative_, child, *lineText);
+                continue;
+            }
+            if (!path)
+                continue;
+            if (const auto line = ReadLine(*lineText)) {
                 file_.located.AddMessageFromTS(module_ + L';' + path->substr(path->rfind(L'/') + 1), *line, message);
-            else if (badLines_++ == 0)
-                firstBadLine_ = L"line " + std::to_wstring(child.line) + L": '" + *lineText + L"'";
+                located = true;
+            } else {
+                Note(badLines_, firstBadLine_, child, *lineText);
+            }
         }
+        if (relative && !located && !IsObsolete(element))
+            file_.unlocated.push_back(message);
     }
 
     /// What was passed over, or found by its source alone.
     std::wstring Describe() const
     {
         std::vector<std::wstring> parts;
-        if (!file_.unlocated.empty()) {
-            parts.push_back(Counted(file_.unlocated.size(), L"a message", L"messages") + L" without a location, " +
-                            (file_.unlocated.size() == 1 ? L"which is found by its" : L"which are found by their") +
+        if (withoutLocation_ > 0) {
+            parts.push_back(Counted(withoutLocation_, L"a message", L"messages") + L" without a location, " +
+                            (withoutLocation_ == 1 ? L"which is found by its" : L"which are found by their") +
+                            L" source alone");
+        }
+        if (relative_ > 0) {
+            parts.push_back(Counted(relative_, L"a relative location", L"relative locations") + L" (" +
+                            (relative_ == 1 ? L"" : L"the first on ") + firstRelative_ + L"), " +
+                            (relative_ == 1 ? L"which is passed over; its message is found by its"
+                                            : L"which are passed over; their messages are found by their") +
                             L" source alone");
         }
         if (badLines_ > 0) {
@@ -105,8 +130,26 @@ public:
     }
 
 private:
+    /// A line that is wholly a number in range; "19x" and " 19" are none.
+    static std::optional<int> ReadLine(const std::wstring& text)
+    {
+        if (text.empty() || !std::ranges::all_of(text, [](wchar_t unit) { return unit >= L'0' && unit <= L'9'; }))
+            return std::nullopt;
+        return ReadNumber<int>(text);
+    }
+
+    /// Counts a location that is passed over, and keeps where the first of its kind stands.
+    static void Note(std::size_t& count, std::wstring& first, const XmlElement& location, const std::wstring& line)
+    {
+        if (count++ == 0)
+            first = L"line " + std::to_wstring(location.line) + L": '" + line + L"'";
+    }
+
     TsFile& file_;
     const std::wstring& module_;
+    std::size_t withoutLocation_ = 0;
+    std::size_t relative_ = 0;
+    std::wstring firstRelative_;
     std::size_t badLines_ = 0;
     std::wstring firstBadLine_;
 };

@@ -19,11 +19,12 @@ bool IsLanguageOfFile(std::wstring_view fileLanguage, std::wstring_view language
 struct TsFile {
     bool read = false;                 ///< Whether it is well-formed and for the language.
     TSTranslationUnit located;         ///< The messages, filed under module and each of their locations.
-    std::vector<TSMessage> unlocated;  ///< Those without a location but obsolete ones, found by their source alone.
+    std::vector<TSMessage> unlocated;  ///< Those, but obsolete ones, without a location or with only relative ones.
     std::wstring fault;                ///< What the file leaves unread, as a log would say it; empty when nothing.
 };
 
-/// The messages of a Qt Linguist document, filed under module. A location whose line is no number is passed over.
+/// The messages of a Qt Linguist document, filed under module. A location whose line is relative ("+39"), or is not
+/// wholly a number, is passed over.
 TsFile ParseTsFile(std::wstring_view text, std::wstring_view language, const std::wstring& module);
 
 }  // namespace TeskLib

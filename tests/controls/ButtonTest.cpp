@@ -416,6 +416,20 @@ TEST_F(ButtonTest, JoinedLettersAreCentred)
     }
 }
 
+TEST_F(ButtonTest, EveryCaptionIsDrawnAfterASpacer)
+{
+    const std::string spacer = "<spacer name=\"gap\">" + Ui::Enum("orientation", "Qt::Horizontal") + "</spacer>";
+    for (const char* caption : {"With spacer", "Continue", "OK", "Cancel", "Close", "Retry", "Help", "&amp;Continue"}) {
+        SCOPED_TRACE(caption);
+        Open(Ui::VBox({Ui::HBox({spacer, Ui::Widget("QPushButton", "button", Ui::Text(caption))})}), Resizable());
+        const auto shown = TheDialog().Find<Button>(L"button");
+        const Picture picture = Picture::Of(shown);
+        const Picture inside = picture.Cropped({4, 4, picture.Width() - 4, picture.Height() - 4});
+        const int background = inside.Count(inside.At(0, 0));
+        EXPECT_GT(inside.Width() * inside.Height() - background, 20) << "ink inside the button";
+    }
+}
+
 TEST_F(ButtonTest, RadiusAndRaisedFrame)
 {
     OpenButtons();

@@ -133,6 +133,26 @@ TEST_F(GroupBoxTest, ADarkFrameLeavesAGapForTheCaption)
     EXPECT_TRUE(Picture::Of(box) == picture);
 }
 
+TEST_F(GroupBoxTest, DisabledShowsItsFrameInEverySkin)
+{
+    for (const SkinMode mode : {SkinMode::Default, SkinMode::Dark}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        SetGlobalSkinMode(mode);
+        box = OpenWidget<GroupBox>("QGroupBox", Ui::String("title", "Options"));
+        box->Enable(false);
+        RedrawWindow(HandleOf(TheDialog()), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        const Picture picture = Picture::Of(box);
+        const COLORREF inside = picture.At(100, 50);
+        const auto sides = [&](const CRect& line) {
+            const Picture cut = picture.Cropped(line);
+            return cut.Width() * cut.Height() - cut.Count(inside);
+        };
+        EXPECT_GE(sides({100, 0, 101, 100}), 2) << "the top and bottom of the frame";
+        EXPECT_GE(sides({0, 50, 200, 51}), 2) << "its left and right";
+        DestroyDialogs();
+    }
+}
+
 TEST_F(GroupBoxTest, TheGapFitsJoinedLetters)
 {
     SetGlobalSkinMode(SkinMode::Dark);

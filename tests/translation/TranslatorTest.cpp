@@ -7,6 +7,7 @@
 #include <TeskLib/Translator.h>
 
 #include <algorithm>
+#include <regex>
 #include <vector>
 
 namespace TeskLib::Testing {
@@ -239,6 +240,20 @@ TEST_F(TranslatorTest, ATranslationFileSaysOnceWhatItLeavesUntranslated)
     const std::string badLine =
         "    <message>\n        <location filename=\"../src/main.cpp\" line=\"x\"/>\n        <source>Save</source>\n"
         "        <translation>Sichern</translation>\n    </message>\n";
+    // Relative lines, as Qt Linguist writes them by default: each counts from the one before, and only the first
+    // of a run names the file.
+    const std::string relative =
+        std::regex_replace(keep, std::regex(R"(line="\d+")"), "line=\"+12\"") +
+        std::regex_replace(colour, std::regex(R"(filename="[^"]*" line="\d+")"), "line=\"+6\"");
+    // Lines that merely begin with a number, each on the line of another message, which would take its place.
+    const auto onLineOf = [&](const std::string& text, const std::string& line) {
+        return "    <message>\n        <location filename=\"../ui/options.ui\" line=\"" + line +
+               "\"/>\n        <source>" + text +
+               " (old)</source>\n        <translation>Falsch</translation>\n"
+               "    </message>\n";
+    };
+    const std::string looseLines = onLineOf("Keep", std::to_string(LineOf(ui, "Keep")) + "x") +
+                                   onLineOf("Colour", " " + std::to_string(LineOf(ui, "Colour")));
     const std::string whole = LinguistTs("de_DE", "options", keep + colour);
     struct Case {
         std::string name;
@@ -253,6 +268,13 @@ TEST_F(TranslatorTest, ATranslationFileSaysOnceWhatItLeavesUntranslated)
          L"has a message without a location, which is found by its source alone."},
         {"a bad line", Protect(LinguistTs("de_DE", "options", badLine + keep + colour)), false, L"Behalten", L"Farbe:",
          L"has a location whose line is no number (line 7: 'x'), which is passed over."},
+        {"relative locations", Protect(LinguistTs("de_DE", "options", relative)), false, L"Behalten", L"Farbe:",
+         L"has 2 relative locations (the first on line 7: '+12'), which are passed over; their messages are found by "
+         L"their source alone."},
+        {"lines not wholly numbers", Protect(LinguistTs("de_DE", "options", looseLines + keep + colour)), false,
+         L"Behalten", L"Farbe:",
+         L"has 2 locations whose line is no number (the first on line 7: '" + std::to_wstring(LineOf(ui, "Keep")) +
+             L"x'), which are passed over."},
         {"cut off", Protect(whole.substr(0, whole.find("Farbe"))), false, L"Keep a local copy", L"Colour:",
          L"is not well-formed XML, line 14: unexpected end of data; it is not read."},
         {"not well-formed", Protect("<TS language=de_DE/>"), false, L"Keep a local copy", L"Colour:",
