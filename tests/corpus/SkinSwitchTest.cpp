@@ -100,10 +100,12 @@ std::string Differences(Dialog& dialog, const std::vector<UiWidget>& widgets, co
 }
 
 /// Each dialog, opened in the global skin start, is given the other built-in skin, a light-based and a dark-based
-/// palette of the host's, and start again.
-void ExpectEveryDialogComesBackTo(SkinMode start)
+/// palette of the host's, and start again. The frame counts too: the dark and custom skins paint their own.
+void ExpectEveryDialogComesBackTo(SkinMode start, const wchar_t* language = nullptr)
 {
     const SkinMode other = start == SkinMode::Dark ? SkinMode::Default : SkinMode::Dark;
+    if (language)
+        SetCurrentLanguage(language);
     SetGlobalSkinMode(start);
     int count = 0;
     for (const fs::path& file : CorpusFiles(Files::OwnOnly)) {
@@ -142,6 +144,21 @@ TEST_F(SkinSwitchTest, EveryDialogLooksAsBeforeOnceTheLightSkinComesBack)
 TEST_F(SkinSwitchTest, EveryDialogLooksAsBeforeOnceTheDarkSkinComesBack)
 {
     ExpectEveryDialogComesBackTo(SkinMode::Dark);
+}
+
+TEST_F(SkinSwitchTest, EveryMirroredDialogLooksAsBeforeOnceTheLightSkinComesBack)
+{
+    ExpectEveryDialogComesBackTo(SkinMode::Default, L"ar-SA");
+}
+
+TEST_F(SkinSwitchTest, EveryMirroredDialogLooksAsBeforeOnceTheLightSkinComesBackAt144Dpi)
+{
+    ExpectEveryDialogComesBackTo(SkinMode::Default, L"ar-SA");
+}
+
+TEST_F(SkinSwitchTest, EveryMirroredDialogLooksAsBeforeOnceTheDarkSkinComesBack)
+{
+    ExpectEveryDialogComesBackTo(SkinMode::Dark, L"ar-SA");
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ private:
     CRect PlaceOf(HWND window) const;
 
     bool DrawsOwnFrame() const;
+    void PaintOwnFrame();
     LRESULT OnNcCalcSize(RECT& area);
     bool SwitchTabFrom(HWND page) const;
     LRESULT OnCopyData(const COPYDATASTRUCT* data);
@@ -79,6 +80,7 @@ private:
     std::optional<ScrollState> scrollState_;  ///< From the moment that a dialog with a scroll area has its size.
     std::optional<CSize> designFrame_;        ///< The frame as requested, by which a new window is sized.
     bool resizing_ = false;
+    bool paintedOwnFrame_ = false;  ///< Since the system last drew the frame.
     CPoint lastPosition_;
 };
 

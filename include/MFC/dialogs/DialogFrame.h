@@ -17,6 +17,9 @@ public:
     explicit DialogFrame(const CWnd& window);
 
     void Paint(const SkinManager& skin) const;
+    /// Makes the frame black, as a new window is where nothing has painted it yet: what the system leaves of its own
+    /// frame then looks as it does on a window that was never skinned.
+    void Clear() const;
     bool IsOnCloseButton(CPoint screenPoint) const;
 
 private:

@@ -203,7 +203,7 @@ LRESULT BaseDialogMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         // The system answers these by drawing its own caption, without a WM_NCPAINT.
         const LRESULT result = Default();
         if (DrawsOwnFrame())
-            DialogFrame(*this).Paint(GetSkinManager());
+            PaintOwnFrame();
         return result;
     }
     case WM_NCLBUTTONDOWN:
@@ -327,12 +327,22 @@ void BaseDialogMFC::OnNcPaint()
     // Scroll bars belong to the frame, and only the system can draw them.
     const bool hasBars = (GetStyle() & (WS_HSCROLL | WS_VSCROLL)) != 0;
     const bool hasOwnFrame = (GetStyle() & WS_CAPTION) && DrawsOwnFrame();
+    // The system draws its frame over the one that a skin painted here, but Wine leaves the last column of a mirrored
+    // caption unpainted, and that column would keep the skin's caption.
+    if (!DrawsOwnFrame() && std::exchange(paintedOwnFrame_, false))
+        DialogFrame(*this).Clear();
     if (!hasOwnFrame || hasBars || GetSkinManager().GetSkinMode() == SkinMode::Custom)
         Default();
     if (DrawsOwnFrame()) {
         GetSkinManager().UpdateCustomColors();
-        DialogFrame(*this).Paint(GetSkinManager());
+        PaintOwnFrame();
     }
+}
+
+void BaseDialogMFC::PaintOwnFrame()
+{
+    DialogFrame(*this).Paint(GetSkinManager());
+    paintedOwnFrame_ = true;
 }
 
 CSize BaseDialogMFC::FrameSize() const

@@ -59,6 +59,17 @@ void DialogFrame::Paint(const SkinManager& skin) const
     }
 }
 
+void DialogFrame::Clear() const
+{
+    if (!(window_.GetStyle() & (WS_BORDER | WS_DLGFRAME)))
+        return;
+
+    CWindowDC dc(&window_);
+    const SaveDCGuard saved(dc);
+    dc.ExcludeClipRect(interior_);
+    dc.FillSolidRect(whole_, RGB(0, 0, 0));
+}
+
 void DialogFrame::PaintTitle(CDC& dc, const SkinManager& skin) const
 {
     CRect area = caption_;
