@@ -93,9 +93,10 @@ public:
     virtual void CreateTabWindowEx(BaseGUIObject* placeholder, bool tabWindow);
 
     /// Ends the dialog, unless FilterDone refuses: DoModal returns state, a modeless window is destroyed. The in-place
-    /// edits that still run in its lists and trees end first, so that FilterDone reads the result and no edit is
-    /// reported after it: Cancel, which the close button gives too, discards what the user entered there, as Escape in
-    /// the editor does; any other state saves it. Throws when the dialog is not running.
+    /// edits that still run in its lists and trees end before the dialog does, so that no edit is reported after it:
+    /// any state but Cancel saves them first, and FilterDone reads them; Cancel, which the close button gives too,
+    /// discards what the user entered there, as Escape in the editor does, once FilterDone lets the dialog end. Throws
+    /// when the dialog is not running.
     void Done(DoneState state);
 
     /// Asked before the dialog ends. Return -1 to keep it open; any other result lets it end with the state requested.

@@ -193,7 +193,8 @@ public:
     virtual bool IsEnabledEditItems();
     /// Saves a running edit and starts one. The editor is the tree's and lasts until the edit ends; null when refused.
     /// A click on a button saves a running edit, as the editor loses the focus; a dialog ended otherwise, by Done from
-    /// code or its close button, ends the edit before FilterDone: Cancel discards it, any other state saves it.
+    /// code or its close button, ends the edit before it ends: any state but Cancel saves it before FilterDone, Cancel
+    /// discards it after.
     Edit* EditLabel(_TREEITEM* item);
     void EndEditLabel(bool save);
     void DisableEditLabel(_TREEITEM* item, bool disable);

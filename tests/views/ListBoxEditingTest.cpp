@@ -578,10 +578,11 @@ struct ReadingDialog : TestDialog {
     {
         read = {Find<ListBox>(L"list")->GetItem(0, 0), Find<TreeView>(L"tree")->GetItemText(item)};
         notes.push_back(L"FilterDone " + std::to_wstring(state) + L": " + read.first + L", " + read.second);
-        return state;
+        return std::exchange(refuse, false) ? -1 : state;
     }
 
     _TREEITEM* item = nullptr;
+    bool refuse = false;
     std::pair<std::wstring, std::wstring> read;
     std::vector<std::wstring> notes;
 };
@@ -611,8 +612,9 @@ protected:
         Type(L"typed");
     }
 
-    /// Has a real timer of the dialog's call Done with state, and waits until the dialog has ended.
-    static void DoneFromATimer(ReadingDialog& dialog, int state)
+    /// Has a real timer of the dialog's call Done with state, and waits until the dialog has ended, or, where it is to
+    /// stay open, until FilterDone has been asked.
+    static void DoneFromATimer(ReadingDialog& dialog, int state, bool staysOpen = false)
     {
         dialog.SetEventProcedure([&dialog, state](BaseGUIObject*, Event* event) {
             if (event->GetType() != Event::Type::Timer)
@@ -622,7 +624,10 @@ protected:
             return true;
         });
         ASSERT_NE(dialog.SetTimer(1, 10), 0u);
-        ASSERT_TRUE(WaitFor([&] { return !dialog.GetHandle(); }));
+        if (staysOpen)
+            ASSERT_TRUE(WaitFor([&] { return dialog.notes.size() == 1; }));
+        else
+            ASSERT_TRUE(WaitFor([&] { return !dialog.GetHandle(); }));
     }
 };
 
@@ -640,10 +645,10 @@ TEST_F(DialogEndTest, DoneFromATimerEndsTheRunningEditsBeforeFilterDone)
     }
 }
 
-TEST_F(DialogEndTest, EndingOtherThanByOkEndsTheRunningEditsBeforeFilterDoneAndDiscardsThemForCancel)
+TEST_F(DialogEndTest, EndingOtherThanByOkEndsTheRunningEditsAndCancelDiscardsThem)
 {
     // The user types into an editor that is still open when the dialog ends; a click on a button would have ended the
-    // edit before, as the editor lost the focus. Nothing is reported after FilterDone.
+    // edit before, as the editor lost the focus. Nothing is reported after the dialog has ended.
     constexpr int kCancel = static_cast<int>(Dialog::DoneState::Cancel);
     struct Ending {
         const char* name;
@@ -676,9 +681,9 @@ TEST_F(DialogEndTest, EndingOtherThanByOkEndsTheRunningEditsBeforeFilterDoneAndD
                 std::vector<std::wstring> expected;
                 const bool cancels = state == kCancel;
                 if (cancels && inTree)
-                    expected = {L"label edit ended", filtered + L"old, old"};
+                    expected = {filtered + L"old, old", L"label edit ended"};
                 else if (cancels)
-                    expected = {L"old -> old", filtered + L"old, old"};
+                    expected = {filtered + L"old, old", L"old -> old"};
                 else if (inTree)
                     expected = {L"old -> typed", L"label edit ended", filtered + L"old, typed"};
                 else
@@ -686,6 +691,27 @@ TEST_F(DialogEndTest, EndingOtherThanByOkEndsTheRunningEditsBeforeFilterDoneAndD
                 EXPECT_EQ(dialog.notes, expected);
             }
         }
+    }
+}
+
+TEST_F(DialogEndTest, AFilterDoneThatKeepsTheDialogOpenOnCancelKeepsTheRunningEdit)
+{
+    for (const bool inTree : {false, true}) {
+        SCOPED_TRACE(inTree ? "a tree's label" : "a list's cell");
+        ReadingDialog dialog;
+        dialog.Open();
+        TypeIntoAnEditor(dialog, inTree);
+        dialog.refuse = true;
+        DoneFromATimer(dialog, static_cast<int>(Dialog::DoneState::Cancel), true);
+        ASSERT_NE(dialog.GetHandle(), nullptr);
+        EXPECT_EQ(dialog.notes, std::vector<std::wstring>{L"FilterDone 0: old, old"});
+
+        // The editor is still open with what the user typed, and Return saves it.
+        Type(L" more");
+        Press({VK_RETURN});
+        const std::wstring typed = L"typed more";
+        EXPECT_EQ(inTree ? dialog.Find<TreeView>(L"tree")->GetItemText(dialog.item) : list->GetItem(0, 0), typed);
+        dialog.Done(Dialog::DoneState::Cancel);
     }
 }
 

@@ -121,15 +121,23 @@ void Dialog::impl::Done(int state)
 
     const KeepAlive alive(*this);
     // An editor that is still open when the dialog is ended by code or by its close box would otherwise end as its
-    // window goes, after FilterDone, and write what the user typed into a dialog that has ended. Cancel discards it,
-    // as Escape in the editor does; any other state keeps it, so that FilterDone reads it. Clicking a button has ended
-    // such an edit already, as the editor lost the focus.
+    // window goes, after FilterDone, and write what the user typed into a dialog that has ended. Any state but Cancel
+    // keeps it, before FilterDone, which reads it. Cancel discards it, as Escape in the editor does, once FilterDone
+    // has let the dialog end: one that keeps the dialog open keeps the edit too. Clicking a button has ended such an
+    // edit already, as the editor lost the focus.
+    const bool cancel = state == static_cast<int>(Dialog::DoneState::Cancel);
     const unsigned endings = endings_;
-    EndEditsWithin(Handle(), state != static_cast<int>(Dialog::DoneState::Cancel));
-    if (!alive || !Handle() || endings_ != endings)
+    const auto ended = [&] { return !alive || !Handle() || endings_ != endings; };
+    if (!cancel)
+        EndEditsWithin(Handle(), true);
+    if (ended())
         return;
     // An exception must not keep the dialog open: a modal one could never be closed then.
     if (CallHost(state, [&] { return OwningDialog()->FilterDone(state); }) == kRefuseToEnd || !alive)
+        return;
+    if (cancel)
+        EndEditsWithin(Handle(), false);
+    if (ended())
         return;
     ++endings_;
     if (OwningDialog()->IsModalMode())
