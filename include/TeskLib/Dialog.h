@@ -92,9 +92,11 @@ public:
     /// itself, such as a view of a splitter, is only destroyed, and the widgets get no windows.
     virtual void CreateTabWindowEx(BaseGUIObject* placeholder, bool tabWindow);
 
-    /// Ends the dialog, unless FilterDone refuses: DoModal returns state, a modeless window is destroyed. With OK, the
-    /// in-place edits that run in its lists and trees are saved first, so that FilterDone reads them. Throws when the
-    /// dialog is not running.
+    /// Ends the dialog, unless FilterDone refuses: DoModal returns state, a modeless window is destroyed. The in-place
+    /// edits that still run in its lists and trees end before the dialog does, so that no edit is reported after it:
+    /// any state but Cancel saves them first, and FilterDone reads them; Cancel, which the close button gives too,
+    /// discards what the user entered there, as Escape in the editor does, once FilterDone lets the dialog end. Throws
+    /// when the dialog is not running.
     void Done(DoneState state);
 
     /// Asked before the dialog ends. Return -1 to keep it open; any other result lets it end with the state requested.

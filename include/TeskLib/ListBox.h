@@ -269,9 +269,11 @@ public:
 
     /// The text editor opens with its text selected, in a dialog or not, so that typing replaces it. Return, a click,
     /// scrolling and loss of the focus save an edit; Escape cancels it, except that in a combo box's open list it only
-    /// closes the list. Return and Escape go to the dialog only while no edit runs. A dialog that ends with OK, by a
-    /// button or by Done from code, saves a running edit before FilterDone. A click or double click that ends an edit
-    /// goes to the row it was made on, wherever the edit's slots move that row, and to none once the row has gone.
+    /// closes the list. Return and Escape go to the dialog only while no edit runs. A click on a button saves a running
+    /// edit, as the editor loses the focus; a dialog ended otherwise, by Done from code or its close button, ends the
+    /// edit before it ends: any state but Cancel saves it before FilterDone, Cancel discards it after. A click or
+    /// double click that ends an edit goes to the row it was made on, wherever the edit's slots move that row, and to
+    /// none once the row has gone.
     void SetEditItems(Editable value);
     Editable IsSetEditItems() const;
     /// These choose the editor only; SetEditItems turns editing on. Where neither is set, it is a text editor.

@@ -192,7 +192,9 @@ public:
     virtual void EnableEditItems(bool enable);
     virtual bool IsEnabledEditItems();
     /// Saves a running edit and starts one. The editor is the tree's and lasts until the edit ends; null when refused.
-    /// A dialog that ends with OK, by a button or by Done from code, saves a running edit before FilterDone.
+    /// A click on a button saves a running edit, as the editor loses the focus; a dialog ended otherwise, by Done from
+    /// code or its close button, ends the edit before it ends: any state but Cancel saves it before FilterDone, Cancel
+    /// discards it after.
     Edit* EditLabel(_TREEITEM* item);
     void EndEditLabel(bool save);
     void DisableEditLabel(_TREEITEM* item, bool disable);

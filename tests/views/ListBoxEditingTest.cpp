@@ -566,53 +566,152 @@ TEST_F(ListBoxEditingTest, AnEditStartsOnlyOnTheCellTheUserClicked)
     }
 }
 
-/// A dialog that reads a list's and a tree's first texts as it ends.
+/// A dialog that reads a list's and a tree's first texts as it ends, and notes it, after what their edits report.
 struct ReadingDialog : TestDialog {
-    using TestDialog::TestDialog;
+    ReadingDialog()
+        : TestDialog(Ui::Widget("QTableWidget", "list", Ui::Geometry(10, 10, 300, 120)) +
+                     Ui::Widget("QTreeView", "tree", Ui::Geometry(10, 140, 300, 120)))
+    {
+    }
 
     int FilterDone(int state) override
     {
         read = {Find<ListBox>(L"list")->GetItem(0, 0), Find<TreeView>(L"tree")->GetItemText(item)};
-        return state;
+        notes.push_back(L"FilterDone " + std::to_wstring(state) + L": " + read.first + L", " + read.second);
+        return std::exchange(refuse, false) ? -1 : state;
     }
 
     _TREEITEM* item = nullptr;
+    bool refuse = false;
     std::pair<std::wstring, std::wstring> read;
+    std::vector<std::wstring> notes;
 };
 
-using DialogEndTest = ListBoxFixture;
-
-TEST_F(DialogEndTest, DoneFromATimerEndsTheRunningEditsBeforeFilterDone)
-{
-    for (const bool inTree : {false, true}) {
-        SCOPED_TRACE(inTree ? "a tree's label" : "a list's cell");
-        ReadingDialog dialog(Ui::Widget("QTableWidget", "list", Ui::Geometry(10, 10, 300, 120)) +
-                             Ui::Widget("QTreeView", "tree", Ui::Geometry(10, 140, 300, 120)));
-        dialog.Open();
+class DialogEndTest : public ListBoxFixture {
+protected:
+    /// Gives the running dialog a list row and a tree item, both "old", and types "typed" into an editor of either.
+    void TypeIntoAnEditor(ReadingDialog& dialog, bool inTree)
+    {
         list = dialog.Find<ListBox>(L"list").get();
         list->AddItem(L"old");
         list->SetEditItems(Editable::FirstColumn);
+        list->onCellTextEdit.connect([&](int, int, const std::wstring& old, const std::wstring& now) {
+            dialog.notes.push_back(old + L" -> " + now);
+        });
         const auto tree = dialog.Find<TreeView>(L"tree");
         tree->EnableEditItems(true);
         dialog.item = tree->AddItem(L"old", {});
+        tree->itemTextChanged.connect([&](_TREEITEM*, const std::wstring& old, const std::wstring& now) {
+            dialog.notes.push_back(old + L" -> " + now);
+        });
+        tree->labelEditEnded.connect([&](_TREEITEM*) { dialog.notes.push_back(L"label edit ended"); });
         if (inTree)
             ASSERT_NE(tree->EditLabel(dialog.item), nullptr);
         else
             DoubleClick(Cell(0));
         Type(L"typed");
+    }
 
-        dialog.SetEventProcedure([&dialog](BaseGUIObject*, Event* event) {
+    /// Has a real timer of the dialog's call Done with state, and waits until the dialog has ended, or, where it is to
+    /// stay open, until FilterDone has been asked.
+    static void DoneFromATimer(ReadingDialog& dialog, int state, bool staysOpen = false)
+    {
+        dialog.SetEventProcedure([&dialog, state](BaseGUIObject*, Event* event) {
             if (event->GetType() != Event::Type::Timer)
                 return false;
             dialog.KillTimer(1);
-            dialog.Done(Dialog::DoneState::OK);
+            dialog.Done(static_cast<Dialog::DoneState>(state));
             return true;
         });
         ASSERT_NE(dialog.SetTimer(1, 10), 0u);
-        ASSERT_TRUE(WaitFor([&] { return !dialog.GetHandle(); }));
+        if (staysOpen)
+            ASSERT_TRUE(WaitFor([&] { return dialog.notes.size() == 1; }));
+        else
+            ASSERT_TRUE(WaitFor([&] { return !dialog.GetHandle(); }));
+    }
+};
+
+TEST_F(DialogEndTest, DoneFromATimerEndsTheRunningEditsBeforeFilterDone)
+{
+    for (const bool inTree : {false, true}) {
+        SCOPED_TRACE(inTree ? "a tree's label" : "a list's cell");
+        ReadingDialog dialog;
+        dialog.Open();
+        TypeIntoAnEditor(dialog, inTree);
+        DoneFromATimer(dialog, static_cast<int>(Dialog::DoneState::OK));
         const std::wstring typed = L"typed";
         const std::wstring old = L"old";
         EXPECT_EQ(dialog.read, inTree ? std::pair(old, typed) : std::pair(typed, old));
+    }
+}
+
+TEST_F(DialogEndTest, EndingOtherThanByOkEndsTheRunningEditsAndCancelDiscardsThem)
+{
+    // The user types into an editor that is still open when the dialog ends; a click on a button would have ended the
+    // edit before, as the editor lost the focus. Nothing is reported after the dialog has ended.
+    constexpr int kCancel = static_cast<int>(Dialog::DoneState::Cancel);
+    struct Ending {
+        const char* name;
+        int state;
+        bool byKeys;
+    };
+    for (const auto& [name, state, byKeys] :
+         {Ending{"Done(Cancel) from a timer", kCancel, false}, Ending{"Alt+F4", kCancel, true},
+          Ending{"Done(2) from a timer", 2, false}}) {
+        for (const bool modal : {false, true}) {
+            for (const bool inTree : {false, true}) {
+                SCOPED_TRACE(testing::Message() << name << (modal ? ", modal, " : ", modeless, ")
+                                                << (inTree ? "a tree's label" : "a list's cell"));
+                ReadingDialog dialog;
+                const auto user = [&] {
+                    TypeIntoAnEditor(dialog, inTree);
+                    if (!byKeys)
+                        return DoneFromATimer(dialog, state);
+                    Press({VK_MENU, VK_F4});
+                    ASSERT_TRUE(WaitFor([&] { return !dialog.GetHandle(); }));
+                };
+                if (modal) {
+                    EXPECT_EQ(dialog.RunModal(user), state);
+                } else {
+                    dialog.Open();
+                    user();
+                }
+                Settle();
+                const std::wstring filtered = L"FilterDone " + std::to_wstring(state) + L": ";
+                std::vector<std::wstring> expected;
+                const bool cancels = state == kCancel;
+                if (cancels && inTree)
+                    expected = {filtered + L"old, old", L"label edit ended"};
+                else if (cancels)
+                    expected = {filtered + L"old, old", L"old -> old"};
+                else if (inTree)
+                    expected = {L"old -> typed", L"label edit ended", filtered + L"old, typed"};
+                else
+                    expected = {L"old -> typed", filtered + L"typed, old"};
+                EXPECT_EQ(dialog.notes, expected);
+            }
+        }
+    }
+}
+
+TEST_F(DialogEndTest, AFilterDoneThatKeepsTheDialogOpenOnCancelKeepsTheRunningEdit)
+{
+    for (const bool inTree : {false, true}) {
+        SCOPED_TRACE(inTree ? "a tree's label" : "a list's cell");
+        ReadingDialog dialog;
+        dialog.Open();
+        TypeIntoAnEditor(dialog, inTree);
+        dialog.refuse = true;
+        DoneFromATimer(dialog, static_cast<int>(Dialog::DoneState::Cancel), true);
+        ASSERT_NE(dialog.GetHandle(), nullptr);
+        EXPECT_EQ(dialog.notes, std::vector<std::wstring>{L"FilterDone 0: old, old"});
+
+        // The editor is still open with what the user typed, and Return saves it.
+        Type(L" more");
+        Press({VK_RETURN});
+        const std::wstring typed = L"typed more";
+        EXPECT_EQ(inTree ? dialog.Find<TreeView>(L"tree")->GetItemText(dialog.item) : list->GetItem(0, 0), typed);
+        dialog.Done(Dialog::DoneState::Cancel);
     }
 }
 

@@ -222,8 +222,9 @@ public:
     virtual void OnChildShown(BaseGUIObject&) {}
     /// An editor whose parent object this widget is has lost the focus; an item view ends its in-place edit.
     virtual void OnEditorLostFocus(BaseGUIObject&) {}
-    /// An item view ends a running in-place edit as leaving its editor would, saving what the user entered.
-    virtual void FinishEditing() {}
+    /// An item view ends a running in-place edit: with save, as leaving its editor would, keeping what the user
+    /// entered; without it, as Escape would, keeping the item as it was.
+    virtual void EndEditing(bool /*save*/) {}
 
 protected:
     /// The window that is being replaced. It exists until its successor is complete.

@@ -120,7 +120,7 @@ private:
     BaseGUIObject* ChooseDefaultButton() const;
 
     /// Ends the in-place edits that run in any widget inside the window.
-    void FinishEditsWithin(HWND window);
+    void EndEditsWithin(HWND window, bool save);
     void ShowWindowAndLayOut(bool show);
     void ShowEmbeddedWidgets(bool show, bool keepHidden);
     void MergeInto(impl& host, BaseGUIObject& container, BaseGUIObject& placeholder);

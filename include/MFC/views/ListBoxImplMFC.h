@@ -133,7 +133,7 @@ public:
     void EndEditItem(EditEnd how);
     void CommitEditItem() { EndEditItem(EditEnd::Leave); }
     void OnEditorLostFocus(BaseGUIObject& editor) override;
-    void FinishEditing() override { CommitEditItem(); }
+    void EndEditing(bool save) override { EndEditItem(save ? EditEnd::Leave : EditEnd::Cancel); }
     bool IsEditing() const { return edit_.has_value(); }
     /// Whether the editor takes the key for itself, as a combo box with an open list takes Escape to close it.
     bool EditorTakesKey(WPARAM key);

@@ -61,7 +61,7 @@ public:
     Edit* EditLabel(HTREEITEM item);
     void EndEditLabel(bool save);
     void OnEditorLostFocus(BaseGUIObject& editor) override;
-    void FinishEditing() override { EndEditLabel(true); }
+    void EndEditing(bool save) override { EndEditLabel(save); }
     void DisableEditLabel(HTREEITEM item, bool disable);
     bool IsDisabledEditLabel(HTREEITEM item);
     bool CanEdit(HTREEITEM item);

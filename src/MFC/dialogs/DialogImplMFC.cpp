@@ -120,15 +120,24 @@ void Dialog::impl::Done(int state)
         throw OrlaneUIException("include\\MFC\\DialogImplMFC", 338, "Invalid Control!");
 
     const KeepAlive alive(*this);
-    // OK takes what the user has entered, also in an editor that is still open when the dialog is ended by code, so
-    // that FilterDone reads it. Clicking a button has ended such an edit already, as the editor lost the focus.
+    // An editor that is still open when the dialog is ended by code or by its close box would otherwise end as its
+    // window goes, after FilterDone, and write what the user typed into a dialog that has ended. Any state but Cancel
+    // keeps it, before FilterDone, which reads it. Cancel discards it, as Escape in the editor does, once FilterDone
+    // has let the dialog end: one that keeps the dialog open keeps the edit too. Clicking a button has ended such an
+    // edit already, as the editor lost the focus.
+    const bool cancel = state == static_cast<int>(Dialog::DoneState::Cancel);
     const unsigned endings = endings_;
-    if (state == static_cast<int>(Dialog::DoneState::OK))
-        FinishEditsWithin(Handle());
-    if (!alive || !Handle() || endings_ != endings)
+    const auto ended = [&] { return !alive || !Handle() || endings_ != endings; };
+    if (!cancel)
+        EndEditsWithin(Handle(), true);
+    if (ended())
         return;
     // An exception must not keep the dialog open: a modal one could never be closed then.
     if (CallHost(state, [&] { return OwningDialog()->FilterDone(state); }) == kRefuseToEnd || !alive)
+        return;
+    if (cancel)
+        EndEditsWithin(Handle(), false);
+    if (ended())
         return;
     ++endings_;
     if (OwningDialog()->IsModalMode())
@@ -137,7 +146,7 @@ void Dialog::impl::Done(int state)
         window_->DestroyWindow();
 }
 
-void Dialog::impl::FinishEditsWithin(HWND window)
+void Dialog::impl::EndEditsWithin(HWND window, bool save)
 {
     // Gathered first: ending an edit runs the host's slots, which may destroy any of these.
     std::vector<std::weak_ptr<BaseImplMFC>> widgets;
@@ -151,7 +160,7 @@ void Dialog::impl::FinishEditsWithin(HWND window)
         reinterpret_cast<LPARAM>(&widgets));
     for (const std::weak_ptr<BaseImplMFC>& each : widgets) {
         if (const auto widget = each.lock())
-            widget->FinishEditing();
+            widget->EndEditing(save);
     }
 }
 
