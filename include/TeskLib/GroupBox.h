@@ -6,7 +6,8 @@ namespace TeskLib {
 
 /// A frame with a caption around other widgets; "QGroupBox" in a .ui file. Hiding it hides every widget in it, and
 /// showing it again shows those that it hid: a widget that was hidden before, or that the host hid or showed while the
-/// box was hidden, keeps that state.
+/// box was hidden, keeps that state. A widget that the host makes in the box's own window shows the colours that lie
+/// around it in the box, as the box's widgets from a file do.
 class TESKLIB_API GroupBox : public BaseGUIObject {
 public:
     class impl;

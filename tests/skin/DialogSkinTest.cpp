@@ -150,7 +150,10 @@ const MadeWidget kMadeWidgets[] = {
     {"label", "QLabel", Maker<Label>(), Filler<Label>([](Label& label) { label.SetText(L"Some text"); })},
 };
 
-class HostMadeWidgetTest : public DialogTest, public testing::WithParamInterface<MadeWidget> {};
+class HostMadeWidgetTest : public DialogTest, public testing::WithParamInterface<MadeWidget> {
+protected:
+    void ExpectInAGroupBoxTheLookOfOneFromTheFile();
+};
 
 TEST_P(HostMadeWidgetTest, TakesTheSkinAndFontOfTheOpenDialogAndFollowsItsSwitches)
 {
@@ -178,6 +181,58 @@ TEST_P(HostMadeWidgetTest, TakesTheSkinAndFontOfTheOpenDialogAndFollowsItsSwitch
         // Skinned scroll bars follow their control on a timer.
         EXPECT_TRUE(WaitFor([&] { return Picture::Of(made) == Picture::Of(fromFile); }));
     }
+}
+
+/// A group box of the file holds the widget from the file, and the same widget that the host makes in the box's own
+/// window lies below it, at the same place in the dialog as if it lay beside the first. In the light skin first.
+void HostMadeWidgetTest::ExpectInAGroupBoxTheLookOfOneFromTheFile()
+{
+    const MadeWidget& kind = GetParam();
+    TestDialog& dialog =
+        Open(Ui::Widget("QLineEdit", "other", Ui::Geometry(10, 330, 100, 22)) +
+             Ui::Widget("QGroupBox", "group",
+                        Ui::Geometry(5, 5, 300, 310) + Ui::String("title", "Options") +
+                            Ui::Widget(kind.uiClass, "widget", Ui::Geometry(10, 30, 150, kind.height))));
+    dialog.SetDefaultButton(nullptr);
+    const auto fromFile = dialog.Find(L"widget");
+    kind.fill(*fromFile);
+    const HWND group = HandleOf(dialog.Find(L"group"));
+    CRect place = ScreenRectOf(fromFile);
+    place.OffsetRect(0, place.Height() + 20);
+    const CRect wanted = place;
+    MapWindowPoints(nullptr, group, reinterpret_cast<POINT*>(&place), 2);
+    auto made = kind.make();
+    ASSERT_TRUE(made->Create(group));
+    made->MoveWindow(place.left, place.top, place.Width(), place.Height());
+    made->Show(true);
+    kind.fill(*made);
+    SetFocus(HandleOf(dialog.Find(L"other")));
+    ASSERT_EQ(ScreenRectOf(made), wanted);
+    EXPECT_EQ(SendMessageW(HandleOf(made), WM_GETFONT, 0, 0), SendMessageW(HandleOf(fromFile), WM_GETFONT, 0, 0));
+
+    SkinManager custom(SkinMode::Dark);
+    custom[Palette::DialogBackground] = RGB(0, 96, 0);
+    custom[Palette::ButtonBackground] = RGB(166, 98, 0);
+    custom[Palette::LabelText] = RGB(255, 255, 0);
+    for (const SkinMode skin : {SkinMode::Default, SkinMode::Dark, SkinMode::Custom, SkinMode::Default}) {
+        SCOPED_TRACE(static_cast<int>(skin));
+        if (skin == SkinMode::Custom)
+            dialog.SetSkinManager(custom);
+        else if (skin != dialog.GetSkinManager().GetSkinMode())
+            dialog.SetSkinMode(skin);
+        EXPECT_TRUE(WaitFor([&] { return Picture::Of(made) == Picture::Of(fromFile); }));
+    }
+}
+
+TEST_P(HostMadeWidgetTest, InAGroupBoxLooksLikeOneFromTheFileInEverySkin)
+{
+    ExpectInAGroupBoxTheLookOfOneFromTheFile();
+}
+
+TEST_P(HostMadeWidgetTest, InAGroupBoxLooksLikeOneFromTheFileRightToLeftAt144Dpi)
+{
+    SetCurrentLanguage(L"ar-SA", true);
+    ExpectInAGroupBoxTheLookOfOneFromTheFile();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HostMadeWidgetTest, testing::ValuesIn(kMadeWidgets), [](const auto& run) {

@@ -2,6 +2,7 @@
 
 #include <TeskLib/AccWrapper.h>
 #include <TeskLib/Config.h>
+#include <TeskLib/ListBox.h>
 #include <TeskLib/SkinManager.h>
 #include <TeskLib/platform/Handles.h>
 
@@ -336,6 +337,32 @@ TEST_F(ScrollBarFrameTest, LayoutAndTabKeyReachAFramedTreeRightToLeft)
     EXPECT_EQ(GetFocus(), HandleOf(tree));
     Press(VK_TAB);
     EXPECT_EQ(GetFocus(), HandleOf(dialog.Find(L"last")));
+}
+
+TEST_F(ScrollBarFrameTest, ATreeOrAListShowsItsRowsWhenASwitchPutsItInTheFrameRightToLeft)
+{
+    SetReadingDirection(ReadingDirection::RightToLeft);
+    TestDialog& dialog = Open(Ui::Widget("QTreeView", "tree", Ui::Geometry(10, 10, 150, 100)) +
+                              Ui::Widget("QTableWidget", "list", Ui::Geometry(170, 10, 150, 100)));
+    tree = dialog.Find<TreeView>(L"tree").get();
+    tree->SetHeaderVisible(false);
+    const auto list = dialog.Find<ListBox>(L"list");
+    for (int number = 0; number < 8; ++number) {
+        tree->AddItem(L"An item " + std::to_wstring(number), {});
+        list->AddItem(L"A row " + std::to_wstring(number));
+    }
+    // Shown in the light skin first.
+    Settle();
+    dialog.SetSkinMode(SkinMode::Dark);
+    for (const HWND view : {HandleOf(tree), HandleOf(list)}) {
+        SCOPED_TRACE(ClassOf(view));
+        const HWND frame = GetParent(GetParent(view));
+        ASSERT_EQ(TextOf(frame), L"CustomScrollBarFrame");
+        // What shows is what the view and its bars draw when they are painted anew.
+        const Picture shown = Picture::Of(frame);
+        RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        EXPECT_TRUE(shown == Picture::Of(frame));
+    }
 }
 
 TEST_F(ScrollBarFrameTest, ATreeOfADialogTakesTheFrameInTheDarkSkinFromTheStartAndAfterASwitch)

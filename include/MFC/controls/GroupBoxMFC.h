@@ -20,6 +20,9 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
     void OnWindowPosChanged(const WINDOWPOS& position) override;
+    /// The box has no colour of its own: a widget that lies in its window, as one that the host makes there, is
+    /// answered by the box's parent, as the widgets around the box are.
+    HBRUSH OnCtlColor(CDC& dc, HWND control, UINT kind) override;
 
 private:
     bool IsLight() const;

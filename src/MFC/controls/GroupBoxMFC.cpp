@@ -58,6 +58,18 @@ void GroupBoxMFC::OnWindowPosChanged(const WINDOWPOS& position)
     Default();
 }
 
+HBRUSH GroupBoxMFC::OnCtlColor(CDC& dc, HWND control, UINT kind)
+{
+    // Answered here, a label would show its own background entry behind its text, and a button the system's face
+    // colour in its rounded corners.
+    const HWND parent = GetParent();
+    if (!parent || control == GetSafeHwnd())
+        return WidgetWindow::OnCtlColor(dc, control, kind);
+    return reinterpret_cast<HBRUSH>(::SendMessageW(parent, WM_CTLCOLORMSGBOX + kind,
+                                                   reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                                                   reinterpret_cast<LPARAM>(control)));
+}
+
 CSize GroupBoxMFC::LeastSize() const
 {
     const int frame = static_cast<int>(std::lround(TeskLibUtils::GetScaleFactor()));

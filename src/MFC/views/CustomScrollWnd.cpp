@@ -256,12 +256,16 @@ void CCustomScrollWnd::Arrange()
     CRect clip = GetClientRect();
     clip.right -= (style & WS_VSCROLL) ? strip : 0;
     clip.bottom -= (style & WS_HSCROLL) ? strip : 0;
-    clipWindow_.MoveWindow(clip);
+    // Mirrored, what the system copies along with a moved window lands at the unmirrored place, and the control's
+    // rows and a bar's thumb would show twice or not at all until they are painted again.
+    const UINT copyBits = (GetExStyle() & WS_EX_LAYOUTRTL) ? SWP_NOCOPYBITS : 0;
+    clipWindow_.SetWindowPos(nullptr, clip.left, clip.top, clip.Width(), clip.Height(),
+                             SWP_NOZORDER | SWP_NOACTIVATE | copyBits);
 
     const CSize overlap = StripOverlap(style);
     const CPoint corner(clip.right + overlap.cx, clip.bottom + overlap.cy);
-    const auto showing = [style](DWORD bar) -> UINT {
-        return SWP_NOZORDER | SWP_NOACTIVATE | ((style & bar) ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+    const auto showing = [style, copyBits](DWORD bar) -> UINT {
+        return SWP_NOZORDER | SWP_NOACTIVATE | copyBits | ((style & bar) ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
     };
     Bar(SB_VERT).SetWindowPos(nullptr, corner.x, 0, strip, corner.y, showing(WS_VSCROLL));
     Bar(SB_HORZ).SetWindowPos(nullptr, 0, corner.y, corner.x, strip, showing(WS_HSCROLL));
