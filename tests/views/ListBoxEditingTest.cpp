@@ -616,19 +616,6 @@ TEST_F(DialogEndTest, DoneFromATimerEndsTheRunningEditsBeforeFilterDone)
     }
 }
 
-/// The smallest rectangle round everything that differs from the picture's first pixel.
-CRect InkIn(const Picture& picture)
-{
-    CRect ink;
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) {
-            if (picture.At(x, y) != picture.At(0, 0))
-                ink = ink | CRect(x, y, x + 1, y + 1);
-        }
-    }
-    return ink;
-}
-
 class ListBoxDateEditorTest : public ListBoxFixture, public testing::WithParamInterface<SkinMode> {
 protected:
     /// The field's text side, inside its frame: from the start of its text to short of its button.
@@ -671,12 +658,13 @@ protected:
             EXPECT_TRUE((place & cell) == cell);
             EXPECT_GE(place.top, 0);
             const Picture shown = TextSide(editor);
-            const CRect ink = InkIn(shown);
+            const CRect ink = shown.InkOn(shown.At(0, 0));
             EXPECT_GT(ink.top, 0);
             EXPECT_LT(ink.bottom, shown.Height());
             const Picture whole = TextSide(field);
-            EXPECT_TRUE(shown.Cropped(ink) == whole.Cropped(InkIn(whole)))
-                << ink.Height() << " rows of ink, not " << InkIn(whole).Height();
+            const CRect wholeInk = whole.InkOn(whole.At(0, 0));
+            EXPECT_TRUE(shown.Cropped(ink) == whole.Cropped(wholeInk))
+                << ink.Height() << " rows of ink, not " << wholeInk.Height();
             Press(VK_ESCAPE);
             DestroyDialogs();
         }

@@ -450,19 +450,6 @@ INSTANTIATE_TEST_SUITE_P(Directions, ListBoxCellTipEdgeTest,
                              return run.param == ReadingDirection::RightToLeft ? "RightToLeft" : "LeftToRight";
                          });
 
-/// The smallest rectangle round everything that differs from the picture's first pixel.
-CRect InkIn(const Picture& picture)
-{
-    CRect ink;
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) {
-            if (picture.At(x, y) != picture.At(0, 0))
-                ink = ink | CRect(x, y, x + 1, y + 1);
-        }
-    }
-    return ink;
-}
-
 class ListBoxSkinTest : public ListBoxFixture, public testing::WithParamInterface<SkinMode> {
 protected:
     /// The cell as the screen shows it, in the picture of the whole list.
@@ -497,7 +484,7 @@ protected:
                     SCOPED_TRACE(testing::Message()
                                  << static_cast<int>(direction) << ", row " << row << ", column " << column);
                     const Picture cell = CellPicture(shot, row, column);
-                    const CRect ink = InkIn(cell);
+                    const CRect ink = cell.InkOn(cell.At(0, 0));
                     EXPECT_GT(ink.left, 0);
                     EXPECT_LT(ink.right, cell.Width());
                     if (direction == ReadingDirection::LeftToRight)
