@@ -19,6 +19,7 @@ class ListBoxTreeItem;
 ///
 /// In the dark, palette-map and custom skins it draws its own scroll bars, and a switch of skin keeps its top row. A
 /// list that the host makes inside an open dialog takes the dialog's font and skin, as one from the dialog's file does.
+/// Mirrored, the texts of the cells lie at their right edges, a few pixels in, and show whole in every skin.
 ///
 /// Rows and columns count from 0. An operation on a row or column that does not exist, or on a list without a window,
 /// does nothing and answers false, -1, null or an empty value. To fill a long list quickly, send its window
@@ -284,7 +285,9 @@ public:
     /// date editor saves a date that the user changed, by the keys or in its calendar; its calendar is part of the
     /// editor, so the edit goes on while it opens and closes, and ends with it when the focus goes elsewhere. A cell
     /// whose text is no date of the user's pattern keeps it unless the date is changed; such a cell, and an empty one,
-    /// opens at the present day, which Return writes into an empty cell, while the other endings leave it empty.
+    /// opens at the present day, which Return writes into an empty cell, while the other endings leave it empty. The
+    /// date editor lies across its cell and, where the row is too low for its framed text, over the rows beside it, as
+    /// far as the area of the rows allows.
     void SetItemEditMode(int row, int column, EditMode mode);
     void SetColumnEditMode(int column, EditMode mode);
 

@@ -98,10 +98,20 @@ int Picture::Count(COLORREF color) const
 
 CRect Picture::BoundsOf(COLORREF color) const
 {
+    return BoundsWhere([&](COLORREF each) { return each == color; });
+}
+
+CRect Picture::InkOn(COLORREF background) const
+{
+    return BoundsWhere([&](COLORREF each) { return each != background; });
+}
+
+CRect Picture::BoundsWhere(const std::function<bool(COLORREF)>& holds) const
+{
     CRect bounds;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            if (At(x, y) == color)
+            if (holds(At(x, y)))
                 bounds = bounds | CRect(x, y, x + 1, y + 1);
         }
     }

@@ -4,6 +4,7 @@
 #include "support/Window.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     int Count(COLORREF color) const;
     /// The smallest rectangle that holds them all; empty when there is none.
     CRect BoundsOf(COLORREF color) const;
+    /// The same, of every pixel of another colour than the background.
+    CRect InkOn(COLORREF background) const;
     Picture Cropped(const CRect& rect) const;
 
     Picture& Fill(const CRect& rect, COLORREF color, BYTE alpha = 255);
@@ -48,6 +51,7 @@ public:
     bool operator==(const Picture&) const = default;
 
 private:
+    CRect BoundsWhere(const std::function<bool(COLORREF)>& holds) const;
     static Picture Copy(HWND topLevel, const CRect& screenRect);
     friend COLORREF PixelAt(Spot spot);
 

@@ -715,5 +715,73 @@ TEST_F(DialogEndTest, AFilterDoneThatKeepsTheDialogOpenOnCancelKeepsTheRunningEd
     }
 }
 
+class ListBoxDateEditorTest : public ListBoxFixture, public testing::WithParamInterface<SkinMode> {
+protected:
+    /// The field's text side, inside its frame: from the start of its text to short of its button.
+    static Picture TextSide(WindowRef field)
+    {
+        const CRect window = ScreenRectOf(field);
+        const CRect client = ClientRectOf(field);
+        const int edge = (window.Width() - client.Width()) / 2;
+        const int room = client.Width() - MulDiv(40, GetDpiForWindow(field), USER_DEFAULT_SCREEN_DPI);
+        const int start = HasExStyle(field, WS_EX_LAYOUTRTL) ? edge + client.Width() - room : edge;
+        return Picture::Of(field).Cropped({start, edge, start + room, edge + client.Height()});
+    }
+
+    /// The editor of a date cell, opened by a double click, shows its text as a field of a dialog does, with room
+    /// above and below it.
+    void ExpectTheDateEditorShowsItsTextWhole()
+    {
+        for (const auto direction : {ReadingDirection::LeftToRight, ReadingDirection::RightToLeft}) {
+            SCOPED_TRACE(static_cast<int>(direction));
+            SetReadingDirection(direction);
+            TestDialog& dialog = Open(Ui::Widget("QTableWidget", "list", Ui::Geometry(10, 10, 300, 200)) +
+                                      Ui::Widget("QDateEdit", "date", Ui::Geometry(10, 230, 150, 24)));
+            dialog.SetSkinMode(GetParam());
+            list = dialog.Find<ListBox>(L"list").get();
+            list->SetColumnsCount(2);
+            list->AddItemEx({L"a", L"3/14/2021"});
+            list->SetEditItems(ListBox::Editable::ClickedCell);
+            list->SetColumnEditMode(1, ListBox::EditMode::Date);
+            BaseGUIObject* editor = nullptr;
+            list->onEditorShow.connect([&](int, int, BaseGUIObject* shown) { editor = shown; });
+            const auto field = dialog.Find<DateEdit>(L"date");
+            ASSERT_TRUE(field->SetDateTime(L"3/14/2021"));
+            const CRect cell = CellRect(0, 1);
+
+            DoubleClick(Cell(0, 1));
+            ASSERT_NE(editor, nullptr);
+            // It grows over the rows beside the cell as far as the text needs, and stays in the list.
+            const CRect place = RectOf(editor);
+            EXPECT_EQ(std::pair(place.left, place.right), std::pair(cell.left, cell.right));
+            EXPECT_TRUE((place & cell) == cell);
+            EXPECT_GE(place.top, 0);
+            const Picture shown = TextSide(editor);
+            const CRect ink = shown.InkOn(shown.At(0, 0));
+            EXPECT_GT(ink.top, 0);
+            EXPECT_LT(ink.bottom, shown.Height());
+            const Picture whole = TextSide(field);
+            const CRect wholeInk = whole.InkOn(whole.At(0, 0));
+            EXPECT_TRUE(shown.Cropped(ink) == whole.Cropped(wholeInk))
+                << ink.Height() << " rows of ink, not " << wholeInk.Height();
+            Press(VK_ESCAPE);
+            DestroyDialogs();
+        }
+    }
+};
+
+TEST_P(ListBoxDateEditorTest, ShowsItsTextWhole)
+{
+    ExpectTheDateEditorShowsItsTextWhole();
+}
+
+TEST_P(ListBoxDateEditorTest, ShowsItsTextWholeAt144Dpi)
+{
+    ExpectTheDateEditorShowsItsTextWhole();
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, ListBoxDateEditorTest, testing::Values(SkinMode::Default, SkinMode::Dark),
+                         [](const auto& run) { return run.param == SkinMode::Dark ? "Dark" : "Light"; });
+
 }  // namespace
 }  // namespace TeskLib::Testing

@@ -450,7 +450,54 @@ INSTANTIATE_TEST_SUITE_P(Directions, ListBoxCellTipEdgeTest,
                              return run.param == ReadingDirection::RightToLeft ? "RightToLeft" : "LeftToRight";
                          });
 
-class ListBoxSkinTest : public ListBoxFixture, public testing::WithParamInterface<SkinMode> {};
+class ListBoxSkinTest : public ListBoxFixture, public testing::WithParamInterface<SkinMode> {
+protected:
+    /// The cell as the screen shows it, in the picture of the whole list.
+    Picture CellPicture(const Picture& shot, int row, int column) const
+    {
+        const CRect cell = CellRect(row, column);
+        const CPoint first = Spot(list, cell.TopLeft()).screen;
+        const CPoint last = Spot(list, cell.BottomRight() - CSize(1, 1)).screen;
+        const CPoint origin = ScreenRectOf(list).TopLeft();
+        CRect place(std::min(first.x, last.x), first.y, std::max(first.x, last.x) + 1, last.y + 1);
+        place.OffsetRect(-origin.x, -origin.y);
+        return shot.Cropped(place);
+    }
+
+    /// Texts that the platform may draw a little wider than it measures them keep both ends, in every column, where
+    /// the text lies at the cell's left edge and where it lies at the right one.
+    void ExpectLatinTextsWholeWhenMirrored()
+    {
+        const Strings texts{L"Text row one", L"Textrowone", L"Wide world", L"Item 10"};
+        std::vector<Picture> plain;
+        for (const auto direction : {ReadingDirection::LeftToRight, ReadingDirection::RightToLeft}) {
+            SetReadingDirection(direction);
+            OpenList(3);
+            TheDialog().SetSkinMode(GetParam());
+            // The first row holds the focus, whose frame is no text.
+            list->AddItem(L"");
+            for (const std::wstring& text : texts)
+                list->AddItemEx({text, text, text});
+            const Picture shot = Picture::Of(list);
+            for (int row = 1, each = 0; row <= std::ssize(texts); ++row) {
+                for (int column = 0; column < 3; ++column, ++each) {
+                    SCOPED_TRACE(testing::Message()
+                                 << static_cast<int>(direction) << ", row " << row << ", column " << column);
+                    const Picture cell = CellPicture(shot, row, column);
+                    const CRect ink = cell.InkOn(cell.At(0, 0));
+                    EXPECT_GT(ink.left, 0);
+                    EXPECT_LT(ink.right, cell.Width());
+                    if (direction == ReadingDirection::LeftToRight)
+                        plain.push_back(cell.Cropped(ink));
+                    else
+                        EXPECT_TRUE(cell.Cropped(ink) == plain.at(each))
+                            << ink.Width() << " px of ink, not " << plain.at(each).Width();
+                }
+            }
+            DestroyDialogs();
+        }
+    }
+};
 
 TEST_P(ListBoxSkinTest, PaintsRows)
 {
@@ -652,6 +699,16 @@ TEST_P(ListBoxSkinTest, FlipsNeitherTextsNorPicturesWhenMirrored)
         ink.push_back(shot.Cropped({x, red.top, x + 1, red.bottom}).Count(kWhite));
     const auto stem = std::ranges::min_element(ink);
     EXPECT_LT(stem[3], stem[-3]);
+}
+
+TEST_P(ListBoxSkinTest, ShowsLatinTextsWholeWhenMirrored)
+{
+    ExpectLatinTextsWholeWhenMirrored();
+}
+
+TEST_P(ListBoxSkinTest, ShowsLatinTextsWholeWhenMirroredAt144Dpi)
+{
+    ExpectLatinTextsWholeWhenMirrored();
 }
 
 TEST_P(ListBoxSkinTest, TheTickPointsTheSameWayWhenMirrored)

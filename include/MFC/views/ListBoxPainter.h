@@ -19,7 +19,8 @@ public:
 private:
     /// The label, with the picture that lies in it after the first column.
     void DrawLabel(int row, int column, COLORREF background, COLORREF text);
-    void DrawCellText(const std::wstring& text, const CRect& place);
+    /// Draws the text in its place, and lets it run no further than the cell.
+    void DrawCellText(const std::wstring& text, const CRect& place, const CRect& cell);
     /// The expand button, the row button and the lines.
     void DrawOrnaments(int row, int column);
     /// Returns the width that the picture takes.

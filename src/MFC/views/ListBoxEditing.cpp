@@ -2,6 +2,7 @@
 
 #include "MFC/editors/ComboBoxImplMFC.h"
 #include "MFC/views/ViewSupport.h"
+#include "core/Dpi.h"
 
 #include <TeskLib/ComboBox.h>
 #include <TeskLib/DateEdit.h>
@@ -39,8 +40,33 @@ void PickEntryOfText(ComboBox& combo, const std::wstring& text)
     }
 }
 
-void PlaceEditor(CellEditor kind, BaseGUIObject& editor, const CRect& cell)
+/// A date field keeps the sunken frame of the system's field, inside which a row that is only as tall as the list's
+/// text leaves the text no room: the editor grows over the rows beside the cell to the height that its text needs, as
+/// far as the rows' area allows.
+CRect DateEditorPlace(BaseGUIObject& editor, const CRect& cell, const CRect& rows)
 {
+    const CWnd& window = *editor.GetPlatformWindow();
+    CRect frame;
+    ::AdjustWindowRectEx(&frame, window.GetStyle(), FALSE, window.GetExStyle());
+    const int needed = BaseImplMFC::Of(&editor)->MeasureText(L"x").cy + frame.Height() + Scaled(2);
+    if (needed <= cell.Height())
+        return cell;
+    CRect place(cell.left, cell.top - (needed - cell.Height()) / 2, cell.right, 0);
+    place.bottom = place.top + needed;
+    if (place.bottom > rows.bottom)
+        place.OffsetRect(0, rows.bottom - place.bottom);
+    if (place.top < rows.top)
+        place.OffsetRect(0, rows.top - place.top);
+    return place;
+}
+
+void PlaceEditor(CellEditor kind, BaseGUIObject& editor, const CRect& cell, const CRect& rows)
+{
+    if (kind == CellEditor::Date) {
+        const CRect place = DateEditorPlace(editor, cell, rows);
+        editor.MoveWindow(place.left, place.top, place.Width(), place.Height());
+        return;
+    }
     editor.MoveWindow(cell.left, cell.top, cell.Width(), cell.Height() - (kind == CellEditor::Text ? 1 : 0));
     if (kind == CellEditor::ComboBox)
         editor.GetPlatformWindow()->Send(CB_SETITEMHEIGHT, -1, cell.Height() - kComboEditorFrame);
@@ -137,7 +163,9 @@ void ListBoxImpl::BeginEditItem(int row, int column)
         date.SetDateTime(GetItemText(row, column));
         edit_->shownDate = date.GetDateTime();
     }
-    PlaceEditor(kind, *editor, Window().GetSubItemRect(row, column, LVIR_LABEL));
+    CRect rows = Window().GetClientRect();
+    rows.top = Window().HeaderHeight();
+    PlaceEditor(kind, *editor, Window().GetSubItemRect(row, column, LVIR_LABEL), rows);
     FocusInDialog(editor.get());
     if (frameless && goesOn()) {
         const int end = ::GetWindowTextLengthW(editor->GetPlatformHandle());

@@ -33,8 +33,9 @@ void ListBoxPainter::DrawCell(int row, int column)
 
 void ListBoxPainter::FinishCell(int row, int column)
 {
-    // Not every list control wraps the text of a tall row, or leaves the button's cell unselected when it is told to.
-    if (list_.GetLook().wordWrap || !list_.IsColumn(column)) {
+    // Not every list control wraps the text of a tall row, leaves the button's cell unselected when it is told to, or
+    // keeps whole a text that it aligns with the right edge of its place (see DrawCellText).
+    if (list_.GetLook().wordWrap || !list_.IsColumn(column) || dc_.IsMirrored()) {
         if (!list_.GetLook().showSelection || !list_.IsColumn(column) || !window_.IsSelected(row))
             DrawLabel(row, column, window_.GetBkColor(), list_.RowTextColor(row));
         else if (window_.HasFocus())
@@ -49,19 +50,25 @@ void ListBoxPainter::FinishCell(int row, int column)
 
 void ListBoxPainter::DrawLabel(int row, int column, COLORREF background, COLORREF text)
 {
-    CRect label = window_.GetSubItemRect(row, column, LVIR_LABEL);
-    dc_.FillSolidRect(label, background);
-    label.left += kCellTextInset + (column == 0 ? 0 : DrawPicture(row, column));
+    const CRect cell = window_.GetSubItemRect(row, column, LVIR_LABEL);
+    dc_.FillSolidRect(cell, background);
+    CRect place = cell;
+    place.left += kCellTextInset + (column == 0 ? 0 : DrawPicture(row, column));
     dc_.SetTextColor(text);
     dc_.SetBkMode(TRANSPARENT);
-    if (!label.IsRectEmpty())
-        DrawCellText(list_.GetItemText(row, column), label);
+    if (!place.IsRectEmpty())
+        DrawCellText(list_.GetItemText(row, column), place, cell);
 }
 
-void ListBoxPainter::DrawCellText(const std::wstring& text, const CRect& place)
+void ListBoxPainter::DrawCellText(const std::wstring& text, const CRect& place, const CRect& cell)
 {
+    // A text may be drawn a few pixels wider than it measures, as Wine draws small Latin letters: clipped to its
+    // place, a text aligned with the place's right edge, as every text of a mirrored list is, loses its last letter.
+    // The inset of the cell gives it the room.
+    const SaveDCGuard clipped(dc_);
+    dc_.IntersectClipRect(cell);
     const bool wraps = list_.GetLook().wordWrap;
-    const UINT format = (wraps ? DT_WORDBREAK : DT_SINGLELINE | DT_END_ELLIPSIS) | DT_VCENTER | DT_NOPREFIX;
+    const UINT format = (wraps ? DT_WORDBREAK : DT_SINGLELINE | DT_END_ELLIPSIS) | DT_VCENTER | DT_NOPREFIX | DT_NOCLIP;
     if (!dc_.IsMirrored()) {
         dc_.DrawTextW(text, place, format | (IsRightToLeft() ? DT_RTLREADING : 0));
     } else if (wraps) {
