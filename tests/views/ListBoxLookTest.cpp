@@ -1,5 +1,9 @@
 #include "ListBoxFixture.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <span>
+
 namespace TeskLib::Testing {
 namespace {
 
@@ -282,7 +286,8 @@ TEST_F(ListBoxLookTest, AClippedCellGetsATooltipForAWhile)
     MoveMouse(Cell(0, 1));
     ASSERT_TRUE(WaitFor([] { return FindPopup(TOOLTIPS_CLASSW); }));
     const CRect tip = ScreenRectOf(FindPopup(TOOLTIPS_CLASSW));
-    EXPECT_NEAR(tip.Width(), list->GetWidthForText(text.substr(0, 9) + L"..."), 14);
+    // With its margins, and what the font may draw past the measured width (with some fonts, a pixel for each W).
+    EXPECT_NEAR(tip.Width(), list->GetWidthForText(text.substr(0, 9) + L"..."), 24);
     EXPECT_TRUE(tip.PtInRect(Cell(0, 1).screen));
     EXPECT_TRUE(WaitFor([] { return !FindPopup(TOOLTIPS_CLASSW); }));
 
@@ -378,8 +383,9 @@ protected:
     }
 
     /// Whether the screen shows the tip whole: its window's border all round, and inside it the grey frame that the
-    /// tip draws, which text that the tip cuts would cover. The text's last row may lie on the frame's bottom line.
-    static bool ShowsItsFrame(HWND tip)
+    /// tip draws, which text that the tip cuts would cover. A text of one line, as high as its cell, may lie on the
+    /// frame's bottom line; a wrapped one may not.
+    static bool ShowsItsFrame(HWND tip, bool wrapped)
     {
         constexpr COLORREF kFrame = RGB(0x76, 0x76, 0x76);
         const Picture shown = Picture::OnScreen(tip);
@@ -396,7 +402,48 @@ protected:
         if (ring.Size() != ScreenRectOf(tip).Size() || !sides(ring, shown.At(0, 0), true))
             return false;
         ring.DeflateRect(1, 1);
-        return sides(ring, kFrame, false);
+        return sides(ring, kFrame, wrapped);
+    }
+
+    /// How many pixels of the text's colour the tip shows inside its frame, and on the frame's bottom line.
+    static int InkInside(HWND tip)
+    {
+        const Picture shown = Picture::OnScreen(tip);
+        return shown.Cropped({2, 2, shown.Width() - 2, shown.Height() - 1}).Count(kBlack);
+    }
+
+    /// How many pixels of ink the text has in the list's font, drawn in wide lines where nothing cuts it off: a line
+    /// may be drawn wider than it measures, so the bitmap is twice as wide. Text is drawn unsmoothed here, so each word
+    /// has the same ink on whatever line and at whatever place it lies.
+    int InkOfWholeText(const std::wstring& text) const
+    {
+        constexpr UINT kFormat = DT_NOPREFIX | DT_WORDBREAK | DT_NOCLIP;
+        const HDC dc = CreateCompatibleDC(nullptr);
+        const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(Send(WM_GETFONT)));
+        RECT area{0, 0, 2000, 0};
+        DrawTextW(dc, text.c_str(), -1, &area, kFormat | DT_CALCRECT);
+        RECT lines{0, 0, 2000, area.bottom};
+        area.right *= 2;
+        BITMAPINFO format{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                                        .biWidth = area.right,
+                                        .biHeight = -area.bottom,
+                                        .biPlanes = 1,
+                                        .biBitCount = 32}};
+        void* bits = nullptr;
+        const HBITMAP bitmap = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+        const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+        FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetTextColor(dc, kBlack);
+        SetBkMode(dc, TRANSPARENT);
+        DrawTextW(dc, text.c_str(), -1, &lines, kFormat);
+        GdiFlush();
+        const std::span pixels(static_cast<const std::uint32_t*>(bits), static_cast<size_t>(area.right) * area.bottom);
+        const auto ink = std::ranges::count_if(pixels, [](std::uint32_t pixel) { return (pixel & 0xFFFFFF) == 0; });
+        SelectObject(dc, oldBitmap);
+        SelectObject(dc, oldFont);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+        return static_cast<int>(ink);
     }
 };
 
@@ -419,12 +466,18 @@ TEST_P(ListBoxCellTipEdgeTest, NearTheBottomOrPastTheLeftEdgeOfTheScreenATipStay
                           {"far left", {screen.left - 100, screen.top + 100}},
                           {"bottom left", {screen.left - 100, screen.bottom - 10}},
                           {"right", {screen.right - 40, screen.top + 100}}};
-    for (const std::wstring& text : {PathOf(0), words, path}) {
+    std::wstring numbered;
+    for (int word = 0; word < 160; ++word)
+        numbered += L"word" + std::to_wstring(word) + L" text ";
+    for (const std::wstring& text : {PathOf(0), words, path, numbered}) {
         SCOPED_TRACE(text.size());
+        const bool wrapped = text.size() > 100;
         list->SetItemText(0, 1, text);
+        const int whole = InkOfWholeText(text);
         MoveMouse(Cell(1, 0));
         const CRect unhindered = ShowTip(Cell(0, 1));
-        ASSERT_TRUE(ShowsItsFrame(FindPopup(TOOLTIPS_CLASSW)));
+        ASSERT_TRUE(ShowsItsFrame(FindPopup(TOOLTIPS_CLASSW), wrapped));
+        EXPECT_EQ(InkInside(FindPopup(TOOLTIPS_CLASSW)), whole);
         for (const Case& each : cases) {
             SCOPED_TRACE(each.where);
             MoveMouse(Spot(CPoint(screen.right - 5, screen.CenterPoint().y)));
@@ -435,20 +488,23 @@ TEST_P(ListBoxCellTipEdgeTest, NearTheBottomOrPastTheLeftEdgeOfTheScreenATipStay
                          0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             const CRect tip = ShowTip((CellOnScreen() & screen).CenterPoint());
             EXPECT_TRUE((tip & screen) == tip) << testing::PrintToString(tip);
-            if (text.size() < 100) {
+            if (!wrapped) {
                 EXPECT_EQ(tip.Size(), unhindered.Size());
             }
-            EXPECT_TRUE(ShowsItsFrame(FindPopup(TOOLTIPS_CLASSW)));
+            EXPECT_TRUE(ShowsItsFrame(FindPopup(TOOLTIPS_CLASSW), wrapped));
+            EXPECT_EQ(InkInside(FindPopup(TOOLTIPS_CLASSW)), whole);
             SetWindowPos(dialog, nullptr, window.left, window.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
 }
 
+const auto kDirectionName = [](const testing::TestParamInfo<ReadingDirection>& run) {
+    return run.param == ReadingDirection::RightToLeft ? "RightToLeft" : "LeftToRight";
+};
 INSTANTIATE_TEST_SUITE_P(Directions, ListBoxCellTipEdgeTest,
-                         testing::Values(ReadingDirection::LeftToRight, ReadingDirection::RightToLeft),
-                         [](const auto& run) {
-                             return run.param == ReadingDirection::RightToLeft ? "RightToLeft" : "LeftToRight";
-                         });
+                         testing::Values(ReadingDirection::LeftToRight, ReadingDirection::RightToLeft), kDirectionName);
+INSTANTIATE_TEST_SUITE_P(At144Dpi, ListBoxCellTipEdgeTest,
+                         testing::Values(ReadingDirection::LeftToRight, ReadingDirection::RightToLeft), kDirectionName);
 
 class ListBoxSkinTest : public ListBoxFixture, public testing::WithParamInterface<SkinMode> {
 protected:

@@ -2,7 +2,10 @@
 
 #include "core/ReadingDirection.h"
 
+#include <TeskLib/platform/Image.h>
+
 #include <algorithm>
+#include <cstdint>
 
 namespace TeskLib {
 
@@ -15,6 +18,28 @@ constexpr COLORREF kBorderColor = 0x767676;
 constexpr int kBorder = 1;
 constexpr int kTipTextMargin = 4;
 constexpr int kMonitorMargin = 20;
+/// How far past its measured width a line may be drawn and still be seen whole, beside half that width.
+constexpr int kOverrunRoom = 16;
+/// How often a text that its ink makes too wide is wrapped again.
+constexpr int kWrapAttempts = 4;
+
+/// The column after the rightmost one that holds more than the background.
+int InkRight(HBITMAP bitmap)
+{
+    const Pixels pixels = Pixels::Of(bitmap);
+    const std::uint32_t blank = Pixels::FromColor(kBackgroundColor);
+    int right = 0;
+    for (int y = 0; y < pixels.height; ++y) {
+        const std::uint32_t* row = pixels.values.data() + static_cast<size_t>(y) * pixels.width;
+        for (int x = pixels.width; x > right; --x) {
+            if ((row[x - 1] & 0xFFFFFF) != blank) {
+                right = x;
+                break;
+            }
+        }
+    }
+    return right;
+}
 
 }  // namespace
 
@@ -73,6 +98,10 @@ CRect CCustomTooltip::Monitor() const
 
 void CCustomTooltip::RenderText()
 {
+    content_ = CBitmap();
+    contentSize_ = CSize(kTipTextMargin, 0);
+    if (text_.empty())
+        return;
     const HFONT font = parentWnd_ ? parentWnd_->GetFont() : GetFont();
     const UINT format = DT_NOPREFIX | DT_WORDBREAK | (IsRightToLeft() ? DT_RTLREADING | DT_RIGHT : 0);
 
@@ -83,25 +112,48 @@ void CCustomTooltip::RenderText()
     const CRect monitor = Monitor();
     const int from = std::max<int>(trackPoint_.x, monitor.left);
     const int room = std::max<int>({monitor.right - from - kMonitorMargin, monitor.Width() / 2 - kMonitorMargin, 1});
-    const CRect measured = text_.empty() ? CRect() : screen.CalcTextRect(text_, CRect(0, 0, room, 0), format);
-    contentSize_ = CSize(measured.Width() + kTipTextMargin, measured.Height());
-    content_ = text_.empty() ? CBitmap() : CBitmap(screen, contentSize_);
-    if (!content_)
-        return;
 
-    CMemoryDC dc(content_);
-    const SelectObjectGuard drawingFont(dc, font);
-    const CRect area(CPoint(), contentSize_);
-    dc.FillSolidRect(area, kBackgroundColor);
-    dc.SetTextColor(kTextColor);
-    dc.SetBkMode(TRANSPARENT);
-    dc.DrawTextW(text_, area, format);
+    // Some fonts draw a letter a pixel wider or narrower than they measure it, so that a long line can run past its
+    // measured width. So the text is drawn where it has room to run over, and is as wide as its ink where that reaches
+    // further; where that is more than the room, it is wrapped again, narrower by the excess. It is drawn in the width
+    // it was measured in, since in a narrower rectangle its lines can break otherwise (right to left).
+    int wrap = room;
+    for (int attempt = 0; attempt < kWrapAttempts; ++attempt) {
+        const CRect measured = screen.CalcTextRect(text_, CRect(0, 0, wrap, 0), format);
+        contentSize_ = CSize(measured.Width() + kTipTextMargin, measured.Height());
+        const int textLeft = IsRightToLeft() ? contentSize_.cx - wrap : 0;
+        content_ = DrawnText(screen, font, format, CRect(textLeft, 0, textLeft + wrap, contentSize_.cy));
+        if (!content_)
+            return;
+        if (const int inked = InkRight(content_); inked > contentSize_.cx)
+            contentSize_.cx = std::min<int>(inked + kTipTextMargin, GetBitmapInfo(content_).bmWidth);
+        if (contentSize_.cx <= room + kTipTextMargin || wrap == 1)
+            return;
+        wrap = std::max<int>(wrap - (contentSize_.cx - room - kTipTextMargin), 1);
+    }
+}
+
+CBitmap CCustomTooltip::DrawnText(const CDC& screen, HFONT font, UINT format, const CRect& textArea) const
+{
+    const CSize size(contentSize_.cx + contentSize_.cx / 2 + kOverrunRoom, contentSize_.cy);
+    CBitmap drawn(screen, size);
+    if (drawn) {
+        CMemoryDC dc(drawn);
+        const SelectObjectGuard drawingFont(dc, font);
+        dc.FillSolidRect(CRect(CPoint(), size), kBackgroundColor);
+        dc.SetTextColor(kTextColor);
+        dc.SetBkMode(TRANSPARENT);
+        dc.DrawTextW(text_, textArea, format | DT_NOCLIP);
+    }
+    return drawn;
 }
 
 void CCustomTooltip::Show()
 {
     RenderText();
-    toolSize_ = CSize(std::max(toolSize_.cx, contentSize_.cx), std::max(toolSize_.cy, contentSize_.cy));
+    // A text taller than its cell gets room for all its rows inside both the window's border and the frame.
+    const int height = contentSize_.cy > toolSize_.cy ? contentSize_.cy + 2 * kBorder : toolSize_.cy;
+    toolSize_ = CSize(std::max(toolSize_.cx, contentSize_.cx), height);
     // On the monitor both ways, and no larger than it, for a cell wider than the monitor.
     const CRect monitor = Monitor();
     const CSize size(std::min<int>(toolSize_.cx + 2 * kTipTextMargin, monitor.Width()),
