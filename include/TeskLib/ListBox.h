@@ -285,9 +285,9 @@ public:
     /// date editor saves a date that the user changed, by the keys or in its calendar; its calendar is part of the
     /// editor, so the edit goes on while it opens and closes, and ends with it when the focus goes elsewhere. A cell
     /// whose text is no date of the user's pattern keeps it unless the date is changed; such a cell, and an empty one,
-    /// opens at the present day, which Return writes into an empty cell, while the other endings leave it empty. The
-    /// date editor lies across its cell and, where the row is too low for its framed text, over the rows beside it, as
-    /// far as the area of the rows allows.
+    /// opens at the present day, which Return writes into an empty cell, while the other endings leave it empty. Each
+    /// editor lies across its cell and, where the row is too low for the text inside the editor's frame, over the rows
+    /// beside it, as far as the area of the rows allows; the frameless editor of the first column keeps to its cell.
     void SetItemEditMode(int row, int column, EditMode mode);
     void SetColumnEditMode(int column, EditMode mode);
 

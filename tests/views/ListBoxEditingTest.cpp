@@ -57,7 +57,8 @@ TEST_F(ListBoxEditingTest, ReturnSavesAndEscapeCancels)
     Recorder begins(list->onEditBegin);
     Recorder ends(list->onEditEnd);
     TypeInto(1, 2);
-    EXPECT_EQ(RectOf(editor).TopLeft(), CellRect(1, 2).TopLeft());
+    EXPECT_EQ(RectOf(editor).left, CellRect(1, 2).left);
+    EXPECT_TRUE((RectOf(editor) & CellRect(1, 2)) == CellRect(1, 2));
     Press(VK_RETURN);
     EXPECT_EQ(GetFocus(), HandleOf(list));
     TypeInto(0, 2);
@@ -715,9 +716,33 @@ TEST_F(DialogEndTest, AFilterDoneThatKeepsTheDialogOpenOnCancelKeepsTheRunningEd
     }
 }
 
-class ListBoxDateEditorTest : public ListBoxFixture, public testing::WithParamInterface<SkinMode> {
+/// A text with parts above and below the line.
+constexpr wchar_t kTallText[] = L"Typography gjpqy";
+
+class InPlaceEditorLookTest : public ListBoxFixture, public testing::WithParamInterface<SkinMode> {
 protected:
-    /// The field's text side, inside its frame: from the start of its text to short of its button.
+    /// A field without a window frame draws its own, as thick as it is at the middle of its leading edge.
+    static Picture InsideTheDrawnFrame(WindowRef field)
+    {
+        const Picture whole = Picture::Of(field);
+        const int middle = whole.Height() / 2;
+        int frame = 0;
+        while (frame < whole.Width() && whole.At(frame, middle) == whole.At(0, middle))
+            ++frame;
+        return whole.Cropped({frame, frame, whole.Width() - frame, whole.Height() - frame});
+    }
+
+    /// A closed combo box's text side, within the dotted mark that its focus draws 3 pixels inside its frame.
+    static Picture InsideTheFocusMark(WindowRef box)
+    {
+        constexpr int kInside = 4;
+        const Picture whole = Picture::Of(box);
+        const int button = GetSystemMetrics(SM_CXVSCROLL);
+        const int start = HasExStyle(box, WS_EX_LAYOUTRTL) ? kInside + button : kInside;
+        return whole.Cropped({start, kInside, start + whole.Width() - 2 * kInside - button, whole.Height() - kInside});
+    }
+
+    /// A date field's text side, inside its frame: from the start of its text to short of its button.
     static Picture TextSide(WindowRef field)
     {
         const CRect window = ScreenRectOf(field);
@@ -728,59 +753,143 @@ protected:
         return Picture::Of(field).Cropped({start, edge, start + room, edge + client.Height()});
     }
 
-    /// The editor of a date cell, opened by a double click, shows its text as a field of a dialog does, with room
-    /// above and below it.
-    void ExpectTheDateEditorShowsItsTextWhole()
+    /// Where the ink lies in that part of the picture, whatever its colours.
+    static Picture Shape(const Picture& picture, const CRect& part)
     {
-        for (const auto direction : {ReadingDirection::LeftToRight, ReadingDirection::RightToLeft}) {
-            SCOPED_TRACE(static_cast<int>(direction));
-            SetReadingDirection(direction);
-            TestDialog& dialog = Open(Ui::Widget("QTableWidget", "list", Ui::Geometry(10, 10, 300, 200)) +
-                                      Ui::Widget("QDateEdit", "date", Ui::Geometry(10, 230, 150, 24)));
-            dialog.SetSkinMode(GetParam());
-            list = dialog.Find<ListBox>(L"list").get();
-            list->SetColumnsCount(2);
-            list->AddItemEx({L"a", L"3/14/2021"});
-            list->SetEditItems(ListBox::Editable::ClickedCell);
-            list->SetColumnEditMode(1, ListBox::EditMode::Date);
-            BaseGUIObject* editor = nullptr;
-            list->onEditorShow.connect([&](int, int, BaseGUIObject* shown) { editor = shown; });
-            const auto field = dialog.Find<DateEdit>(L"date");
-            ASSERT_TRUE(field->SetDateTime(L"3/14/2021"));
-            const CRect cell = CellRect(0, 1);
+        Picture shape(part.Width(), part.Height(), kWhite);
+        for (int y = 0; y < part.Height(); ++y) {
+            for (int x = 0; x < part.Width(); ++x) {
+                if (picture.At(part.left + x, part.top + y) != picture.At(0, 0))
+                    shape.Fill({x, y, x + 1, y + 1}, kBlack);
+            }
+        }
+        return shape;
+    }
 
-            DoubleClick(Cell(0, 1));
-            ASSERT_NE(editor, nullptr);
-            // It grows over the rows beside the cell as far as the text needs, and stays in the list.
-            const CRect place = RectOf(editor);
-            EXPECT_EQ(std::pair(place.left, place.right), std::pair(cell.left, cell.right));
-            EXPECT_TRUE((place & cell) == cell);
-            EXPECT_GE(place.top, 0);
-            const Picture shown = TextSide(editor);
-            const CRect ink = shown.InkOn(shown.At(0, 0));
-            EXPECT_GT(ink.top, 0);
-            EXPECT_LT(ink.bottom, shown.Height());
-            const Picture whole = TextSide(field);
-            const CRect wholeInk = whole.InkOn(whole.At(0, 0));
-            EXPECT_TRUE(shown.Cropped(ink) == whole.Cropped(wholeInk))
-                << ink.Height() << " rows of ink, not " << wholeInk.Height();
-            Press(VK_ESCAPE);
-            DestroyDialogs();
+    /// A list of three rows, with a column for each kind of cell editor: text, combo box and date; a tree of one item,
+    /// above a field of the class that shows the same text as the editor in question.
+    TestDialog& OpenViews(const char* fieldClass)
+    {
+        TestDialog& dialog = Open(Ui::Widget("QTableWidget", "list", Ui::Geometry(10, 10, 390, 150)) +
+                                  Ui::Widget("QTreeView", "tree", Ui::Geometry(10, 170, 390, 60)) +
+                                  Ui::Widget(fieldClass, "field", Ui::Geometry(10, 240, 200, 24)));
+        dialog.SetSkinMode(GetParam());
+        list = dialog.Find<ListBox>(L"list").get();
+        list->SetColumnsCount(3);
+        for (int row = 0; row < 3; ++row)
+            list->AddItemEx({L"old", kTallText, L"3/14/2021"});
+        list->SetEditItems(ListBox::Editable::ClickedCell);
+        list->SetColumnEditMode(1, ListBox::EditMode::ComboBox);
+        list->SetColumnEditMode(2, ListBox::EditMode::Date);
+        list->onEditorShow.connect([this](int, int column, BaseGUIObject* editor) {
+            shown = editor;
+            if (column == 1)
+                static_cast<ComboBox*>(editor)->AddItem(kTallText);
+        });
+        tree = dialog.Find<TreeView>(L"tree");
+        tree->EnableEditItems(true);
+        tree->SetCurrentItem(tree->AddItem(kTallText, {}));
+        tree->labelEditorShown.connect([this](HTREEITEM, Edit* editor) { shown = editor; });
+
+        BaseGUIObject& field = *dialog.GetElementByName(L"field");
+        if (const auto box = dynamic_cast<ComboBox*>(&field)) {
+            box->AddItem(kTallText);
+            box->SetCurSel(0);
+        } else if (const auto date = dynamic_cast<DateEdit*>(&field)) {
+            EXPECT_TRUE(date->SetDateTime(L"3/14/2021"));
+        } else {
+            dynamic_cast<Edit&>(field).SetText(kTallText);
+        }
+        return dialog;
+    }
+
+    /// Each editor, opened by the user, shows its text as the field of a dialog does, with room above and below it,
+    /// on the first row and on one between others.
+    void ExpectTheEditorsShowTheirTextWhole()
+    {
+        struct InPlaceEditor {
+            const char* name;
+            const char* fieldClass;
+            /// Of the list; -1 for the tree's label.
+            int column;
+            Picture (*inside)(WindowRef);
+        };
+        const InPlaceEditor editors[] = {
+            {"a cell's text editor", "QLineEdit", 0, InsideTheDrawnFrame},
+            {"a cell's combo box", "QComboBox", 1, InsideTheFocusMark},
+            {"a cell's date editor", "QDateEdit", 2, TextSide},
+            {"a tree's label editor", "QLineEdit", -1, InsideTheDrawnFrame},
+        };
+        for (const auto direction : {ReadingDirection::LeftToRight, ReadingDirection::RightToLeft}) {
+            SetReadingDirection(direction);
+            for (const auto& [name, fieldClass, column, inside] : editors) {
+                TestDialog& dialog = OpenViews(fieldClass);
+                const auto field = dialog.GetElementByName(L"field");
+                if (column == 1) {
+                    // The editor has the focus, which marks a combo box's text. A click opens the box's list, and
+                    // Escape closes it and leaves the box the focus.
+                    Click(field);
+                    Press(VK_ESCAPE);
+                }
+                const Picture whole = inside(field);
+                const CRect wholeInk = whole.InkOn(whole.At(0, 0));
+                for (const int row : column < 0 ? std::vector{0} : std::vector{0, 1}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << name << ", row " << row << ", direction " << static_cast<int>(direction));
+                    shown = nullptr;
+                    if (column < 0) {
+                        const Point label = tree->GetItemRect(tree->CurrentItem(), true).CenterPoint();
+                        Click({tree, label.x, label.y});
+                        ASSERT_TRUE(WaitFor([&] { return shown != nullptr; }));
+                        Press(VK_END);
+                    } else {
+                        DoubleClick(Cell(row, column));
+                        ASSERT_NE(shown, nullptr);
+                        // It grows over the rows beside the cell as far as the text needs, and stays in the list.
+                        const CRect cell = CellRect(row, column);
+                        const CRect place = RectOf(shown);
+                        EXPECT_EQ(std::pair(place.left, place.right), std::pair(cell.left, cell.right));
+                        EXPECT_TRUE((place & cell) == cell);
+                        EXPECT_GE(place.top, RectOf(Header()).bottom);
+                        EXPECT_LE(place.bottom, ClientRectOf(list).bottom);
+                    }
+                    if (column == 0)
+                        Type(kTallText);
+                    // The caret blinks, and is no part of the text: the editor is drawn again without it.
+                    HideCaret(HandleOf(shown));
+                    RedrawWindow(HandleOf(shown), nullptr, nullptr,
+                                 RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
+                    const Picture seen = inside(shown);
+                    const CRect ink = seen.InkOn(seen.At(0, 0));
+                    EXPECT_GT(ink.top, 0);
+                    EXPECT_LT(ink.bottom, seen.Height());
+                    // A label's editor writes in the colour of the label, which need not be a field's.
+                    EXPECT_TRUE(column < 0 ? Shape(seen, ink) == Shape(whole, wholeInk)
+                                           : seen.Cropped(ink) == whole.Cropped(wholeInk))
+                        << ink.Height() << " rows of ink, not " << wholeInk.Height();
+                    Press(VK_ESCAPE);
+                }
+                tree.reset();
+                DestroyDialogs();
+            }
         }
     }
+
+    std::shared_ptr<TreeView> tree;
+    BaseGUIObject* shown = nullptr;
 };
 
-TEST_P(ListBoxDateEditorTest, ShowsItsTextWhole)
+TEST_P(InPlaceEditorLookTest, ShowsItsTextWhole)
 {
-    ExpectTheDateEditorShowsItsTextWhole();
+    ExpectTheEditorsShowTheirTextWhole();
 }
 
-TEST_P(ListBoxDateEditorTest, ShowsItsTextWholeAt144Dpi)
+TEST_P(InPlaceEditorLookTest, ShowsItsTextWholeAt144Dpi)
 {
-    ExpectTheDateEditorShowsItsTextWhole();
+    ExpectTheEditorsShowTheirTextWhole();
 }
 
-INSTANTIATE_TEST_SUITE_P(Skins, ListBoxDateEditorTest, testing::Values(SkinMode::Default, SkinMode::Dark),
+INSTANTIATE_TEST_SUITE_P(Skins, InPlaceEditorLookTest, testing::Values(SkinMode::Default, SkinMode::Dark),
                          [](const auto& run) { return run.param == SkinMode::Dark ? "Dark" : "Light"; });
 
 }  // namespace

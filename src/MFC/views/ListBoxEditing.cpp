@@ -16,6 +16,10 @@ using CellEditor = ListBox::EditMode;
 
 /// What the frame of a combo box adds to the height of its field.
 constexpr int kComboEditorFrame = 6;
+/// The dotted mark of a combo box's focus, which lies round its text inside the field.
+constexpr int kComboFocusMark = 2;
+/// The border that a text field draws within its window, above and below its text.
+constexpr int kTextEditorBorder = 2;
 
 std::shared_ptr<BaseGUIObject> NewCellEditor(CellEditor kind)
 {
@@ -40,18 +44,34 @@ void PickEntryOfText(ComboBox& combo, const std::wstring& text)
     }
 }
 
-/// A date field keeps the sunken frame of the system's field, inside which a row that is only as tall as the list's
-/// text leaves the text no room: the editor grows over the rows beside the cell to the height that its text needs, as
-/// far as the rows' area allows.
-CRect DateEditorPlace(BaseGUIObject& editor, const CRect& cell, const CRect& rows)
+/// How much of an editor's height its frame takes above and below the text: a date field keeps the sunken frame of
+/// the system's field, a text field draws a border within its window, and a combo box has a frame round its field,
+/// inside which its focus is marked.
+int FrameHeight(CellEditor kind, BaseGUIObject& editor)
 {
+    if (kind == CellEditor::ComboBox)
+        return kComboEditorFrame + kComboFocusMark;
+    if (kind == CellEditor::Text)
+        return kTextEditorBorder;
     const CWnd& window = *editor.GetPlatformWindow();
     CRect frame;
     ::AdjustWindowRectEx(&frame, window.GetStyle(), FALSE, window.GetExStyle());
-    const int needed = BaseImplMFC::Of(&editor)->MeasureText(L"x").cy + frame.Height() + Scaled(2);
-    if (needed <= cell.Height())
-        return cell;
-    CRect place(cell.left, cell.top - (needed - cell.Height()) / 2, cell.right, 0);
+    return frame.Height();
+}
+
+/// An editor lies across its cell, a text editor short of the line below it. A row that is only as tall as the list's
+/// text leaves a framed editor's text no room: the editor then grows over the rows beside the cell to the height that
+/// its text needs, with a pixel above and below it, as far as the rows' area allows. A frameless editor shows the text
+/// where the cell does, and keeps to the cell.
+CRect EditorPlace(CellEditor kind, BaseGUIObject& editor, bool framed, const CRect& cell, const CRect& rows)
+{
+    CRect place = cell;
+    if (kind == CellEditor::Text)
+        --place.bottom;
+    const int needed = BaseImplMFC::Of(&editor)->MeasureText(L"x").cy + Scaled(2) + FrameHeight(kind, editor);
+    if (!framed || needed <= place.Height())
+        return place;
+    place.top = cell.top - (needed - cell.Height()) / 2;
     place.bottom = place.top + needed;
     if (place.bottom > rows.bottom)
         place.OffsetRect(0, rows.bottom - place.bottom);
@@ -60,16 +80,12 @@ CRect DateEditorPlace(BaseGUIObject& editor, const CRect& cell, const CRect& row
     return place;
 }
 
-void PlaceEditor(CellEditor kind, BaseGUIObject& editor, const CRect& cell, const CRect& rows)
+void PlaceEditor(CellEditor kind, BaseGUIObject& editor, bool framed, const CRect& cell, const CRect& rows)
 {
-    if (kind == CellEditor::Date) {
-        const CRect place = DateEditorPlace(editor, cell, rows);
-        editor.MoveWindow(place.left, place.top, place.Width(), place.Height());
-        return;
-    }
-    editor.MoveWindow(cell.left, cell.top, cell.Width(), cell.Height() - (kind == CellEditor::Text ? 1 : 0));
+    const CRect place = EditorPlace(kind, editor, framed, cell, rows);
+    editor.MoveWindow(place.left, place.top, place.Width(), place.Height());
     if (kind == CellEditor::ComboBox)
-        editor.GetPlatformWindow()->Send(CB_SETITEMHEIGHT, -1, cell.Height() - kComboEditorFrame);
+        editor.GetPlatformWindow()->Send(CB_SETITEMHEIGHT, -1, place.Height() - kComboEditorFrame);
 }
 
 void PutEditorAway(CellEditor kind, BaseGUIObject& editor)
@@ -165,7 +181,7 @@ void ListBoxImpl::BeginEditItem(int row, int column)
     }
     CRect rows = Window().GetClientRect();
     rows.top = Window().HeaderHeight();
-    PlaceEditor(kind, *editor, Window().GetSubItemRect(row, column, LVIR_LABEL), rows);
+    PlaceEditor(kind, *editor, !frameless, Window().GetSubItemRect(row, column, LVIR_LABEL), rows);
     FocusInDialog(editor.get());
     if (frameless && goesOn()) {
         const int end = ::GetWindowTextLengthW(editor->GetPlatformHandle());
