@@ -127,6 +127,17 @@ Picture Picture::Cropped(const CRect& rect) const
     return result;
 }
 
+Picture Picture::PartOf(WindowRef window, const CRect& client) const
+{
+    // Mirrored, the client's edges come to the screen in the other order.
+    const CPoint first = Spot(window, client.TopLeft()).screen;
+    const CPoint last = Spot(window, client.BottomRight()).screen;
+    const CPoint origin = ScreenRectOf(window).TopLeft();
+    CRect place(std::min(first.x, last.x), first.y, std::max(first.x, last.x), last.y);
+    place.OffsetRect(-origin.x, -origin.y);
+    return Cropped(place);
+}
+
 Picture& Picture::Fill(const CRect& rect, COLORREF color, BYTE alpha)
 {
     const CRect part = rect & CRect(0, 0, width_, height_);

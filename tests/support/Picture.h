@@ -39,6 +39,8 @@ public:
     /// The same, of every pixel of another colour than the background.
     CRect InkOn(COLORREF background) const;
     Picture Cropped(const CRect& rect) const;
+    /// Of a picture of the window, the part that shows this rectangle of its client area, mirrored or not.
+    Picture PartOf(WindowRef window, const CRect& client) const;
 
     Picture& Fill(const CRect& rect, COLORREF color, BYTE alpha = 255);
 

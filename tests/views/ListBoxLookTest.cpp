@@ -508,18 +508,6 @@ INSTANTIATE_TEST_SUITE_P(At144Dpi, ListBoxCellTipEdgeTest,
 
 class ListBoxSkinTest : public ListBoxFixture, public testing::WithParamInterface<SkinMode> {
 protected:
-    /// The cell as the screen shows it, in the picture of the whole list.
-    Picture CellPicture(const Picture& shot, int row, int column) const
-    {
-        const CRect cell = CellRect(row, column);
-        const CPoint first = Spot(list, cell.TopLeft()).screen;
-        const CPoint last = Spot(list, cell.BottomRight() - CSize(1, 1)).screen;
-        const CPoint origin = ScreenRectOf(list).TopLeft();
-        CRect place(std::min(first.x, last.x), first.y, std::max(first.x, last.x) + 1, last.y + 1);
-        place.OffsetRect(-origin.x, -origin.y);
-        return shot.Cropped(place);
-    }
-
     /// Texts that the platform may draw a little wider than it measures them keep both ends, in every column, where
     /// the text lies at the cell's left edge and where it lies at the right one.
     void ExpectLatinTextsWholeWhenMirrored()
@@ -539,7 +527,7 @@ protected:
                 for (int column = 0; column < 3; ++column, ++each) {
                     SCOPED_TRACE(testing::Message()
                                  << static_cast<int>(direction) << ", row " << row << ", column " << column);
-                    const Picture cell = CellPicture(shot, row, column);
+                    const Picture cell = shot.PartOf(list, CellRect(row, column));
                     const CRect ink = cell.InkOn(cell.At(0, 0));
                     EXPECT_GT(ink.left, 0);
                     EXPECT_LT(ink.right, cell.Width());

@@ -245,6 +245,54 @@ TEST_F(TreeViewLookTest, TheItemUnderTheMouseIsMarkedWhileDraggingIsOn)
     EXPECT_FALSE(marked());
 }
 
+class TreeViewSkinTest : public TreeViewFixture, public testing::WithParamInterface<SkinMode> {
+protected:
+    /// Texts that the platform may draw a little wider than it measures them keep both ends, mirrored as when not.
+    void ExpectLatinTextsWholeWhenMirrored()
+    {
+        const std::vector<std::wstring> texts{L"Item 0", L"An item", L"Wide world", L"Textrowone"};
+        std::vector<Picture> plain;
+        for (const auto direction : {ReadingDirection::LeftToRight, ReadingDirection::RightToLeft}) {
+            SetReadingDirection(direction);
+            OpenTree();
+            TheDialog().SetSkinMode(GetParam());
+            for (const std::wstring& text : texts)
+                tree->AddItem(text, {});
+            tree->SetCurrentItem(nullptr);
+            const Picture shot = Picture::Of(tree);
+            for (int each = 0; each < std::ssize(texts); ++each) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(direction) << ", " << texts[each]);
+                // From where the label begins, past where the lines end, to the far side.
+                CRect beyondLines = LabelRect(texts[each]).PlatformRect();
+                beyondLines.right = ClientRectOf(tree).right;
+                const Picture label = shot.PartOf(tree, beyondLines);
+                const CRect ink = label.InkOn(label.At(0, 0));
+                EXPECT_GT(ink.left, 0);
+                EXPECT_LT(ink.right, label.Width());
+                if (direction == ReadingDirection::LeftToRight)
+                    plain.push_back(label.Cropped(ink));
+                else
+                    EXPECT_TRUE(label.Cropped(ink) == plain.at(each))
+                        << ink.Width() << " px of ink, not " << plain.at(each).Width();
+            }
+            DestroyDialogs();
+        }
+    }
+};
+
+TEST_P(TreeViewSkinTest, ShowsLatinTextsWholeWhenMirrored)
+{
+    ExpectLatinTextsWholeWhenMirrored();
+}
+
+TEST_P(TreeViewSkinTest, ShowsLatinTextsWholeWhenMirroredAt144Dpi)
+{
+    ExpectLatinTextsWholeWhenMirrored();
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, TreeViewSkinTest, testing::Values(SkinMode::Default, SkinMode::Dark),
+                         [](const auto& run) { return run.param == SkinMode::Dark ? "Dark" : "Light"; });
+
 /// A tree that is dark when it is created lies in a frame with skinned scroll bars.
 class ScrollBarFrameTest : public TreeViewFixture {
 protected:

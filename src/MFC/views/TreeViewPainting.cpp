@@ -220,6 +220,9 @@ bool LooksLikePlainTree(TreeViewMFC& tree)
     const SkinMode mode = tree.GetSkinManager().GetSkinMode();
     if (mode != SkinMode::Default)
         return mode == SkinMode::HCMDark;
+    // Mirrored, the control clips a Latin text to its measured width, which can be a little less than it is drawn.
+    if (tree.GetExStyle() & WS_EX_LAYOUTRTL)
+        return false;
     const TreeView::impl& impl = tree.Impl();
     return !tree.items.HasStyles() && !tree.HotItem() && !tree.IsMultiSelection() && !impl.IsWordWrap() &&
            impl.SelectionTextColor() < 0 && impl.SelectionBackColor() <= TreeView::impl::kSkinSelectionBack &&
