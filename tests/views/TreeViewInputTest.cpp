@@ -203,6 +203,110 @@ TEST_F(TreeViewInputTest, UnderAHostsDialogProcedureReturnAndEscapeEndAnEditOrEl
     });
 }
 
+/// Notes the states that FilterDone is asked with.
+struct ClosingDialog : TestDialog {
+    /// Without a tree from the file, the host makes its own.
+    explicit ClosingDialog(bool withTree)
+        : TestDialog((withTree ? Ui::Widget("QTreeView", "tree", Ui::Geometry(10, 10, 250, 150)) : std::string()) +
+                     Ui::Widget("QPushButton", "go", Ui::Geometry(10, 170, 100, 24) + Ui::Text("&Go")))
+    {
+    }
+
+    int FilterDone(int state) override
+    {
+        asked.push_back(state);
+        return state;
+    }
+
+    std::vector<int> asked;
+};
+
+TEST_F(TreeViewInputTest, AltF4EndsTheDialogAsTheCloseBoxDoesWhereverTheFocusCameFrom)
+{
+    // Whether the tree has just been clicked or a rename has just ended, the focus is in the tree.
+    struct Way {
+        const char* name;
+        std::function<void()> act;
+    };
+    const auto rename = [&](const std::function<void()>& end) {
+        return [&, end] {
+            ASSERT_TRUE(tree->EditLabel(Item(L"A")));
+            Type(L"new");
+            end();
+        };
+    };
+    const Way ways[] = {
+        {"clicked", [&] { Click(At(L"B")); }},
+        {"rename ended by Return", rename([] { Press(VK_RETURN); })},
+        {"rename ended by Escape", rename([] { Press(VK_ESCAPE); })},
+        {"rename ended by a click", rename([&] { Click(At(L"B")); })},
+    };
+    constexpr int kCancel = static_cast<int>(Dialog::DoneState::Cancel);
+    for (const auto& [name, act] : ways) {
+        for (const SkinMode skin : {SkinMode::Default, SkinMode::Dark}) {
+            for (const bool own : {false, true}) {
+                for (const bool modal : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << name << (skin == SkinMode::Dark ? ", dark" : ", light")
+                                                    << (own ? ", the host's tree" : ", the file's tree")
+                                                    << (modal ? ", modal" : ", modeless"));
+                    ClosingDialog dialog(!own);
+                    TreeView hosts;
+                    const auto user = [&] {
+                        dialog.SetSkinMode(skin);
+                        if (own) {
+                            CreateOwnWidget(hosts, dialog.GetHandle(), 250, 150);
+                            hosts.SetSkinMode(skin);
+                        }
+                        tree = own ? &hosts : dialog.Find<TreeView>(L"tree").get();
+                        Fill(L"A B");
+                        tree->EnableEditItems(true);
+                        act();
+                        Settle();
+                        ASSERT_EQ(GetFocus(), HandleOf(tree));
+                        Press({VK_MENU, VK_F4});
+                        EXPECT_TRUE(WaitFor([&] { return !dialog.GetHandle(); }));
+                    };
+                    if (modal) {
+                        EXPECT_EQ(dialog.RunModal(user), kCancel);
+                    } else {
+                        dialog.Open();
+                        user();
+                    }
+                    EXPECT_EQ(dialog.asked, std::vector<int>{kCancel});
+                }
+            }
+        }
+    }
+}
+
+TEST_F(TreeViewInputTest, FromTheTreeF10AndAltAloneEnterTheMenuAndAButtonsMnemonicPressesIt)
+{
+    ClosingDialog dialog(true);
+    dialog.Open();
+    tree = dialog.Find<TreeView>(L"tree").get();
+    Fill(L"A B");
+    Recorder pressed(dialog.Find<Button>(L"go")->clicked);
+    for (const int key : {VK_F10, VK_MENU}) {
+        SCOPED_TRACE(key == VK_F10 ? "F10" : "Alt");
+        Focus(tree);
+        const auto inMenu = [] {
+            GUITHREADINFO thread{sizeof thread};
+            return GetGUIThreadInfo(GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMENUMODE);
+        };
+        bool entered = false;
+        Drive([&] {
+            Press(key);
+            entered = WaitFor(inMenu);
+            for (int escapes = 0; escapes < 3 && inMenu(); ++escapes)
+                Press(VK_ESCAPE);
+        });
+        EXPECT_TRUE(entered);
+    }
+    Focus(tree);
+    Press({VK_MENU, 'G'});
+    EXPECT_EQ(pressed.Count(), 1);
+}
+
 TEST_F(TreeViewInputTest, EveryWayToEndAnEditEndsItOnce)
 {
     OpenTree();

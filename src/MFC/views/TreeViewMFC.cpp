@@ -143,6 +143,10 @@ LRESULT TreeViewMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == WM_NOTIFYFORMAT && Impl().IsLabelTip(reinterpret_cast<HWND>(wParam)))
         return NFR_UNICODE;
+    // The tree uses no system key, and Wine's control keeps them from the default processing, where Alt+F4 closes the
+    // dialog and F10 and Alt alone enter its menu.
+    if (message == WM_SYSKEYDOWN || message == WM_SYSKEYUP)
+        return ::DefWindowProcW(GetSafeHwnd(), message, wParam, lParam);
     // The editor would not scroll along with its item.
     if (message == WM_VSCROLL || message == WM_HSCROLL || message == WM_MOUSEWHEEL)
         Impl().EndEditLabel(true);
