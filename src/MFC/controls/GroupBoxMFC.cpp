@@ -5,6 +5,7 @@
 
 #include <TeskLib/TeskLibUtils.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace TeskLib {
@@ -12,6 +13,8 @@ namespace TeskLib {
 namespace {
 
 constexpr int kCaptionIndent = 9;
+/// Where the system's box begins its caption.
+constexpr int kSystemCaptionIndent = kCaptionIndent - 1;
 constexpr int kGapBeforeCaption = 2;
 constexpr COLORREF kLightFrame = RGB(0xDC, 0xDC, 0xDC);
 
@@ -26,9 +29,13 @@ void GroupBoxMFC::RedrawParent()
 LRESULT GroupBoxMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The system's button answers these by drawing its own frame and caption at once, past OnPaint.
-    if ((message == WM_ENABLE || message == WM_UPDATEUISTATE) && !IsPaintedBySystem())
+    const bool drawsAtOnce = message == WM_ENABLE || message == WM_UPDATEUISTATE;
+    if (drawsAtOnce && !IsPaintedBySystem())
         return ::DefWindowProcW(GetSafeHwnd(), message, wParam, lParam);
-    return WidgetWindow::WindowProc(message, wParam, lParam);
+    const LRESULT result = WidgetWindow::WindowProc(message, wParam, lParam);
+    if (drawsAtOnce && IsWindowVisible())
+        MendMirroredCaption();
+    return result;
 }
 
 void GroupBoxMFC::OnPaint()
@@ -36,6 +43,7 @@ void GroupBoxMFC::OnPaint()
     GetSkinManager().UpdateCustomColors();
     if (IsPaintedBySystem()) {
         Default();
+        MendMirroredCaption();
         return;
     }
 
@@ -82,6 +90,38 @@ CSize GroupBoxMFC::LeastSize() const
     return {kCaptionIndent + extent.cx + ShapingCorrection(dc, caption) + frame, extent.cy + 2 * frame};
 }
 
+void GroupBoxMFC::MendMirroredCaption()
+{
+    // Mirrored, the system lays a Latin caption a pixel or two nearer the far end of its gap than left to right, and
+    // cuts the first letter where its ink reaches that end. There the gap is shown as the system draws it unmirrored.
+    if (!IsPaintedBySystem() || !(GetExStyle() & WS_EX_LAYOUTRTL))
+        return;
+    CClientDC dc(GetSafeHwnd());
+    const SelectObjectGuard font(dc, GetFont());
+    const std::wstring caption = GetText();
+    const CSize measured = dc.GetTextExtent(caption);
+    if (InkEnd(dc, caption, DT_SINGLELINE) < measured.cx)
+        return;
+    const CRect gap(CPoint(kSystemCaptionIndent, 0), measured);
+    CBitmap plain(dc, GetClientRect().Size());
+    if (!plain)
+        return;
+    CMemoryDC memory(plain, dc);
+    const SelectObjectGuard memoryFont(memory, GetFont());
+    // What lies under the caption is what the system is given for it.
+    const HWND parent = GetParent();
+    const auto background = reinterpret_cast<HBRUSH>(
+        parent ? ::SendMessageW(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(memory.GetSafeHdc()),
+                                reinterpret_cast<LPARAM>(GetSafeHwnd()))
+               : 0);
+    memory.FillRect(gap, background ? background : ::GetSysColorBrush(COLOR_BTNFACE));
+    ::SendMessageW(GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.GetSafeHdc()), PRF_CLIENT);
+    // Copied unmirrored, to the columns that the gap takes on the screen.
+    const LONG width = GetClientRect().Width();
+    dc.SetLayout(0);
+    ::BitBlt(dc, width - gap.right, gap.top, gap.Width(), gap.Height(), memory, gap.left, gap.top, SRCCOPY);
+}
+
 bool GroupBoxMFC::IsLight() const
 {
     return GetSkinManager().GetSkinMode() == SkinMode::Default;
@@ -96,12 +136,15 @@ void GroupBoxMFC::DrawCaptionedFrame(CDC& dc, const std::wstring& caption) const
     const CRect client = GetClientRect();
     CSize extent = dc.GetTextExtent(caption);
     extent.cx += ShapingCorrection(dc, caption);
+    // Mirrored, a Latin caption's ink can pass its measured end, where the frame would run into its first letter.
+    LONG captionEnd = kCaptionIndent + extent.cx;
+    if (dc.IsMirrored())
+        captionEnd = std::max<LONG>(captionEnd, kCaptionIndent + InkEnd(dc, caption, DT_SINGLELINE) + 1);
     const LONG top = extent.cy / 2;
     const LONG right = client.right - 1;
     const LONG bottom = client.bottom - std::lround(TeskLibUtils::GetScaleFactor());
-    const POINT frame[] = {
-        {kCaptionIndent + extent.cx, top},        {right, top}, {right, bottom}, {0, bottom}, {0, top},
-        {kCaptionIndent - kGapBeforeCaption, top}};
+    const POINT frame[] = {{captionEnd, top}, {right, top}, {right, bottom},
+                           {0, bottom},       {0, top},     {kCaptionIndent - kGapBeforeCaption, top}};
     dc.Polyline(frame);
 
     dc.SetTextColor(Color(Palette::GroupBoxText));
