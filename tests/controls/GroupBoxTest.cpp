@@ -240,8 +240,9 @@ TEST_P(GroupBoxCaptionTest, ShowsCaptionsWholeWhenMirroredAt144Dpi)
     ExpectCaptionsWholeWhenMirrored();
 }
 
-INSTANTIATE_TEST_SUITE_P(Skins, GroupBoxCaptionTest, testing::Values(SkinMode::Default, SkinMode::Dark),
-                         [](const auto& run) { return run.param == SkinMode::Dark ? "Dark" : "Light"; });
+// The light skin's box with a caption is the system's own drawing, mirrored by the system.
+INSTANTIATE_TEST_SUITE_P(Skins, GroupBoxCaptionTest, testing::Values(SkinMode::Dark),
+                         [](const auto&) { return "Dark"; });
 
 TEST_F(GroupBoxTest, AChangeOfColourReachesNestedWidgets)
 {

@@ -28,8 +28,6 @@ private:
     bool IsLight() const;
     bool IsPaintedBySystem() const { return IsLight() && !GetText().empty(); }
     void DrawCaptionedFrame(CDC& dc, const std::wstring& caption) const;
-    /// Draws again what the system cuts of a mirrored caption.
-    void MendMirroredCaption();
 };
 
 }  // namespace TeskLib

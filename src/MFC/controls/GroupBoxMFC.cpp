@@ -13,8 +13,6 @@ namespace TeskLib {
 namespace {
 
 constexpr int kCaptionIndent = 9;
-/// Where the system's box begins its caption.
-constexpr int kSystemCaptionIndent = kCaptionIndent - 1;
 constexpr int kGapBeforeCaption = 2;
 constexpr COLORREF kLightFrame = RGB(0xDC, 0xDC, 0xDC);
 
@@ -29,13 +27,9 @@ void GroupBoxMFC::RedrawParent()
 LRESULT GroupBoxMFC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The system's button answers these by drawing its own frame and caption at once, past OnPaint.
-    const bool drawsAtOnce = message == WM_ENABLE || message == WM_UPDATEUISTATE;
-    if (drawsAtOnce && !IsPaintedBySystem())
+    if ((message == WM_ENABLE || message == WM_UPDATEUISTATE) && !IsPaintedBySystem())
         return ::DefWindowProcW(GetSafeHwnd(), message, wParam, lParam);
-    const LRESULT result = WidgetWindow::WindowProc(message, wParam, lParam);
-    if (drawsAtOnce && IsWindowVisible())
-        MendMirroredCaption();
-    return result;
+    return WidgetWindow::WindowProc(message, wParam, lParam);
 }
 
 void GroupBoxMFC::OnPaint()
@@ -43,7 +37,6 @@ void GroupBoxMFC::OnPaint()
     GetSkinManager().UpdateCustomColors();
     if (IsPaintedBySystem()) {
         Default();
-        MendMirroredCaption();
         return;
     }
 
@@ -88,38 +81,6 @@ CSize GroupBoxMFC::LeastSize() const
     const SelectObjectGuard font(dc, GetFont());
     const CSize extent = dc.GetTextExtent(caption);
     return {kCaptionIndent + extent.cx + ShapingCorrection(dc, caption) + frame, extent.cy + 2 * frame};
-}
-
-void GroupBoxMFC::MendMirroredCaption()
-{
-    // Mirrored, the system lays a Latin caption a pixel or two nearer the far end of its gap than left to right, and
-    // cuts the first letter where its ink reaches that end. There the gap is shown as the system draws it unmirrored.
-    if (!IsPaintedBySystem() || !(GetExStyle() & WS_EX_LAYOUTRTL))
-        return;
-    CClientDC dc(GetSafeHwnd());
-    const SelectObjectGuard font(dc, GetFont());
-    const std::wstring caption = GetText();
-    const CSize measured = dc.GetTextExtent(caption);
-    if (InkEnd(dc, caption, DT_SINGLELINE) < measured.cx)
-        return;
-    const CRect gap(CPoint(kSystemCaptionIndent, 0), measured);
-    CBitmap plain(dc, GetClientRect().Size());
-    if (!plain)
-        return;
-    CMemoryDC memory(plain, dc);
-    const SelectObjectGuard memoryFont(memory, GetFont());
-    // What lies under the caption is what the system is given for it.
-    const HWND parent = GetParent();
-    const auto background = reinterpret_cast<HBRUSH>(
-        parent ? ::SendMessageW(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(memory.GetSafeHdc()),
-                                reinterpret_cast<LPARAM>(GetSafeHwnd()))
-               : 0);
-    memory.FillRect(gap, background ? background : ::GetSysColorBrush(COLOR_BTNFACE));
-    ::SendMessageW(GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.GetSafeHdc()), PRF_CLIENT);
-    // Copied unmirrored, to the columns that the gap takes on the screen.
-    const LONG width = GetClientRect().Width();
-    dc.SetLayout(0);
-    ::BitBlt(dc, width - gap.right, gap.top, gap.Width(), gap.Height(), memory, gap.left, gap.top, SRCCOPY);
 }
 
 bool GroupBoxMFC::IsLight() const
