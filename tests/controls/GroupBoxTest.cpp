@@ -1,7 +1,11 @@
 #include "support/DialogTest.h"
 
+#include <TeskLib/Config.h>
 #include <TeskLib/GroupBox.h>
 #include <TeskLib/SkinManager.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace TeskLib::Testing {
 namespace {
@@ -165,6 +169,80 @@ TEST_F(GroupBoxTest, TheGapFitsJoinedLetters)
     const int frameEnd = picture.Cropped({0, top, 180, top + 1}).BoundsOf(kRed).right;
     EXPECT_NEAR(frameEnd, picture.BoundsOf(kBlue).left, 4);
 }
+
+class GroupBoxCaptionTest : public DialogTest, public testing::WithParamInterface<SkinMode> {
+protected:
+    /// Mirrored, each caption shows whole, enabled or not, and the frame lies beside its first letter as it does left
+    /// to right.
+    void ExpectCaptionsWholeWhenMirrored()
+    {
+        const std::vector<std::wstring> captions{L"Box", L"Bounds", L"Wide world",
+                                                 L"\u062A\u0633\u0645\u064A\u0629 \u0628\u0633\u064A\u0637\u0629"};
+        std::vector<Picture> plain;
+        for (const auto direction : {ReadingDirection::LeftToRight, ReadingDirection::RightToLeft}) {
+            SetReadingDirection(direction);
+            SetGlobalSkinMode(GetParam());
+            int each = 0;
+            for (const std::wstring& caption : captions) {
+                for (const bool enabled : {true, false}) {
+                    SCOPED_TRACE(testing::Message() << static_cast<int>(direction) << ", " << enabled << ", "
+                                                    << testing::PrintToString(caption));
+                    box = OpenWidget<GroupBox>("QGroupBox");
+                    box->SetText(caption);
+                    box->Enable(enabled);
+                    const Picture band = CaptionOf(Picture::Of(box));
+                    if (direction == ReadingDirection::LeftToRight)
+                        plain.push_back(band);
+                    else
+                        EXPECT_TRUE(band == plain.at(each)) << band.Width() << " px, not " << plain.at(each).Width();
+                    ++each;
+                    DestroyDialogs();
+                }
+            }
+        }
+    }
+
+    /// The caption's band, from the column before its ink to its last.
+    static Picture CaptionOf(const Picture& picture)
+    {
+        const COLORREF inside = picture.At(picture.Width() / 2, picture.Height() / 2);
+        // Taken past the frame's left corner, where no caption reaches either way.
+        int frameRow = 0;
+        while (frameRow < picture.Height() / 2 && picture.At(4, frameRow) == inside)
+            ++frameRow;
+        const COLORREF frame = picture.At(4, frameRow);
+        // Between the corners, the caption is what is neither the frame nor what lies inside it.
+        const CRect band(4, 0, picture.Width() - 4, 2 * frameRow + 3);
+        int left = band.right;
+        int right = band.left;
+        for (int y = band.top; y < band.bottom; ++y) {
+            for (int x = band.left; x < band.right; ++x) {
+                if (const COLORREF pixel = picture.At(x, y); pixel != inside && pixel != frame) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                }
+            }
+        }
+        EXPECT_LT(left, right);
+        return picture.Cropped({left - 1, band.top, right, band.bottom});
+    }
+
+    std::shared_ptr<GroupBox> box;
+};
+
+TEST_P(GroupBoxCaptionTest, ShowsCaptionsWholeWhenMirrored)
+{
+    ExpectCaptionsWholeWhenMirrored();
+}
+
+TEST_P(GroupBoxCaptionTest, ShowsCaptionsWholeWhenMirroredAt144Dpi)
+{
+    ExpectCaptionsWholeWhenMirrored();
+}
+
+// The light skin's box with a caption is the system's own drawing, mirrored by the system.
+INSTANTIATE_TEST_SUITE_P(Skins, GroupBoxCaptionTest, testing::Values(SkinMode::Dark),
+                         [](const auto&) { return "Dark"; });
 
 TEST_F(GroupBoxTest, AChangeOfColourReachesNestedWidgets)
 {

@@ -5,6 +5,7 @@
 
 #include <TeskLib/TeskLibUtils.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace TeskLib {
@@ -96,12 +97,15 @@ void GroupBoxMFC::DrawCaptionedFrame(CDC& dc, const std::wstring& caption) const
     const CRect client = GetClientRect();
     CSize extent = dc.GetTextExtent(caption);
     extent.cx += ShapingCorrection(dc, caption);
+    // Mirrored, a Latin caption's ink can pass its measured end, where the frame would run into its first letter.
+    LONG captionEnd = kCaptionIndent + extent.cx;
+    if (dc.IsMirrored())
+        captionEnd = std::max<LONG>(captionEnd, kCaptionIndent + InkEnd(dc, caption, DT_SINGLELINE) + 1);
     const LONG top = extent.cy / 2;
     const LONG right = client.right - 1;
     const LONG bottom = client.bottom - std::lround(TeskLibUtils::GetScaleFactor());
-    const POINT frame[] = {
-        {kCaptionIndent + extent.cx, top},        {right, top}, {right, bottom}, {0, bottom}, {0, top},
-        {kCaptionIndent - kGapBeforeCaption, top}};
+    const POINT frame[] = {{captionEnd, top}, {right, top}, {right, bottom},
+                           {0, bottom},       {0, top},     {kCaptionIndent - kGapBeforeCaption, top}};
     dc.Polyline(frame);
 
     dc.SetTextColor(Color(Palette::GroupBoxText));
