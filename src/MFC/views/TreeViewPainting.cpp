@@ -121,18 +121,17 @@ private:
         // Not clipped, since an italic letter leans out of the measured width.
         UINT format = (wraps ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER) | DT_NOCLIP | DT_NOPREFIX;
         format |= IsRightToLeft() ? DT_RTLREADING : 0;
-        if (!dc_.IsMirrored()) {
+        if (!dc_.IsMirrored() || wraps) {
             dc_.DrawTextW(tree_.GetItemText(item_), text, format);
             return;
         }
-        // A mirrored context puts a text elsewhere than it puts the highlight, and the embedding marks take room when
-        // drawn though none when measured. Unmirrored and without them (the reading order is given), a line begins
+        // A mirrored context puts a line elsewhere than it puts the highlight, and the embedding marks take room when
+        // drawn though none when measured. Unmirrored and without them (the reading order is given), the line begins
         // where the measured text begins, as it does left to right, and what is drawn beyond the measure lies at its
         // end.
         const UnmirroredScope unmirrored(dc_, text);
         CRect place = unmirrored.Place();
-        dc_.DrawTextW(TeskLibUtils::RemoveBidiControlChars(tree_.GetItemText(item_)), place,
-                      format | (wraps ? DT_RIGHT : DT_LEFT));
+        dc_.DrawTextW(TeskLibUtils::RemoveBidiControlChars(tree_.GetItemText(item_)), place, format);
     }
 
     /// As the control marks the item that has the keyboard focus, where the label is painted over it.
