@@ -247,8 +247,11 @@ TEST_F(TreeViewLookTest, TheItemUnderTheMouseIsMarkedWhileDraggingIsOn)
 
 class TreeViewSkinTest : public TreeViewFixture, public testing::WithParamInterface<SkinMode> {
 protected:
-    /// Texts that the platform may draw a little wider than it measures them keep both ends, mirrored as when not.
-    void ExpectLatinTextsWholeWhenMirrored()
+    enum class Look { Plain, Selected, SelectedUnfocused, Hovered };
+
+    /// Texts that the platform may draw a little wider than it measures them keep both ends, mirrored as when not;
+    /// and a selected or hovered label shows its highlight, focus mark, colour and underline where it does unmirrored.
+    void ExpectLabelsMirroredAsNot(Look look)
     {
         const std::vector<std::wstring> texts{L"Item 0", L"An item", L"Wide world", L"Textrowone"};
         std::vector<Picture> plain;
@@ -256,22 +259,39 @@ protected:
             SetReadingDirection(direction);
             OpenTree();
             TheDialog().SetSkinMode(GetParam());
+            if (look == Look::Hovered)
+                tree->SetStyle(TreeView::StyleFlag::None, TreeView::StyleFlag::TrackSelect);
             for (const std::wstring& text : texts)
                 tree->AddItem(text, {});
-            tree->SetCurrentItem(nullptr);
+            const bool selects = look == Look::Selected || look == Look::SelectedUnfocused;
+            tree->SetCurrentItem(selects ? Item(L"Wide world") : nullptr);
+            if (look == Look::SelectedUnfocused)
+                SetFocus(nullptr);
+            else
+                Focus(tree);
+            if (look == Look::Hovered) {
+                MoveMouse(At(L"An item", LabelRect(L"An item").Width() / 2));
+                Settle();
+            }
             const Picture shot = Picture::Of(tree);
+            if (look == Look::Hovered)
+                MoveMouseAway();
             for (int each = 0; each < std::ssize(texts); ++each) {
                 SCOPED_TRACE(testing::Message() << static_cast<int>(direction) << ", " << texts[each]);
                 // From where the label begins, past where the lines end, to the far side.
                 CRect beyondLines = LabelRect(texts[each]).PlatformRect();
                 beyondLines.right = ClientRectOf(tree).right;
                 const Picture label = shot.PartOf(tree, beyondLines);
-                const CRect ink = label.InkOn(label.At(0, 0));
-                EXPECT_GT(ink.left, 0);
-                EXPECT_LT(ink.right, label.Width());
-                if (direction == ReadingDirection::LeftToRight)
+                const bool farSideAtZero = direction == ReadingDirection::RightToLeft;
+                const CRect ink = label.InkOn(label.At(farSideAtZero ? 0 : label.Width() - 1, 0));
+                if (direction == ReadingDirection::LeftToRight) {
+                    // Mirrored, the same pixels show that nothing is cut, though the text may touch the near edge.
+                    if (look == Look::Plain) {
+                        EXPECT_GT(ink.left, 0);
+                        EXPECT_LT(ink.right, label.Width());
+                    }
                     plain.push_back(label.Cropped(ink));
-                else
+                } else
                     EXPECT_TRUE(label.Cropped(ink) == plain.at(each))
                         << ink.Width() << " px of ink, not " << plain.at(each).Width();
             }
@@ -282,12 +302,28 @@ protected:
 
 TEST_P(TreeViewSkinTest, ShowsLatinTextsWholeWhenMirrored)
 {
-    ExpectLatinTextsWholeWhenMirrored();
+    ExpectLabelsMirroredAsNot(Look::Plain);
 }
 
 TEST_P(TreeViewSkinTest, ShowsLatinTextsWholeWhenMirroredAt144Dpi)
 {
-    ExpectLatinTextsWholeWhenMirrored();
+    ExpectLabelsMirroredAsNot(Look::Plain);
+}
+
+TEST_P(TreeViewSkinTest, MirrorsTheLookOfSelectedAndHoveredLabels)
+{
+    for (const Look look : {Look::Selected, Look::SelectedUnfocused, Look::Hovered}) {
+        SCOPED_TRACE(testing::Message() << "look " << static_cast<int>(look));
+        ExpectLabelsMirroredAsNot(look);
+    }
+}
+
+TEST_P(TreeViewSkinTest, MirrorsTheLookOfSelectedAndHoveredLabelsAt144Dpi)
+{
+    for (const Look look : {Look::Selected, Look::SelectedUnfocused, Look::Hovered}) {
+        SCOPED_TRACE(testing::Message() << "look " << static_cast<int>(look));
+        ExpectLabelsMirroredAsNot(look);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, TreeViewSkinTest, testing::Values(SkinMode::Default, SkinMode::Dark),

@@ -98,6 +98,8 @@ public:
     void SetItemHeight(int pixels);
     /// The font in which the item is drawn; none where that is the control's.
     CFont MakeItemFont(HTREEITEM item);
+    /// The same, underlined when hot.
+    CFont MakeItemFont(HTREEITEM item, bool hot);
 
     void UpdateColors() override;
     /// Puts the tree into the frame of skinned scroll bars, or takes it out, as its skin asks.

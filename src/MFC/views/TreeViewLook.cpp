@@ -130,10 +130,14 @@ LOGFONTW TreeView::impl::StyledFont(const FontData& font)
 
 CFont TreeView::impl::MakeItemFont(HTREEITEM item)
 {
+    return MakeItemFont(item, item == Window().HotItem());
+}
+
+CFont TreeView::impl::MakeItemFont(HTREEITEM item, bool hot)
+{
     TreeViewMFC& tree = Window();
     const TreeItemStyle* style = tree.items.StyleOf(item);
     const bool bold = tree.HasItemState(item, TVIS_BOLD);
-    const bool hot = item == tree.HotItem();
     if (!style && !bold && !hot)
         return {};
     const FontData marks{.bold = bold ? 1 : FontData::kNotSet, .underline = hot ? 1 : FontData::kNotSet};

@@ -15,8 +15,14 @@ namespace {
 
 class TreePainter {
 public:
-    TreePainter(TreeViewMFC& tree, CDC& dc, COLORREF background)
-        : tree_(tree), impl_(tree.Impl()), dc_(dc), background_(background)
+    /// With tracksControl, the items that the control shows hot or focused are drawn so.
+    TreePainter(TreeViewMFC& tree, CDC& dc, COLORREF background, bool tracksControl)
+        : tree_(tree),
+          impl_(tree.Impl()),
+          dc_(dc),
+          background_(background),
+          tracksControl_(tracksControl),
+          controlsHot_(tracksControl ? ControlsHotItem(tree) : nullptr)
     {
     }
 
@@ -25,6 +31,7 @@ public:
         item_ = item;
         label_ = tree_.GetItemRect(item, true);
         selected_ = tree_.HasItemState(item, TVIS_SELECTED | TVIS_DROPHILITED);
+        hot_ = item == tree_.HotItem() || item == controlsHot_;
         PaintLabel();
         if (light_ && !fullRow_)
             return;
@@ -41,6 +48,17 @@ private:
     static constexpr int kButtonSide = 9;
     static constexpr int kLargestBareButton = 19;
 
+    /// With TVS_TRACKSELECT, the item whose label or picture the mouse is on.
+    static HTREEITEM ControlsHotItem(TreeViewMFC& tree)
+    {
+        CPoint mouse;
+        if (!(tree.GetStyle() & TVS_TRACKSELECT) || !GetCursorPos(&mouse))
+            return nullptr;
+        mouse = tree.ScreenToClient(mouse);
+        const CTreeCtrl::Hit hit = tree.HitTest(mouse);
+        return hit.flags & TVHT_ONITEM ? hit.item : nullptr;
+    }
+
     COLORREF Color(Palette entry) const { return Opaque(tree_.Color(entry)); }
     const TreeItemStyle* Style() const { return tree_.items.StyleOf(item_); }
 
@@ -53,7 +71,7 @@ private:
                 return Color(Palette::TreeSelectedText);
             return Color(Style() ? Palette::TreeText : Palette::TreeAccentText);
         }
-        if (item_ == tree_.HotItem())
+        if (hot_)
             return Color(mode_ == SkinMode::XML ? Palette::TreeAccentText : Palette::TreeSelection);
         return Style() && Style()->textColor >= 0 ? Opaque(Style()->textColor) : Color(Palette::TreeText);
     }
@@ -79,23 +97,48 @@ private:
         text.left += impl_.TextInset(item_);
         text.right = text.left + extent.cx;
 
-        // Mirrored, the control's highlight can lie a pixel beyond the label.
         CRect fill = label_;
-        fill.right += dc_.IsMirrored() ? 1 : 0;
         if (Style())
             fill.right = std::max(fill.right, text.right + (Style()->fontHeight > 0 ? kFontOverhang : 0));
-        dc_.FillSolidRect(selected_ && fullRow_ ? tree_.GetItemRect(item_, false) : fill, LabelBackground());
+        const CRect row = tree_.GetItemRect(item_, false);
+        dc_.FillSolidRect(selected_ && fullRow_ ? row : fill, LabelBackground());
+        // Mirrored, the control draws a label's highlight and text a little beyond its far edge.
+        if (dc_.IsMirrored() && !(selected_ && fullRow_))
+            dc_.FillSolidRect(CRect(fill.right, label_.top, std::max(fill.right, row.right), label_.bottom),
+                              background_);
+        if (ShowsFocusMark()) {
+            const UnmirroredScope unmirrored(dc_, label_);
+            dc_.DrawFocusRect(unmirrored.Place());
+        }
 
         const bool wraps = impl_.IsWordWrap();
         if (wraps && IsOneRow())
             text.top += (label_.Height() - extent.cy) / 2;
-        const CFont font = impl_.MakeItemFont(item_);
+        const CFont font = impl_.MakeItemFont(item_, hot_);
         const SelectObjectGuard selected(dc_, font ? static_cast<HFONT>(font) : tree_.GetFont());
         dc_.SetBkMode(TRANSPARENT);
         dc_.SetTextColor(TextColor());
         // Not clipped, since an italic letter leans out of the measured width.
-        const UINT format = (wraps ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER) | DT_NOCLIP | DT_NOPREFIX;
-        dc_.DrawTextW(tree_.GetItemText(item_), text, format | (IsRightToLeft() ? DT_RTLREADING : 0));
+        UINT format = (wraps ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER) | DT_NOCLIP | DT_NOPREFIX;
+        format |= IsRightToLeft() ? DT_RTLREADING : 0;
+        if (!dc_.IsMirrored() || wraps) {
+            dc_.DrawTextW(tree_.GetItemText(item_), text, format);
+            return;
+        }
+        // A mirrored context puts a line elsewhere than it puts the highlight, and the embedding marks take room when
+        // drawn though none when measured. Unmirrored and without them (the reading order is given), the line begins
+        // where the measured text begins, as it does left to right, and what is drawn beyond the measure lies at its
+        // end.
+        const UnmirroredScope unmirrored(dc_, text);
+        CRect place = unmirrored.Place();
+        dc_.DrawTextW(TeskLibUtils::RemoveBidiControlChars(tree_.GetItemText(item_)), place, format);
+    }
+
+    /// As the control marks the item that has the keyboard focus, where the label is painted over it.
+    bool ShowsFocusMark() const
+    {
+        return tracksControl_ && focused_ && item_ == tree_.GetCaretItem() &&
+               !(tree_.Send(WM_QUERYUISTATE) & UISF_HIDEFOCUS);
     }
 
     bool IsOneRow() const { return label_.Height() <= tree_.GetItemHeight(); }
@@ -210,23 +253,33 @@ private:
     const int pictureWidth_ = tree_.GetImageWidth(TVSIL_NORMAL);
     const double scale_ = TeskLibUtils::GetScaleFactor();
 
+    const bool tracksControl_;
+    const HTREEITEM controlsHot_;
+
     HTREEITEM item_ = nullptr;
     CRect label_;
     bool selected_ = false;
+    bool hot_ = false;
 };
 
-bool LooksLikePlainTree(TreeViewMFC& tree)
+/// Whether the control draws the tree as the library would, were it not mirrored.
+bool LooksLikePlainTreeUnmirrored(TreeViewMFC& tree)
 {
     const SkinMode mode = tree.GetSkinManager().GetSkinMode();
     if (mode != SkinMode::Default)
         return mode == SkinMode::HCMDark;
-    // Mirrored, the control clips a Latin text to its measured width, which can be a little less than it is drawn.
-    if (tree.GetExStyle() & WS_EX_LAYOUTRTL)
-        return false;
     const TreeView::impl& impl = tree.Impl();
     return !tree.items.HasStyles() && !tree.HotItem() && !tree.IsMultiSelection() && !impl.IsWordWrap() &&
            impl.SelectionTextColor() < 0 && impl.SelectionBackColor() <= TreeView::impl::kSkinSelectionBack &&
            !(tree.GetStyle() & TVS_FULLROWSELECT);
+}
+
+bool LooksLikePlainTree(TreeViewMFC& tree)
+{
+    // Mirrored, the control clips a Latin text to its measured width, which can be a little less than it is drawn.
+    if (tree.GetSkinManager().GetSkinMode() == SkinMode::Default && (tree.GetExStyle() & WS_EX_LAYOUTRTL))
+        return false;
+    return LooksLikePlainTreeUnmirrored(tree);
 }
 
 }  // namespace
@@ -256,7 +309,10 @@ void TreeViewMFC::PaintOver(CDC& dc, const CRect& area, COLORREF background)
     dc.FillSolidRect(GetClientRect(), background);
     DefWindowProcW(WM_PAINT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
 
-    TreePainter painter(*this, dc, background);
+    // Where the control would draw it all but for the mirroring, the look of its hot item is kept.
+    const bool tracksControl =
+        GetSkinManager().GetSkinMode() == SkinMode::Default && LooksLikePlainTreeUnmirrored(*this);
+    TreePainter painter(*this, dc, background, tracksControl);
     for (HTREEITEM item = GetFirstVisibleItem(); IsValidItem(item); item = GetNextItem(item, TVGN_NEXTVISIBLE)) {
         const CRect row = GetItemRect(item, false);
         if (row.IsRectEmpty() || row.top >= area.bottom)
