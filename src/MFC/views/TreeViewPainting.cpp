@@ -1,5 +1,6 @@
 // The control paints the tree first; then each row is painted over wherever the library's look differs.
 
+#include "MFC/core/TextShaping.h"
 #include "MFC/views/TreeViewImplMFC.h"
 #include "core/Dpi.h"
 #include "core/Opaque.h"
@@ -7,6 +8,7 @@
 
 #include <vssym32.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace TeskLib {
@@ -129,9 +131,13 @@ private:
         // drawn though none when measured. Unmirrored and without them (the reading order is given), the line begins
         // where the measured text begins, as it does left to right, and what is drawn beyond the measure lies at its
         // end.
+        const std::wstring shown = TeskLibUtils::RemoveBidiControlChars(tree_.GetItemText(item_));
+        // Letters drawn joined take less room than measured one by one: the line still ends by the picture.
+        const int joined = std::min(ShapingCorrection(dc_, shown), 0);
         const UnmirroredScope unmirrored(dc_, text);
         CRect place = unmirrored.Place();
-        dc_.DrawTextW(TeskLibUtils::RemoveBidiControlChars(tree_.GetItemText(item_)), place, format);
+        place.left -= joined;
+        dc_.DrawTextW(shown, place, format);
     }
 
     /// As the control marks the item that has the keyboard focus, where the label is painted over it.
