@@ -326,6 +326,37 @@ TEST_P(TreeViewSkinTest, MirrorsTheLookOfSelectedAndHoveredLabelsAt144Dpi)
     }
 }
 
+TEST_P(TreeViewSkinTest, KeepsArabicLabelsByTheirPicturesWhenMirrored)
+{
+    // Drawn joined, these take less room than they measure letter by letter; each line still begins by the lines.
+    const std::vector<std::wstring> texts{L"\u0627\u0644\u0645\u0633\u062A\u0646\u062F\u0627\u062A",
+                                          L"\u0631\u0633\u0627\u0644\u0629", L"\u062A\u0642\u0631\u064A\u0631"};
+    std::vector<int> plainGaps;
+    for (const auto direction : {ReadingDirection::LeftToRight, ReadingDirection::RightToLeft}) {
+        SetReadingDirection(direction);
+        OpenTree();
+        TheDialog().SetSkinMode(GetParam());
+        for (const std::wstring& text : texts)
+            tree->AddItem(text, {});
+        Settle();
+        const Picture shot = Picture::Of(tree);
+        for (int each = 0; each < std::ssize(texts); ++each) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(direction) << ", label " << each);
+            CRect beyondLines = LabelRect(texts[each]).PlatformRect();
+            beyondLines.right = ClientRectOf(tree).right;
+            const Picture label = shot.PartOf(tree, beyondLines);
+            const bool mirrored = direction == ReadingDirection::RightToLeft;
+            const CRect ink = label.InkOn(label.At(mirrored ? 0 : label.Width() - 1, 0));
+            const int gap = mirrored ? label.Width() - ink.right : ink.left;
+            if (!mirrored)
+                plainGaps.push_back(gap);
+            else
+                EXPECT_NEAR(gap, plainGaps.at(each), 2);
+        }
+        DestroyDialogs();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, TreeViewSkinTest, testing::Values(SkinMode::Default, SkinMode::Dark),
                          [](const auto& run) { return run.param == SkinMode::Dark ? "Dark" : "Light"; });
 
