@@ -249,6 +249,10 @@ class TreeViewSkinTest : public TreeViewFixture, public testing::WithParamInterf
 protected:
     enum class Look { Plain, Selected, SelectedUnfocused, Hovered };
 
+    /// Drawn joined, Arabic texts take less room than they measure letter by letter; mirrored, each line still begins
+    /// by the lines, as it does left to right.
+    void ExpectArabicLabelsByTheirPictures();
+
     /// Texts that the platform may draw a little wider than it measures them keep both ends, mirrored as when not;
     /// and a selected or hovered label shows its highlight, focus mark, colour and underline where it does unmirrored.
     void ExpectLabelsMirroredAsNot(Look look)
@@ -328,7 +332,16 @@ TEST_P(TreeViewSkinTest, MirrorsTheLookOfSelectedAndHoveredLabelsAt144Dpi)
 
 TEST_P(TreeViewSkinTest, KeepsArabicLabelsByTheirPicturesWhenMirrored)
 {
-    // Drawn joined, these take less room than they measure letter by letter; each line still begins by the lines.
+    ExpectArabicLabelsByTheirPictures();
+}
+
+TEST_P(TreeViewSkinTest, KeepsArabicLabelsByTheirPicturesWhenMirroredAt144Dpi)
+{
+    ExpectArabicLabelsByTheirPictures();
+}
+
+void TreeViewSkinTest::ExpectArabicLabelsByTheirPictures()
+{
     const std::vector<std::wstring> texts{L"\u0627\u0644\u0645\u0633\u062A\u0646\u062F\u0627\u062A",
                                           L"\u0631\u0633\u0627\u0644\u0629", L"\u062A\u0642\u0631\u064A\u0631"};
     std::vector<int> plainGaps;
